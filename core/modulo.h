@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Modulo {
+
+// One linear system A x = b and what its last solve left. Row 0 and
+// column 0 of A are never used; b stands in column N + 1.
+struct Stato {
+    double M = 0;
+    double N = 0;
+    std::array<std::array<double, 11>, 10> A{};
+    std::array<std::int16_t, 11> Pivot{}; // Pivot[k]: row of column k's pivot, 0 if none
+    int Rango = 0;
+    double Det = 0;
+    bool Compatibile = false;
+    bool Quadrato = false;
+};
+
+// The texts of one solve, as the windows show them.
+struct Esito {
+    std::string TestoRango;
+    std::string TestoEsito;
+    std::optional<std::vector<std::string>> TestiSoluzione; // header "   X", then X(1)..X(N)
+    bool Indeterminato = false;
+    std::optional<std::string> Errore; // set instead of the texts when no solve could be shown
+};
+
+inline constexpr double Soglia = 0.00001;   // smallest pivot magnitude (exclusive)
+inline constexpr double SogliaTermine = 0.0001; // smallest shown coefficient (exclusive)
+inline constexpr double Limite = 9;         // largest M and N
+
+// Rounds x half away from zero to four decimals, stores the result back
+// into x and returns its text.
+std::string Arrotonda(double& x);
+
+// True when Arrotonda can take x without leaving the double range.
+bool Arrotondabile(double x);
+
+// Loads the cells that the stored M and N name, eliminates and classifies.
+// testoCella(i, j) gives the text of equation i, column j (N + 1 is b).
+Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella);
+
+// The general solution of the last solve, one line per basic unknown;
+// each line is its list of pieces, shown one after the other.
+std::vector<std::vector<std::string>> LineeSoluzione(Stato& s);
+
+// The state that the windows of this run share.
+Stato& Problema();
+
+} // namespace Modulo
