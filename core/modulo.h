@@ -31,9 +31,9 @@ struct Esito {
     std::optional<std::string> Errore; // set instead of the texts when no solve could be shown
 };
 
-inline constexpr double Soglia = 0.00001;   // smallest pivot magnitude (exclusive)
+inline constexpr double Soglia = 0.00001;       // smallest pivot magnitude (exclusive)
 inline constexpr double SogliaTermine = 0.0001; // smallest shown coefficient (exclusive)
-inline constexpr double Limite = 9;         // largest M and N
+inline constexpr double Limite = 9;             // largest M and N
 
 // Rounds x half away from zero to four decimals, stores the result back
 // into x and returns its text.

@@ -1,0 +1,119 @@
+#include "core/modulo.h"
+#include "core/numero.h"
+
+#include <cmath>
+
+namespace Modulo {
+
+namespace {
+
+const std::string TroppoGrandi = "Errore: numeri troppo grandi";
+
+bool Intero1a9(double x) {
+    return x >= 1 && x <= Limite && x == std::floor(x);
+}
+
+Esito Errore(Stato& s, std::string testo) {
+    s.Rango = 0; // nothing of this run may reach the general solution
+    Esito e;
+    e.Errore = std::move(testo);
+    return e;
+}
+
+// Every entry of the equations' rows must survive the rounding that may show it.
+bool Rappresentabile(const Stato& s, int m, int n) {
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            if (!Arrotondabile(s.A[i][j])) return false;
+    return true;
+}
+
+void Elimina(Stato& s, int m, int n) {
+    int i = 0;
+    while (s.Compatibile && i < m) {
+        ++i;
+        auto& riga = s.A[i];
+        int k = 1;
+        double p = riga[1];
+        for (int j = 2; j <= n; ++j) {
+            if (std::fabs(riga[j]) > std::fabs(p)) {
+                k = j;
+                p = riga[j];
+            }
+        }
+        if (std::fabs(p) > Soglia) {
+            ++s.Rango;
+            s.Det = p * s.Det;
+            s.Pivot[k] = static_cast<std::int16_t>(i);
+            for (int j = 1; j <= n + 1; ++j)
+                riga[j] = riga[j] / p;
+            for (int l = 1; l <= m; ++l) {
+                if (l == i) continue;
+                const double f = s.A[l][k];
+                for (int j = 1; j <= n + 1; ++j) {
+                    const double prodotto = riga[j] * f;
+                    s.A[l][j] = s.A[l][j] - prodotto;
+                }
+            }
+        } else if (std::fabs(riga[n + 1]) > Soglia) {
+            s.Compatibile = false;
+        }
+    }
+}
+
+} // namespace
+
+Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella) {
+    // A stored size that failed the check is solved only when it names no row
+    // (M <= 0); any other would read or write beyond the table and the matrix.
+    if (s.M > 0 && !(Intero1a9(s.M) && Intero1a9(s.N)))
+        return Errore(s, "M ed N >1 e <" + NumeroInTesto(Limite));
+
+    const int m = s.M > 0 ? static_cast<int>(s.M) : 0;
+    const int n = m > 0 ? static_cast<int>(s.N) : 0;
+
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            s.A[i][j] = TestoInNumero(testoCella(i, j));
+
+    s.Compatibile = true;
+    s.Quadrato = false;
+    for (int k = 1; k <= 10; ++k)
+        s.Pivot[k] = 0;
+    s.Rango = 0;
+    s.Det = 1;
+
+    if (!Rappresentabile(s, m, n)) return Errore(s, TroppoGrandi);
+    Elimina(s, m, n);
+    if (!Rappresentabile(s, m, n) || !Arrotondabile(s.Det)) return Errore(s, TroppoGrandi);
+
+    if (s.Rango == s.M && s.Rango == s.N) {
+        s.Quadrato = true;
+        for (int a = 1; a <= s.Rango - 1; ++a)
+            for (int c = a + 1; c <= s.Rango; ++c)
+                if (s.Pivot[a] > s.Pivot[c]) s.Det = -s.Det;
+    }
+    const bool determinato = s.Compatibile && s.Rango == s.N;
+
+    Esito e;
+    e.TestoRango = "Rango(A)= " + NumeroInTesto(s.Rango);
+    if (determinato && !s.Quadrato)
+        e.TestoEsito = "Sistema determinato";
+    else if (s.Quadrato)
+        e.TestoEsito = "Det(A)= " + Arrotonda(s.Det);
+    else if (s.Compatibile)
+        e.TestoEsito = "Sistema indeterminato";
+    else
+        e.TestoEsito = "Sistema incompatibile";
+
+    if (determinato) {
+        std::vector<std::string> testi{"   X"};
+        for (int i = 1; i <= s.Rango; ++i)
+            testi.push_back(" " + Arrotonda(s.A[s.Pivot[i]][n + 1]));
+        e.TestiSoluzione = std::move(testi);
+    }
+    e.Indeterminato = s.Compatibile && !determinato;
+    return e;
+}
+
+} // namespace Modulo

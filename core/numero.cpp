@@ -1,0 +1,131 @@
+#include "core/numero.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Adds a decimal digit to a counter that saturates instead of overflowing:
+// only the sign and rough size of an exponent matter once it is huge.
+void AddDigit(long long& n, char c) {
+    if (n < 1'000'000'000) n = n * 10 + (c - '0');
+}
+
+std::string Integer(long long n) {
+    std::array<char, 24> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), n);
+    (void)ec;
+    return std::string(buf.data(), end);
+}
+
+} // namespace
+
+double TestoInNumero(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
+
+    // The longest leading decimal number: sign, digits, point, digits, exponent.
+    std::size_t p = 0;
+    bool negative = false;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
+    std::string digits; // integer and fraction digits, without the point
+    long long intDigits = 0;
+    while (p < s.size() && IsDigit(s[p])) {
+        digits += s[p++];
+        ++intDigits;
+    }
+    if (p < s.size() && s[p] == '.') {
+        ++p;
+        while (p < s.size() && IsDigit(s[p]))
+            digits += s[p++];
+    }
+    if (digits.empty()) return 0;
+
+    long long exponent = 0;
+    if (p < s.size() && (s[p] == 'E' || s[p] == 'e')) {
+        std::size_t q = p + 1;
+        bool expNegative = false;
+        if (q < s.size() && (s[q] == '+' || s[q] == '-')) expNegative = s[q++] == '-';
+        if (q < s.size() && IsDigit(s[q])) {
+            while (q < s.size() && IsDigit(s[q]))
+                AddDigit(exponent, s[q++]);
+            if (expNegative) exponent = -exponent;
+        }
+    }
+
+    // Drop leading zeros: they change neither the value nor its magnitude.
+    std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return negative ? -0.0 : 0.0;
+    intDigits -= static_cast<long long>(first);
+    digits.erase(0, first);
+
+    // Rebuild a canonical "d...de±x" form that from_chars reads exactly,
+    // with the exponent of the first significant digit kept small enough
+    // to decide overflow against underflow by its sign.
+    const long long magnitude = exponent + intDigits - 1; // decimal exponent of the first digit
+    if (magnitude > 400)
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    if (magnitude < -400) return negative ? -0.0 : 0.0;
+    std::string canonical = digits.substr(0, 1) + "." + digits.substr(1) + "e" + Integer(magnitude);
+
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value,
+                                     std::chars_format::scientific);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range)
+        value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -value : value;
+}
+
+std::string NumeroInTesto(double x) {
+    if (std::isnan(x)) return " ?";
+    if (std::isinf(x)) return x > 0 ? " Overflow" : "-Overflow";
+
+    std::string text = x < 0 ? "-" : " ";
+    if (x == 0) return " 0"; // a negative zero too
+
+    // Round to 15 significant digits: d.dddddddddddddde±x.
+    std::array<char, 40> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                                   std::chars_format::scientific, 14);
+    (void)ec;
+    const std::string sci(buf.data(), end);
+    const std::size_t e = sci.find('e');
+    std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+    int exponent = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
+                    exponent);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    if (exponent < -4 || exponent >= 15) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        text += exponent < 0 ? "E-" : "E+";
+        const int a = exponent < 0 ? -exponent : exponent;
+        if (a < 10) text += '0';
+        text += Integer(a);
+        return text;
+    }
+    if (exponent < 0) {
+        text += "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const auto intLen = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= intLen) {
+            text += digits + std::string(intLen - digits.size(), '0');
+        } else {
+            text += digits.substr(0, intLen) + "." + digits.substr(intLen);
+        }
+    }
+    return text;
+}

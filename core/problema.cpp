@@ -1,0 +1,10 @@
+#include "core/modulo.h"
+
+namespace Modulo {
+
+Stato& Problema() {
+    static Stato stato;
+    return stato;
+}
+
+} // namespace Modulo
