@@ -1,0 +1,29 @@
+// The solver core against the bare arithmetic and library calls it is made of.
+#include "operazioni.h"
+#include "riepilogo.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    Banco::PerOgniOperazione([](const std::string& nome, auto op) {
+        benchmark::RegisterBenchmark(nome.c_str(), [op](benchmark::State& state) mutable {
+            for (auto _ : state)
+                op();
+        });
+    });
+
+    std::vector<Confronto> confronti;
+    for (const auto& sis : Banco::Sistemi9x9())
+        confronti.push_back({"CalcolaEsito " + sis.nome, "CalcolaEsito/" + sis.nome,
+                             "EliminazioneNuda/" + sis.nome, sis.nome == "denso_9x9" ? 3.0 : 0.0,
+                             0});
+    confronti.push_back({"LineeSoluzione 1x9", "LineeSoluzione/1x9", "", 0, 0});
+    confronti.push_back({"LineeSoluzione 5x9", "LineeSoluzione/5x9", "", 0, 5000});
+    for (const auto& [nome, t] : Banco::Testi())
+        confronti.push_back(
+            {"TestoInNumero " + nome, "TestoInNumero/" + nome, "from_chars/" + nome, 0, 0});
+    for (const auto& [nome, x] : Banco::Numeri())
+        confronti.push_back(
+            {"NumeroInTesto " + nome, "NumeroInTesto/" + nome, "to_chars/" + nome, 0, 0});
+    return EseguiConRiepilogo(argc, argv, confronti);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/modulo.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The systems and texts that the benchmarks share.
+namespace Banco {
+
+using Matrice = std::array<std::array<double, 11>, 10>;
+
+// A system as typed: M rows of N + 1 cell texts.
+struct Sistema {
+    std::string nome;
+    int m = 0;
+    int n = 0;
+    std::vector<std::vector<std::string>> celle;
+
+    std::string Cella(int i, int j) const { return celle[i - 1][j - 1]; }
+    Matrice Numeri() const; // the cells already read, for the floor
+};
+
+// Dense, rank-deficient (rank 6, consistent) and inconsistent 9 x 9 systems.
+const std::vector<Sistema>& Sistemi9x9();
+// Full-rank 1 x 9 and 5 x 9 systems for the general-solution lines.
+const Sistema& Uno9();
+const Sistema& Cinque9();
+
+Modulo::Esito Risolvi(Modulo::Stato& s, const Sistema& sis);
+
+// The arithmetic floor: the same pivoting and row operations on doubles,
+// without texts, checks or bookkeeping. Returns the rank.
+int EliminaNuda(Matrice& a, int m, int n);
+
+// Texts as a user types them, and numbers as the windows show them.
+const std::vector<std::pair<std::string, std::string>>& Testi();
+const std::vector<std::pair<std::string, double>>& Numeri();
+
+} // namespace Banco
