@@ -1,0 +1,106 @@
+#include "aiuti.h"
+
+#include "ui/casella.h"
+#include "ui/form_calc.h"
+#include "ui/form_intro.h"
+#include "ui/form_video.h"
+#include "ui/griglia.h"
+#include "ui/superficie.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+void Clicca(QWidget* controllo) {
+    QVERIFY(controllo->isVisible());
+    QTest::mouseClick(controllo, Qt::LeftButton);
+}
+
+// One key event per character, as a keyboard layout that has it would send.
+void Digita(QWidget* controllo, const QString& testo) {
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(controllo, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, controllo, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+    }
+}
+
+namespace {
+QtMessageHandler precedente = nullptr;
+}
+
+void TaciPiattaforma() {
+    precedente = qInstallMessageHandler(
+        [](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+            if (!testo.startsWith(QLatin1String("This plugin does not support")))
+                precedente(tipo, contesto, testo);
+        });
+}
+
+void Sostituisci(QWidget* casella, const QString& testo) {
+    QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(casella, Qt::Key_Backspace);
+    Digita(casella, testo);
+}
+
+void CliccaCella(Griglia& griglia, int riga, int colonna) {
+    const QModelIndex cella = griglia.model()->index(riga, colonna);
+    QVERIFY(cella.isValid());
+    griglia.scrollTo(cella);
+    QTest::mouseClick(griglia.viewport(), Qt::LeftButton, {}, griglia.visualRect(cella).center());
+}
+
+void Tab(bool indietro) {
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key_Tab, indietro ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+FormCalc& ApriCalc(Esecuzione& e) {
+    QTest::mouseClick(e.programma.Intro().Avanti, Qt::LeftButton);
+    FormCalc& calc = e.programma.Calc();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(&calc)); }();
+    return calc;
+}
+
+void Dimensioni(FormCalc& calc, const QString& m, const QString& n) {
+    Clicca(calc.TxtM);
+    Sostituisci(calc.TxtM, m);
+    Clicca(calc.TxtN);
+    Sostituisci(calc.TxtN, n);
+    Clicca(calc.Dati);
+}
+
+void Riempi(FormCalc& calc, const std::vector<QStringList>& righe) {
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        for (int j = 0; j < righe[i].size(); ++j) {
+            CliccaCella(*calc.Matrice, static_cast<int>(i) + 1, j + 1);
+            Digita(calc.Matrice, righe[i][j]);
+        }
+}
+
+QString Cella(const Griglia& griglia, int riga, int colonna) {
+    return griglia.model()->index(riga, colonna).data().toString();
+}
+
+QStringList Colonna(const Griglia& griglia, int colonna) {
+    QStringList testi;
+    for (int r = 0; r < griglia.model()->rowCount(); ++r)
+        testi << Cella(griglia, r, colonna);
+    return testi;
+}
+
+QStringList Righe(const FormVideo& video) {
+    QStringList righe = video.Testo->toPlainText().split(QLatin1Char('\n'));
+    if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+    return righe;
+}
+
+QString Focus() {
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}

@@ -1,0 +1,148 @@
+// The moves between the three windows, by real clicks, and the end of the run.
+#include "aiuti.h"
+
+#include "ui/casella.h"
+#include "ui/form_calc.h"
+#include "ui/form_intro.h"
+#include "ui/form_video.h"
+#include "ui/griglia.h"
+#include "ui/toolkit.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+class TestNavigazione : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { TaciPiattaforma(); }
+    void siPartePerFormIntro();
+    void avantiMostraFormCalc();
+    void andataERitornoTengonoLaTabella();
+    void indietroDaFormVideo();
+    void fineTerminaLEsecuzione();
+    void chiusuraDallaCornice_data();
+    void chiusuraDallaCornice();
+};
+
+void TestNavigazione::siPartePerFormIntro() {
+    Esecuzione e;
+    QVERIFY(e.programma.Intro().isVisible());
+    QVERIFY(!e.programma.CalcCreata());
+    QVERIFY(!e.programma.VideoCreata());
+}
+
+void TestNavigazione::avantiMostraFormCalc() {
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    QVERIFY(calc.isVisible());
+    QVERIFY(e.programma.Intro().isVisible());
+    for (QWidget* nascosto :
+         {static_cast<QWidget*>(calc.TxtMsg), static_cast<QWidget*>(calc.TxtRango),
+          static_cast<QWidget*>(calc.TxtDet), static_cast<QWidget*>(calc.Matrice),
+          static_cast<QWidget*>(calc.Soluz), static_cast<QWidget*>(calc.Avanti)})
+        QVERIFY2(!nascosto->isVisible(), qPrintable(nascosto->objectName()));
+    for (QWidget* visibile : {static_cast<QWidget*>(calc.TxtM), static_cast<QWidget*>(calc.TxtN),
+                              static_cast<QWidget*>(calc.Dati), static_cast<QWidget*>(calc.Risolvi),
+                              static_cast<QWidget*>(calc.Indietro)})
+        QVERIFY2(visibile->isVisible(), qPrintable(visibile->objectName()));
+}
+
+// Only the message, rank and verdict are hidden on coming back; the table,
+// the solution column and the size fields stay as they were left.
+void TestNavigazione::andataERitornoTengonoLaTabella() {
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "0", "2"); // the rejection leaves its message
+    Tab(true);                  // back to TxtM without a click: no reset
+    QCOMPARE(Focus(), "TxtM");
+    Sostituisci(calc.TxtM, "2");
+    Clicca(calc.Dati);
+    Riempi(calc, {{"0", "1", "1"}, {"1", "0", "2"}});
+    Clicca(calc.Risolvi);
+    QVERIFY(calc.TxtMsg->isVisible() && calc.TxtRango->isVisible() && calc.TxtDet->isVisible());
+    const QStringList soluzione = Colonna(*calc.Soluz, 0);
+    QCOMPARE(soluzione, (QStringList{"   X", "  2", "  1"}));
+
+    Clicca(calc.Indietro);
+    QVERIFY(!calc.isVisible());
+    QVERIFY(e.programma.Intro().isVisible());
+
+    Clicca(e.programma.Intro().Avanti);
+    QVERIFY(calc.isVisible());
+    QVERIFY(!calc.TxtMsg->isVisible());
+    QVERIFY(!calc.TxtRango->isVisible());
+    QVERIFY(!calc.TxtDet->isVisible());
+    QVERIFY(calc.Matrice->isVisible());
+    QVERIFY(calc.Soluz->isVisible());
+    QCOMPARE(Colonna(*calc.Soluz, 0), soluzione);
+    QCOMPARE(Cella(*calc.Matrice, 1, 2), "1");
+    QCOMPARE(Cella(*calc.Matrice, 2, 3), "2");
+    QCOMPARE(calc.TxtM->text(), "2");
+    QCOMPARE(calc.TxtN->text(), "2");
+}
+
+void TestNavigazione::indietroDaFormVideo() {
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "1", "2");
+    Riempi(calc, {{"1", "1", "3"}});
+    Clicca(calc.Risolvi);
+    Clicca(calc.Avanti);
+    FormVideo& video = e.programma.Video();
+    QVERIFY(video.isVisible());
+
+    Clicca(video.Indietro);
+    QVERIFY(QTest::qWaitForWindowActive(&calc));
+    QVERIFY(calc.isVisible());
+    QVERIFY(!calc.Avanti->isVisible());
+    QVERIFY(video.isVisible());
+}
+
+void TestNavigazione::fineTerminaLEsecuzione() {
+    Esecuzione e;
+    ApriCalc(e);
+    const int fini = Toolkit::ContaFini();
+    Clicca(e.programma.Intro().Fine);
+    QCOMPARE(Toolkit::ContaFini(), fini + 1);
+    QVERIFY(!e.programma.Intro().isVisible());
+    QVERIFY(!e.programma.Calc().isVisible());
+}
+
+void TestNavigazione::chiusuraDallaCornice_data() {
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<bool>("fine");
+    QTest::newRow("FormIntro") << "FormIntro" << true;
+    QTest::newRow("FormCalc") << "FormCalc" << false;
+    QTest::newRow("FormVideo") << "FormVideo" << false;
+}
+
+// Closing FormIntro ends the run; the others only hide, keeping their contents.
+void TestNavigazione::chiusuraDallaCornice() {
+    QFETCH(QString, finestra);
+    QFETCH(bool, fine);
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "1", "2");
+    Riempi(calc, {{"1", "0", "0"}});
+    Clicca(calc.Risolvi);
+    Clicca(calc.Avanti);
+    Clicca(e.programma.Video().Visualizza);
+    QWidget* f = finestra == "FormIntro"  ? static_cast<QWidget*>(&e.programma.Intro())
+                 : finestra == "FormCalc" ? static_cast<QWidget*>(&calc)
+                                          : static_cast<QWidget*>(&e.programma.Video());
+    const int fini = Toolkit::ContaFini();
+
+    f->close();
+
+    QVERIFY(!f->isVisible());
+    QCOMPARE(Toolkit::ContaFini(), fini + (fine ? 1 : 0));
+    if (fine) return;
+    QVERIFY(e.programma.Intro().isVisible());
+    QVERIFY(!calc.Matrice->isHidden());
+    QCOMPARE(Cella(*calc.Matrice, 0, 3), "     b");
+    QCOMPARE(Righe(e.programma.Video()), QStringList{"   X( 1)= 0"});
+}
+
+QTEST_MAIN(TestNavigazione)
+#include "tst_navigazione.moc"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+// Colours of a grid: data cells, header cells and the lines between them.
+struct ColoriGriglia {
+    QColor testoDati;
+    QColor sfondoDati;
+    QColor testoTestata;
+    QColor sfondoTestata;
+    QColor linee;
+};
+
+// The texts of a grid's cells. Header cells are ordinary cells here: only
+// their colours set them apart.
+class Celle : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    Celle(int righeTestata, int colonneTestata, const ColoriGriglia& colori, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Cells that remain keep their texts; new cells are empty.
+    void Dimensiona(int righe, int colonne);
+    QString Testo(int riga, int colonna) const;
+    void ImpostaTesto(int riga, int colonna, const QString& testo);
+
+  private:
+    bool Testata(int riga, int colonna) const;
+
+    int righeTestata_;
+    int colonneTestata_;
+    ColoriGriglia colori_;
+    int colonne_ = 0;
+    std::vector<std::vector<QString>> righe_;
+};

@@ -1,0 +1,143 @@
+#include "ui/disegni.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+#include <numbers>
+
+namespace Disegni {
+
+namespace {
+
+QPixmap Tela(int lato) {
+    QPixmap tela(lato, lato);
+    tela.fill(Qt::transparent);
+    return tela;
+}
+
+QPolygonF Ottagono(QPointF centro, double raggio) {
+    QPolygonF ottagono;
+    for (int k = 0; k < 8; ++k) {
+        const double a = std::numbers::pi / 8 + k * std::numbers::pi / 4;
+        ottagono << centro + QPointF(raggio * std::cos(a), raggio * std::sin(a));
+    }
+    return ottagono;
+}
+
+// A thick arrow pointing right, in a square of side 1.
+QPainterPath Freccia() {
+    QPainterPath freccia;
+    freccia.moveTo(0.08, 0.38);
+    freccia.lineTo(0.52, 0.38);
+    freccia.lineTo(0.52, 0.14);
+    freccia.lineTo(0.94, 0.50);
+    freccia.lineTo(0.52, 0.86);
+    freccia.lineTo(0.52, 0.62);
+    freccia.lineTo(0.08, 0.62);
+    freccia.closeSubpath();
+    return freccia;
+}
+
+QPixmap FiguraFreccia(int lato, bool indietro) {
+    QPixmap tela = Tela(lato);
+    QPainter p(&tela);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(lato, lato);
+    if (indietro) {
+        p.translate(1, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(QColor(64, 0, 0), 0.06, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 255, 128));
+    p.drawPath(Freccia());
+    return tela;
+}
+
+// Square brackets of a matrix, with a rule before its last column.
+void Matrice(QPainter& p, const QRectF& r, int righe, int colonne, const QColor& parentesi,
+             const QColor& voci, double spessore) {
+    const double aletta = r.width() * 0.08;
+    p.setPen(QPen(parentesi, spessore, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{{r.left() + aletta, r.top()},
+                             r.topLeft(),
+                             r.bottomLeft(),
+                             {r.left() + aletta, r.bottom()}});
+    p.drawPolyline(QPolygonF{{r.right() - aletta, r.top()},
+                             r.topRight(),
+                             r.bottomRight(),
+                             {r.right() - aletta, r.bottom()}});
+    const double passoX = r.width() / (colonne + 0.5);
+    const double passoY = r.height() / righe;
+    const double regola = r.left() + passoX * (colonne - 0.75);
+    p.drawLine(QPointF(regola, r.top() + passoY * 0.25),
+               QPointF(regola, r.bottom() - passoY * 0.25));
+    p.setPen(Qt::NoPen);
+    p.setBrush(voci);
+    for (int i = 0; i < righe; ++i)
+        for (int j = 0; j < colonne; ++j) {
+            const double x = r.left() + passoX * (j + 0.5) + (j == colonne - 1 ? passoX * 0.5 : 0);
+            const double y = r.top() + passoY * (i + 0.5);
+            p.drawRoundedRect(
+                QRectF(x - passoX * 0.25, y - passoY * 0.12, passoX * 0.5, passoY * 0.24),
+                passoY * 0.08, passoY * 0.08);
+        }
+}
+
+} // namespace
+
+QIcon IconaProgramma() {
+    QIcon icona;
+    for (int lato : {16, 24, 32, 48, 64, 128}) {
+        QPixmap tela = Tela(lato);
+        QPainter p(&tela);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(lato / 64.0, lato / 64.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 192));
+        p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+        Matrice(p, QRectF(11, 13, 42, 38), 3, 4, QColor(192, 255, 255), QColor(255, 255, 128), 4);
+        p.end();
+        icona.addPixmap(tela);
+    }
+    return icona;
+}
+
+QPixmap FiguraFine(int lato) {
+    QPixmap tela = Tela(lato);
+    QPainter p(&tela);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centro(lato / 2.0, lato / 2.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(Ottagono(centro, lato * 0.49));
+    p.setBrush(QColor(230, 32, 32));
+    p.drawPolygon(Ottagono(centro, lato * 0.41));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(lato * 0.22, lato * 0.42, lato * 0.56, lato * 0.16));
+    return tela;
+}
+
+QPixmap FiguraAvanti(int lato) {
+    return FiguraFreccia(lato, false);
+}
+QPixmap FiguraIndietro(int lato) {
+    return FiguraFreccia(lato, true);
+}
+
+void SfondoIntro(QPainter& p, const QRect& area) {
+    p.fillRect(area, QColor(0, 0, 192));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(24, 24, 212), 1));
+    for (int x = area.left() + 8; x < area.right(); x += 16)
+        p.drawLine(x, area.top(), x, area.bottom());
+    for (int y = area.top() + 8; y < area.bottom(); y += 16)
+        p.drawLine(area.left(), y, area.right(), y);
+    const QRectF matrice(area.width() * 0.06, area.height() * 0.45, area.width() * 0.88,
+                         area.height() * 0.50);
+    Matrice(p, matrice, 3, 4, QColor(64, 80, 240), QColor(40, 48, 228), 5);
+}
+
+} // namespace Disegni

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+class QPainter;
+class QRect;
+
+// The program's own pictures, drawn as vectors.
+namespace Disegni {
+
+QIcon IconaProgramma();
+QPixmap FiguraFine(int lato);     // a stop sign
+QPixmap FiguraAvanti(int lato);   // an arrow forward
+QPixmap FiguraIndietro(int lato); // an arrow turning back
+// The background of the opening window: faint matrix brackets on squared paper.
+void SfondoIntro(QPainter& p, const QRect& area);
+
+} // namespace Disegni

@@ -1,0 +1,18 @@
+#include "ui/finestra.h"
+
+#include "ui/disegni.h"
+#include "ui/toolkit.h"
+
+#include <QPainter>
+
+Finestra::Finestra(const QColor& sfondo, int larghezzaTwips, int altezzaTwips)
+    : QWidget(nullptr), sfondo_(sfondo) {
+    setWindowIcon(Disegni::IconaProgramma());
+    setFont(Toolkit::Carattere("MS Sans Serif", 8.25));
+    setFixedSize(Toolkit::Twips(larghezzaTwips), Toolkit::Twips(altezzaTwips));
+}
+
+void Finestra::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), sfondo_);
+}

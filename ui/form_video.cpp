@@ -1,0 +1,69 @@
+#include "ui/form_video.h"
+
+#include "core/modulo.h"
+#include "ui/controlli.h"
+#include "ui/form_calc.h"
+#include "ui/programma.h"
+#include "ui/superficie.h"
+#include "ui/toolkit.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+using namespace Toolkit;
+
+namespace {
+
+Superficie* NuovaSuperficie(QWidget& finestra) {
+    auto* s = new Superficie(&finestra);
+    s->setObjectName(QStringLiteral("Testo"));
+    s->setAccessibleName(QStringLiteral("Soluzione generale"));
+    // The client area above the two buttons.
+    s->setGeometry(0, 0, finestra.width(), Twips(4800));
+    s->setFont(Carattere("MS Sans Serif", 9.75, true));
+    Colori(*s, Colore(192, 255, 255), Colore(0, 0, 192));
+    return s;
+}
+
+} // namespace
+
+FormVideo::FormVideo(Programma& programma)
+    : Finestra(Colore(0, 0, 192), 7515, 5445), Testo(NuovaSuperficie(*this)),
+      Indietro(Controlli::Pulsante(*this, "Indietro", QStringLiteral("Indietro"),
+                                   Rettangolo(240, 4800, 1335, 495), Colore(255, 0, 0),
+                                   Carattere("MS Sans Serif", 12, true))),
+      Visualizza(Controlli::Pulsante(*this, "Visualizza", QStringLiteral("Visualizza Soluzioni:"),
+                                     Rettangolo(2160, 4800, 3135, 495), Colore(0, 255, 255),
+                                     Carattere("MS Sans Serif", 12, true))),
+      programma_(programma) {
+    setObjectName(QStringLiteral("FormVideo"));
+    setWindowTitle(QStringLiteral("Soluzione generale"));
+    setFont(Carattere("MS Sans Serif", 9.75, true));
+
+    setTabOrder(Indietro, Visualizza);
+    Indietro->setFocus();
+
+    connect(Visualizza, &QPushButton::clicked, this, &FormVideo::Visualizza_Click);
+    connect(Indietro, &QPushButton::clicked, this, &FormVideo::Indietro_Click);
+}
+
+void FormVideo::Visualizza_Click() {
+    Testo->Pulisci();
+    for (const auto& linea : Modulo::LineeSoluzione(programma_.Problema())) {
+        for (const auto& pezzo : linea)
+            Testo->Stampa(QString::fromStdString(pezzo));
+        Testo->FineRiga();
+    }
+}
+
+void FormVideo::Indietro_Click() {
+    programma_.MostraCalc();
+    programma_.Calc().Avanti->hide();
+}
+
+// Closing by the frame only hides the window; what it printed stays.
+void FormVideo::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    programma_.NascondiVideo();
+    programma_.FinestraChiusa();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/finestra.h"
+
+class Programma;
+class QPushButton;
+class Superficie;
+
+// The general solution of an indeterminate system, printed line by line.
+class FormVideo : public Finestra {
+    Q_OBJECT
+  public:
+    explicit FormVideo(Programma& programma);
+
+    void Visualizza_Click();
+    void Indietro_Click();
+
+    Superficie* const Testo;
+    QPushButton* const Indietro;
+    QPushButton* const Visualizza;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    Programma& programma_;
+};

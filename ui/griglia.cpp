@@ -1,0 +1,126 @@
+#include "ui/griglia.h"
+
+#include "ui/toolkit.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* parent)
+    : QTableView(parent), celle_(new Celle(1, colonnaTestata ? 1 : 0, colori, this)) {
+    setModel(celle_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(Toolkit::Twips(240));
+    verticalHeader()->setDefaultSectionSize(Toolkit::Twips(240));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(colori.linee.name()));
+
+    // Clicks and arrow keys move the current cell as much as Row and Col do.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& corrente) {
+                if (!corrente.isValid()) return;
+                riga_ = corrente.row();
+                colonna_ = corrente.column();
+            });
+    connect(celle_, &QAbstractItemModel::dataChanged, this, &Griglia::AdattaColonne);
+}
+
+int Griglia::Rows() const {
+    return celle_->rowCount();
+}
+int Griglia::Cols() const {
+    return celle_->columnCount();
+}
+
+void Griglia::SetRows(int n) {
+    Dimensiona(std::max(n, 0), Cols());
+}
+void Griglia::SetCols(int n) {
+    Dimensiona(Rows(), std::max(n, 0));
+}
+
+void Griglia::Dimensiona(int righe, int colonne) {
+    celle_->Dimensiona(righe, colonne);
+    riga_ = std::clamp(riga_, 0, std::max(righe - 1, 0));
+    colonna_ = std::clamp(colonna_, 0, std::max(colonne - 1, 0));
+    MostraCorrente();
+    AdattaColonne();
+}
+
+bool Griglia::SetRow(int n) {
+    if (n < 0 || n >= Rows()) return false;
+    riga_ = n;
+    MostraCorrente();
+    return true;
+}
+
+bool Griglia::SetCol(int n) {
+    if (n < 0 || n >= Cols()) return false;
+    colonna_ = n;
+    MostraCorrente();
+    return true;
+}
+
+QString Griglia::Text() const {
+    return celle_->Testo(riga_, colonna_);
+}
+
+void Griglia::SetText(const QString& testo) {
+    celle_->ImpostaTesto(riga_, colonna_, testo);
+}
+
+void Griglia::MostraCorrente() {
+    const QModelIndex i = celle_->index(riga_, colonna_);
+    if (i.isValid()) selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+// Columns share the width when few, and grow to show their longest text.
+void Griglia::AdattaColonne() {
+    const int colonne = Cols();
+    if (colonne == 0) return;
+    const int quota = std::max(viewport()->width() / colonne, Toolkit::Twips(600));
+    for (int c = 0; c < colonne; ++c)
+        setColumnWidth(c, std::max(quota, sizeHintForColumn(c)));
+}
+
+void Griglia::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    AdattaColonne();
+}
+
+bool Griglia::Solleva(char16_t codice) {
+    emit KeyPress(codice);
+    return codice == 0;
+}
+
+void Griglia::keyPressEvent(QKeyEvent* event) {
+    const int tasto = event->key();
+    const QString testo = event->text();
+    const bool naviga = tasto == Qt::Key_Delete || tasto == Qt::Key_Tab ||
+                        tasto == Qt::Key_Backtab || event->matches(QKeySequence::Copy);
+    if (naviga || (testo.isEmpty() && tasto != Qt::Key_Backspace && tasto != Qt::Key_Return &&
+                   tasto != Qt::Key_Enter)) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    // Never the base view: its type-to-search would move the current cell.
+    bool annullato = false;
+    if (tasto == Qt::Key_Backspace)
+        annullato = Solleva(8);
+    else if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+        annullato = Solleva(13);
+    else
+        for (const QChar c : testo)
+            annullato = Solleva(c.unicode()) || annullato;
+    // A key nobody consumed goes on to the window, as an unhandled key would.
+    event->setAccepted(annullato);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/modulo.h"
+
+#include <memory>
+
+class FormIntro;
+class FormCalc;
+class FormVideo;
+
+// One run of the program: its three windows and the problem state they share.
+// FormIntro exists from the start; the others come on first use and then stay.
+class Programma {
+  public:
+    explicit Programma(Modulo::Stato& stato = Modulo::Problema());
+    ~Programma();
+    Programma(const Programma&) = delete;
+    Programma& operator=(const Programma&) = delete;
+
+    Modulo::Stato& Problema() { return stato_; }
+
+    FormIntro& Intro() { return *intro_; }
+    FormCalc& Calc();
+    FormVideo& Video();
+    bool CalcCreata() const { return calc_ != nullptr; }
+    bool VideoCreata() const { return video_ != nullptr; }
+
+    // Show brings a window (created if need be) to the front; hide keeps it as it is.
+    void Avvia();
+    void MostraIntro();
+    void MostraCalc();
+    void MostraVideo();
+    void NascondiCalc();
+    void NascondiVideo();
+
+    void FineEsecuzione();
+    // After a window was closed by its frame: the run must keep a window in view.
+    void FinestraChiusa();
+
+  private:
+    Modulo::Stato& stato_;
+    std::unique_ptr<FormIntro> intro_;
+    std::unique_ptr<FormCalc> calc_;
+    std::unique_ptr<FormVideo> video_;
+};

@@ -1,0 +1,94 @@
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
+
+namespace Toolkit {
+
+namespace {
+int fini = 0;
+int beep = 0;
+
+// The designs name Windows fonts; on other systems take faces of the same metrics.
+void RegistraSostituti() {
+    static const bool fatto = [] {
+        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
+        QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+        return true;
+    }();
+    (void)fatto;
+}
+} // namespace
+
+int Twips(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect Rettangolo(int left, int top, int width, int height) {
+    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+QColor Colore(int r, int g, int b) {
+    return QColor(r, g, b);
+}
+
+QFont Carattere(const QString& nome, double punti, bool grassetto, bool corsivo) {
+    RegistraSostituti();
+    QFont f(nome);
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    f.setItalic(corsivo);
+    return f;
+}
+
+void Colori(QWidget& controllo, const QColor& testo, const QColor& sfondo) {
+    QPalette p = controllo.palette();
+    for (auto ruolo : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(ruolo, testo);
+    for (auto ruolo : {QPalette::Window, QPalette::Base})
+        p.setColor(ruolo, sfondo);
+    controllo.setPalette(p);
+    controllo.setAutoFillBackground(true);
+}
+
+void ColoreTesto(QWidget& controllo, const QColor& testo) {
+    QPalette p = controllo.palette();
+    for (auto ruolo : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(ruolo, testo);
+    controllo.setPalette(p);
+}
+
+void Mostra(QWidget& finestra) {
+    finestra.show();
+    finestra.raise();
+    finestra.activateWindow();
+}
+
+void Nascondi(QWidget& finestra) {
+    finestra.hide();
+}
+
+void FineEsecuzione() {
+    ++fini;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(0);
+}
+
+int ContaFini() {
+    return fini;
+}
+
+void Beep() {
+    ++beep;
+    QApplication::beep();
+}
+
+int ContaBeep() {
+    return beep;
+}
+
+} // namespace Toolkit

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// The few window-system operations the windows rely on, and the units of
+// their designs: twips, (r, g, b) colours and fonts by name.
+namespace Toolkit {
+
+// 15 twips make one pixel at 96 dots per inch; Qt scales further on dense screens.
+int Twips(int twips);
+QRect Rettangolo(int left, int top, int width, int height); // all in twips
+
+QColor Colore(int r, int g, int b);
+QFont Carattere(const QString& nome, double punti, bool grassetto = false, bool corsivo = false);
+
+// Text and background colours of a control, painted by the control itself.
+void Colori(QWidget& controllo, const QColor& testo, const QColor& sfondo);
+void ColoreTesto(QWidget& controllo, const QColor& testo);
+
+// Visible, in front and active; never modal.
+void Mostra(QWidget& finestra);
+// Invisible, with every control and content kept.
+void Nascondi(QWidget& finestra);
+
+// Hides every window and leaves the event loop.
+void FineEsecuzione();
+int ContaFini();
+
+void Beep();
+int ContaBeep();
+
+} // namespace Toolkit
