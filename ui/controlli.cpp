@@ -14,14 +14,15 @@ namespace {
 // A flat colour face that still looks raised, and sunken while pressed.
 QString Faccia(const QColor& faccia) {
     const double luce = 0.2126 * faccia.redF() + 0.7152 * faccia.greenF() + 0.0722 * faccia.blueF();
-    const bool scura = luce < 0.5;
-    const QColor testo = scura ? QColor(Qt::white) : QColor(Qt::black);
-    return QStringLiteral("QPushButton, QToolButton { color: %1; background-color: %2;"
-                          " border: 2px outset %2; padding: 1px; }"
-                          "QPushButton:pressed, QToolButton:pressed { border-style: inset;"
-                          " background-color: %3; }"
-                          "QPushButton:focus, QToolButton:focus { border: 2px outset %4; }")
-        .arg(testo.name(), faccia.name(), faccia.darker(115).name(), QColor(32, 32, 32).name());
+    const QColor testo = luce < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+    const QString chiaro = faccia.lighter(160).name(), scuro = faccia.darker(200).name();
+    return QStringLiteral(
+               "QPushButton, QToolButton { color: %1; background-color: %2;"
+               " border: 2px solid; border-color: %3 %4 %4 %3; padding: 1px; }"
+               "QPushButton:pressed, QToolButton:pressed { border-color: %4 %3 %3 %4;"
+               " background-color: %5; }"
+               "QPushButton:focus, QToolButton:focus { border-color: %3 black black %3; }")
+        .arg(testo.name(), faccia.name(), chiaro, scuro, faccia.darker(115).name());
 }
 
 template <class Controllo> void Piazza(Controllo& c, const char* nome, const QRect& posto) {

@@ -130,14 +130,14 @@ QPixmap FiguraIndietro(int lato) {
 void SfondoIntro(QPainter& p, const QRect& area) {
     p.fillRect(area, QColor(0, 0, 192));
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(24, 24, 212), 1));
+    p.setPen(QPen(QColor(16, 16, 206), 1));
     for (int x = area.left() + 8; x < area.right(); x += 16)
         p.drawLine(x, area.top(), x, area.bottom());
     for (int y = area.top() + 8; y < area.bottom(); y += 16)
         p.drawLine(area.left(), y, area.right(), y);
     const QRectF matrice(area.width() * 0.06, area.height() * 0.45, area.width() * 0.88,
                          area.height() * 0.50);
-    Matrice(p, matrice, 3, 4, QColor(64, 80, 240), QColor(40, 48, 228), 5);
+    Matrice(p, matrice, 3, 4, QColor(48, 64, 232), QColor(24, 32, 218), 5);
 }
 
 } // namespace Disegni

@@ -10,6 +10,7 @@
 #include "ui/toolkit.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -233,6 +234,13 @@ void FormCalc::Indietro_Click() {
 void FormCalc::Segnala(const QString& messaggio) {
     TxtMsg->show();
     TxtMsg->setText(messaggio);
+    // A message longer than the box gets a smaller face rather than a cut.
+    QFont font = Medio();
+    const int spazio = TxtMsg->contentsRect().width() - 4;
+    while (font.pointSizeF() > 6.75 && QFontMetrics(font).horizontalAdvance(messaggio) > spazio)
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    TxtMsg->setFont(font);
+    TxtMsg->setToolTip(messaggio);
     TxtMsg->setCursorPosition(0);
     Beep();
 }

@@ -87,7 +87,7 @@ void Griglia::MostraCorrente() {
 void Griglia::AdattaColonne() {
     const int colonne = Cols();
     if (colonne == 0) return;
-    const int quota = std::max(viewport()->width() / colonne, Toolkit::Twips(600));
+    const int quota = std::max(viewport()->width() / colonne, Toolkit::Twips(540));
     for (int c = 0; c < colonne; ++c)
         setColumnWidth(c, std::max(quota, sizeHintForColumn(c)));
 }

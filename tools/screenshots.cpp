@@ -1,0 +1,114 @@
+// Drives the program's windows offscreen, as a user would, and saves a
+// picture of each window at start and of FormCalc after each outcome.
+// Usage: screenshots [folder]   (default: docs)
+#include "ui/casella.h"
+#include "ui/form_calc.h"
+#include "ui/form_intro.h"
+#include "ui/form_video.h"
+#include "ui/griglia.h"
+#include "ui/programma.h"
+#include "ui/superficie.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QDir cartella;
+bool tuttoBene = true;
+
+void Salva(QWidget& finestra, const char* nome) {
+    QApplication::processEvents();
+    const QString file = cartella.filePath(QString::fromLatin1(nome) + ".png");
+    if (!finestra.grab().save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        tuttoBene = false;
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+}
+
+void Digita(QWidget* w, const QString& testo) {
+    for (const QChar c : testo)
+        QTest::keyClick(w, c.toLatin1());
+}
+
+void Sostituisci(QWidget* casella, const QString& testo) {
+    QTest::mouseClick(casella, Qt::LeftButton);
+    QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(casella, Qt::Key_Backspace);
+    Digita(casella, testo);
+}
+
+// A size, the rows typed cell by cell, then Risolvi.
+void Risolvi(FormCalc& calc, const QString& m, const QString& n,
+             const std::vector<QStringList>& righe) {
+    Sostituisci(calc.TxtM, m);
+    Sostituisci(calc.TxtN, n);
+    QTest::mouseClick(calc.Dati, Qt::LeftButton);
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        for (int j = 0; j < righe[i].size(); ++j) {
+            const QModelIndex cella = calc.Matrice->model()->index(int(i) + 1, j + 1);
+            calc.Matrice->scrollTo(cella);
+            QTest::mouseClick(calc.Matrice->viewport(), Qt::LeftButton, {},
+                              calc.Matrice->visualRect(cella).center());
+            Digita(calc.Matrice, righe[i][j]);
+        }
+    QTest::mouseClick(calc.Risolvi, Qt::LeftButton);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    cartella = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    if (!cartella.mkpath(".")) return 1;
+
+    Modulo::Stato stato;
+    Programma programma(stato);
+    programma.Avvia();
+    FormIntro& intro = programma.Intro();
+    Salva(intro, "form_intro");
+
+    QTest::mouseClick(intro.Avanti, Qt::LeftButton);
+    FormCalc& calc = programma.Calc();
+    Salva(calc, "form_calc");
+    programma.MostraVideo();
+    Salva(programma.Video(), "form_video");
+    programma.NascondiVideo();
+
+    Risolvi(calc, "3", "3",
+            {{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});
+    Salva(calc, "calc_determinante");
+    Risolvi(calc, "3", "2", {{"1", "1", "3"}, {"1", "-1", "1"}, {"2", "1", "5"}});
+    Salva(calc, "calc_determinato");
+    Risolvi(calc, "2", "3", {{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}});
+    Salva(calc, "calc_indeterminato");
+    Risolvi(calc, "2", "2", {{"1", "1", "1"}, {"2", "2", "3"}});
+    Salva(calc, "calc_incompatibile");
+    Sostituisci(calc.TxtM, "12");
+    QTest::mouseClick(calc.Dati, Qt::LeftButton);
+    Salva(calc, "calc_dimensione_rifiutata");
+    Risolvi(calc, "2", "2", {{"1e400", "1", "1"}, {"1", "1", "2"}});
+    Salva(calc, "calc_numeri_troppo_grandi");
+
+    Risolvi(calc, "1", "9", {{"9", "1", "2", "3", "4", "5", "6", "7", "8", "9"}});
+    Salva(calc, "calc_1x9");
+    QTest::mouseClick(calc.Avanti, Qt::LeftButton);
+    FormVideo& video = programma.Video();
+    QTest::mouseClick(video.Visualizza, Qt::LeftButton);
+    Salva(video, "video_soluzione_1x9");
+    // The same line scrolled to its end, as the scroll bar shows it.
+    video.Testo->horizontalScrollBar()->setValue(video.Testo->horizontalScrollBar()->maximum());
+    Salva(video, "video_soluzione_1x9_fine");
+
+    return tuttoBene ? 0 : 1;
+}
