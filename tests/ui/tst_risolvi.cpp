@@ -272,6 +272,10 @@ void TestRisolvi::soluzioneGeneraleDiUnaRiga() {
     QVERIFY(!video.isVisible());
     Clicca(calc.Avanti);
     QCOMPARE(Righe(video).size(), 1);
+    e.programma.MostraCalc();
+    Clicca(calc.Dati);
+    QVERIFY(!video.isVisible());
+    QCOMPARE(Righe(video).size(), 1);
 }
 
 void TestRisolvi::nessunPivotNessunaRiga() {
