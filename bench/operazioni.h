@@ -14,19 +14,27 @@
 
 namespace Banco {
 
+// Makes the compiler forget what v holds and take it as used. The library's
+// DoNotOptimize offers it a register too, and GCC 12 at -O3 then drops the
+// store of a double before the loop (the call read a stale stack slot).
+template <class T> inline void Opaco(T& v) {
+    asm volatile("" : "+m"(v) : : "memory");
+}
+
 // Hands every measured operation and its floor to registra(name, op), where
 // op() does one call. One list serves the timed run and the instruction count.
 template <class Registra> void PerOgniOperazione(Registra&& registra) {
     for (const auto& sis : Sistemi9x9()) {
         registra("CalcolaEsito/" + sis.nome, [&sis, s = Modulo::Stato{}]() mutable {
             auto e = Risolvi(s, sis);
-            benchmark::DoNotOptimize(e);
+            Opaco(e);
         });
         registra("EliminazioneNuda/" + sis.nome,
                  [&sis, origine = sis.Numeri(), a = Matrice{}]() mutable {
                      a = origine;
-                     benchmark::DoNotOptimize(a);
-                     benchmark::DoNotOptimize(EliminaNuda(a, sis.m, sis.n));
+                     Opaco(a);
+                     int rango = EliminaNuda(a, sis.m, sis.n);
+                     Opaco(rango);
                      benchmark::ClobberMemory();
                  });
     }
@@ -36,15 +44,16 @@ template <class Registra> void PerOgniOperazione(Registra&& registra) {
         Risolvi(risolto, *sis);
         registra("LineeSoluzione/" + sis->nome, [s = risolto]() mutable {
             auto linee = Modulo::LineeSoluzione(s);
-            benchmark::DoNotOptimize(linee);
+            Opaco(linee);
         });
     }
 
     for (const auto& [nome, t] : Testi()) {
         registra("TestoInNumero/" + nome, [t = std::string_view(t)] {
             auto v = t;
-            benchmark::DoNotOptimize(v);
-            benchmark::DoNotOptimize(TestoInNumero(v));
+            Opaco(v);
+            double valore = TestoInNumero(v);
+            Opaco(valore);
         });
         // Floor: the library's parse of the same text, its blanks taken out beforehand.
         std::string compatto;
@@ -52,29 +61,29 @@ template <class Registra> void PerOgniOperazione(Registra&& registra) {
             if (c != ' ') compatto += c;
         registra("from_chars/" + nome, [compatto] {
             std::string_view v = compatto;
-            benchmark::DoNotOptimize(v);
+            Opaco(v);
             double x = 0;
             std::from_chars(v.data(), v.data() + v.size(), x);
-            benchmark::DoNotOptimize(x);
+            Opaco(x);
         });
     }
 
     for (const auto& [nome, x] : Numeri()) {
         registra("NumeroInTesto/" + nome, [x = x] {
             double v = x;
-            benchmark::DoNotOptimize(v);
+            Opaco(v);
             auto t = NumeroInTesto(v);
-            benchmark::DoNotOptimize(t);
+            Opaco(t);
         });
         // Floor: the library's 15-digit conversion into a buffer on the stack.
         registra("to_chars/" + nome, [x = x] {
             double v = x;
-            benchmark::DoNotOptimize(v);
+            Opaco(v);
             std::array<char, 40> buf;
             auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v,
                                    std::chars_format::general, 15);
-            benchmark::DoNotOptimize(r);
-            benchmark::DoNotOptimize(buf);
+            Opaco(r);
+            Opaco(buf);
         });
     }
 }

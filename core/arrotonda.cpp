@@ -1,13 +1,38 @@
 #include "core/modulo.h"
 #include "core/numero.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace Modulo {
 
 namespace {
+
 constexpr double Passo = 0.0001;
+
+// The text NumeroInTesto gives for Passo * t, written from the whole number t
+// (|t| < 1E15) without its rounding: the product lies within 2.3e-16 of
+// t / 10^4, relatively, well inside half a step of the 15 significant digits
+// it is written with (over 5e-16), and t / 10^4 has at most 15 of them.
+std::string TestoDiDecimillesimi(double t) {
+    const auto n = static_cast<unsigned long long>(std::fabs(t));
+    if (n == 0) return " 0";
+    std::array<char, 32> buf{};
+    char* p = buf.data();
+    *p++ = t < 0 ? '-' : ' ';
+    if (n >= 10000) p = std::to_chars(p, buf.data() + buf.size(), n / 10000).ptr;
+    if (auto frazione = n % 10000; frazione != 0) {
+        *p++ = '.';
+        for (unsigned long long peso = 1000; frazione != 0; peso /= 10) {
+            *p++ = static_cast<char>('0' + frazione / peso);
+            frazione %= peso;
+        }
+    }
+    return std::string(buf.data(), p);
 }
+
+} // namespace
 
 bool Arrotondabile(double x) {
     return std::isfinite(x / Passo);
@@ -18,8 +43,9 @@ std::string Arrotonda(double& x) {
     // exact order decides the last digit (2.00005 becomes 2, not 2.0001).
     const double h = x < 0 ? -0.5 : 0.5;
     const double q = x / Passo + h;
-    x = Passo * std::trunc(q);
-    return NumeroInTesto(x);
+    const double t = std::trunc(q);
+    x = Passo * t;
+    return std::fabs(t) < 1e15 ? TestoDiDecimillesimi(t) : NumeroInTesto(x);
 }
 
 } // namespace Modulo

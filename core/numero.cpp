@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -25,9 +26,58 @@ std::string Integer(long long n) {
     return std::string(buf.data(), end);
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// The short plain decimals typed into the grid, read without building texts:
+// at most 15 digits make an exact integer w below 2^53 and 10^f is exact, so
+// w / 10^f is the correctly rounded value, the one from_chars gives too.
+// False when the general reading is needed (more digits, an exponent).
+bool ReadShortDecimal(std::string_view text, double& value) {
+    static constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t p = 0;
+    const auto skipBlanks = [&] {
+        while (p < text.size() && IsBlank(text[p]))
+            ++p;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
+    std::uint64_t w = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (;; ++p) {
+        skipBlanks();
+        if (p == text.size()) break;
+        const char c = text[p];
+        if (IsDigit(c)) {
+            if (++digits > 15) return false;
+            w = w * 10 + static_cast<std::uint64_t>(c - '0');
+            if (point) ++fractionDigits;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (p < text.size() && (text[p] == 'E' || text[p] == 'e')) return false;
+    if (digits == 0) {
+        value = 0;
+        return true;
+    }
+    const double v = static_cast<double>(w) / powers[static_cast<std::size_t>(fractionDigits)];
+    value = negative ? -v : v;
+    return true;
+}
+
 } // namespace
 
 double TestoInNumero(std::string_view text) {
+    if (double value = 0; ReadShortDecimal(text, value)) return value;
+
     std::string s;
     s.reserve(text.size());
     for (char c : text)
@@ -93,6 +143,12 @@ std::string NumeroInTesto(double x) {
 
     std::string text = x < 0 ? "-" : " ";
     if (x == 0) return " 0"; // a negative zero too
+    // Whole numbers below 1E15 (ranks, sizes, unknowns' numbers) have at most
+    // 15 digits: they are written exactly, without the rounding below.
+    if (const double a = std::fabs(x); a < 1e15) {
+        if (const auto n = static_cast<long long>(a); static_cast<double>(n) == a)
+            return text + Integer(n);
+    }
 
     // Round to 15 significant digits: d.dddddddddddddde±x.
     std::array<char, 40> buf{};
