@@ -15,15 +15,14 @@ int main(int argc, char** argv) {
     std::vector<Confronto> confronti;
     for (const auto& sis : Banco::Sistemi9x9())
         confronti.push_back({"CalcolaEsito " + sis.nome, "CalcolaEsito/" + sis.nome,
-                             "EliminazioneNuda/" + sis.nome, sis.nome == "denso_9x9" ? 3.0 : 0.0,
-                             0});
-    confronti.push_back({"LineeSoluzione 1x9", "LineeSoluzione/1x9", "", 0, 0});
+                             "EliminazioneNuda/" + sis.nome, sis.nome == "denso_9x9" ? 3.0 : 0.0});
+    // No floor of their own: the 5 x 9 lines have a time to stay under.
+    confronti.push_back({"LineeSoluzione 1x9", "LineeSoluzione/1x9", ""});
     confronti.push_back({"LineeSoluzione 5x9", "LineeSoluzione/5x9", "", 0, 5000});
     for (const auto& [nome, t] : Banco::Testi())
         confronti.push_back(
-            {"TestoInNumero " + nome, "TestoInNumero/" + nome, "from_chars/" + nome, 0, 0});
+            {"TestoInNumero " + nome, "TestoInNumero/" + nome, "from_chars/" + nome});
     for (const auto& [nome, x] : Banco::Numeri())
-        confronti.push_back(
-            {"NumeroInTesto " + nome, "NumeroInTesto/" + nome, "to_chars/" + nome, 0, 0});
+        confronti.push_back({"NumeroInTesto " + nome, "NumeroInTesto/" + nome, "to_chars/" + nome});
     return EseguiConRiepilogo(argc, argv, confronti);
 }

@@ -8,23 +8,31 @@
 
 namespace {
 
+constexpr std::string_view TempoManuale = "/manual_time";
+
 class Reporter : public benchmark::ConsoleReporter {
   public:
+    using ConsoleReporter::ConsoleReporter;
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
             if (r.error_occurred) continue;
-            const double ns =
-                r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
-            const std::string nome = r.run_name.str();
-            // The median of repeated runs wins over any single run.
+            std::string nome = r.run_name.str();
+            // Timed by hand (around the event only): the wall clock is the
+            // figure; otherwise the CPU time, steadier while others build.
+            const bool manuale = nome.ends_with(TempoManuale);
+            if (manuale) nome.resize(nome.size() - TempoManuale.size());
+            const double t = manuale ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
+            const double ns = t / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 mediane_[nome] = ns;
-            else if (r.run_type == Run::RT_Iteration && !mediane_.contains(nome))
+            else if (r.run_type == Run::RT_Iteration)
                 singole_[nome] = ns;
         }
     }
 
+    // The median of repeated runs, or the one run there was.
     const double* Tempo(const std::string& nome) const {
         if (auto it = mediane_.find(nome); it != mediane_.end()) return &it->second;
         if (auto it = singole_.find(nome); it != singole_.end()) return &it->second;
@@ -71,39 +79,40 @@ int EseguiConRiepilogo(int argc, char** argv, const std::vector<Confronto>& conf
 
     benchmark::Initialize(&n, args.data());
     if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-    Reporter reporter;
+    Reporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-34s %12s %12s %9s %12s  %s\n", "figure (median CPU time)", "value", "floor",
-                "ratio", "target", "");
+    std::printf("\n%-36s %11s %11s %9s %11s\n", "figure (median)", "value", "floor", "ratio",
+                "target");
     bool tutti = true;
     for (const auto& c : confronti) {
         const double* v = reporter.Tempo(c.misura);
         if (!v) continue; // filtered out of this run
-        if (!c.base.empty()) {
-            const double* b = reporter.Tempo(c.base);
-            if (!b) continue;
-            const double rapporto = *v / *b;
-            const bool conObiettivo = c.rapportoMassimo > 0;
-            const bool ok = !conObiettivo || rapporto <= c.rapportoMassimo;
-            tutti = tutti && ok;
-            char obiettivo[32] = "-";
-            if (conObiettivo)
-                std::snprintf(obiettivo, sizeof obiettivo, "<= %.1fx", c.rapportoMassimo);
-            std::printf("%-34s %12s %12s %8.2fx %12s  %s\n", c.etichetta.c_str(),
-                        Durata(*v).c_str(), Durata(*b).c_str(), rapporto, obiettivo,
-                        conObiettivo ? (ok ? "ok" : "MISSED") : "");
-        } else if (c.limiteNs > 0) {
-            const bool ok = *v < c.limiteNs;
-            tutti = tutti && ok;
-            std::printf("%-34s %12s %12s %9s %12s  %s\n", c.etichetta.c_str(), Durata(*v).c_str(),
-                        "-", "-", ("< " + Durata(c.limiteNs)).c_str(), ok ? "ok" : "MISSED");
-        } else {
-            std::printf("%-34s %12s %12s %9s %12s\n", c.etichetta.c_str(), Durata(*v).c_str(), "-",
-                        "-", "-");
+        const double* b = c.base.empty() ? nullptr : reporter.Tempo(c.base);
+        std::string base = "-";
+        std::string rapporto = "-";
+        if (b) {
+            base = Durata(*b);
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.2fx", *v / *b);
+            rapporto = buf;
         }
+        std::string obiettivo = "-";
+        const char* esito = "";
+        if (c.rapportoMassimo > 0 && b) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "<= %.1fx", c.rapportoMassimo);
+            obiettivo = buf;
+            esito = *v / *b <= c.rapportoMassimo ? "ok" : "MISSED";
+        } else if (c.limiteNs > 0) {
+            obiettivo = "< " + Durata(c.limiteNs);
+            esito = *v < c.limiteNs ? "ok" : "MISSED";
+        }
+        if (std::string_view(esito) == "MISSED") tutti = false;
+        std::printf("%-36s %11s %11s %9s %11s  %s\n", c.etichetta.c_str(), Durata(*v).c_str(),
+                    base.c_str(), rapporto.c_str(), obiettivo.c_str(), esito);
     }
-    std::printf("%s\n", tutti ? "all targets met" : "some targets missed");
+    std::printf("%s\n", tutti ? "every target met" : "some targets missed");
     return 0;
 }

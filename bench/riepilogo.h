@@ -4,15 +4,17 @@
 #include <vector>
 
 // One line of the closing summary: a benchmark's median against its floor
-// (another benchmark of the same run) or against a fixed time.
+// (another benchmark of the same run), with a target as a largest ratio to
+// that floor or as a time to stay under, or none.
 struct Confronto {
     std::string etichetta;
-    std::string misura;     // benchmark name
-    std::string base;       // floor's benchmark name, empty for a fixed target
-    double rapportoMassimo; // with a floor: largest ratio accepted, 0 for none
-    double limiteNs;        // without a floor: the time to stay under, in ns
+    std::string misura;         // benchmark name
+    std::string base;           // floor's benchmark name, or empty
+    double rapportoMassimo = 0; // largest ratio to the floor accepted, 0 for none
+    double limiteNs = 0;        // time to stay under, in ns, 0 for none
 };
 
 // Runs the registered benchmarks, by default in repeated runs so that medians
 // stand against the noise, then prints the summary of the given lines.
+// Returns 0 whatever the figures: missing a target is reported, not failed.
 int EseguiConRiepilogo(int argc, char** argv, const std::vector<Confronto>& confronti);

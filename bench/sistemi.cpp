@@ -79,6 +79,16 @@ std::vector<Sistema> Crea9x9() {
     return v;
 }
 
+Sistema CreaRango8() {
+    auto r = Righe(9, 9, 13);
+    for (int j = 0; j <= 9; ++j)
+        r[8][j] = r[0][j] - r[1][j];
+    Sistema sis = DaDecimi("rango8_9x9", r);
+    Modulo::Stato s;
+    Controlla(Risolvi(s, sis).Indeterminato && s.Rango == 8, "rank-8 verdict");
+    return sis;
+}
+
 Sistema CreaPieno(std::string nome, int m, std::uint32_t seme) {
     Sistema sis = DaDecimi(std::move(nome), Righe(m, 9, seme));
     Modulo::Stato s;
@@ -100,6 +110,11 @@ Matrice Sistema::Numeri() const {
 const std::vector<Sistema>& Sistemi9x9() {
     static const std::vector<Sistema> v = Crea9x9();
     return v;
+}
+
+const Sistema& Rango8() {
+    static const Sistema s = CreaRango8();
+    return s;
 }
 
 const Sistema& Uno9() {

@@ -25,6 +25,8 @@ struct Sistema {
 
 // Dense, rank-deficient (rank 6, consistent) and inconsistent 9 x 9 systems.
 const std::vector<Sistema>& Sistemi9x9();
+// A consistent 9 x 9 of rank 8: eight general-solution lines of one term each.
+const Sistema& Rango8();
 // Full-rank 1 x 9 and 5 x 9 systems for the general-solution lines.
 const Sistema& Uno9();
 const Sistema& Cinque9();

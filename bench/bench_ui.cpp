@@ -1,0 +1,159 @@
+// Handler latency of the real windows, offscreen: from the click to the end
+// of the handler, against the same click on a bare button with an empty slot.
+#include "riepilogo.h"
+#include "sistemi.h"
+
+#include "ui/form_calc.h"
+#include "ui/form_video.h"
+#include "ui/griglia.h"
+#include "ui/programma.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+template <class T> T* Trova(QWidget& finestra, const char* nome) {
+    auto* w = finestra.findChild<T*>(QString::fromLatin1(nome));
+    if (!w) {
+        std::fprintf(stderr, "bench_ui: no control %s\n", nome);
+        std::exit(1);
+    }
+    return w;
+}
+
+// Press and release delivered as the platform's events are; the handler runs
+// inside the release.
+double Clic(QWidget* controllo) {
+    const auto inizio = std::chrono::steady_clock::now();
+    QTest::mouseClick(controllo, Qt::LeftButton);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+}
+
+// Painting and whatever else the click left queued, outside the timing.
+void Smaltisci() {
+    QCoreApplication::processEvents();
+}
+
+void Misura(benchmark::State& state, QWidget* controllo) {
+    for (auto _ : state) {
+        state.SetIterationTime(Clic(controllo));
+        Smaltisci();
+    }
+}
+
+struct Finestre {
+    Modulo::Stato stato;
+    Programma programma{stato};
+    FormCalc* calc = nullptr;
+
+    Finestre() {
+        programma.Avvia();
+        programma.MostraCalc();
+        calc = &programma.Calc();
+        Smaltisci();
+    }
+
+    void Dimensioni(int m, int n) {
+        Trova<QLineEdit>(*calc, "TxtM")->setText(QString::number(m));
+        Trova<QLineEdit>(*calc, "TxtN")->setText(QString::number(n));
+        Clic(Trova<QPushButton>(*calc, "Dati"));
+        Smaltisci();
+    }
+
+    // The cells as typed; then one solve, which the general-solution window reads.
+    void Riempi(const Banco::Sistema& sis) {
+        Dimensioni(sis.m, sis.n);
+        auto* matrice = Trova<Griglia>(*calc, "Matrice");
+        for (int i = 1; i <= sis.m; ++i)
+            for (int j = 1; j <= sis.n + 1; ++j) {
+                matrice->SetRow(i);
+                matrice->SetCol(j);
+                matrice->SetText(QString::fromStdString(sis.Cella(i, j)));
+            }
+        Clic(Trova<QPushButton>(*calc, "Risolvi"));
+        Smaltisci();
+    }
+};
+
+Finestre* finestre = nullptr;
+
+void ClicVuoto(benchmark::State& state) {
+    QWidget finestra;
+    auto* pulsante = new QPushButton(QStringLiteral("OK"), &finestra);
+    int clic = 0;
+    QObject::connect(pulsante, &QPushButton::clicked, [&clic] { ++clic; });
+    finestra.show();
+    Smaltisci();
+    Misura(state, pulsante);
+    if (clic == 0) state.SkipWithError("the bare button saw no click");
+}
+
+void Dati(benchmark::State& state) {
+    finestre->Dimensioni(9, 9);
+    Misura(state, Trova<QPushButton>(*finestre->calc, "Dati"));
+}
+
+void Risolvi(benchmark::State& state) {
+    finestre->Riempi(Banco::Sistemi9x9()[0]);
+    auto* det = Trova<QLineEdit>(*finestre->calc, "TxtDet");
+    if (!det->text().startsWith(QStringLiteral("Det(A)="))) state.SkipWithError("no determinant");
+    Misura(state, Trova<QPushButton>(*finestre->calc, "Risolvi"));
+}
+
+void Visualizza(benchmark::State& state, const Banco::Sistema* sis, int righe) {
+    finestre->Riempi(*sis);
+    finestre->programma.MostraVideo();
+    Smaltisci();
+    auto& video = finestre->programma.Video();
+    auto* visualizza = Trova<QPushButton>(video, "Visualizza");
+    Clic(visualizza);
+    const QString testo = Trova<QPlainTextEdit>(video, "Testo")->toPlainText();
+    if (testo.count(QStringLiteral("X(")) < righe) state.SkipWithError("too few lines");
+    Smaltisci();
+    Misura(state, visualizza);
+    finestre->programma.NascondiVideo();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The offscreen platform cannot raise windows, and says so at every show.
+    static QtMessageHandler precedente = nullptr;
+    precedente = qInstallMessageHandler(
+        [](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+            if (!testo.startsWith(QLatin1String("This plugin does not support")))
+                precedente(tipo, contesto, testo);
+        });
+    Finestre f;
+    finestre = &f;
+
+    benchmark::RegisterBenchmark("ClicVuoto", ClicVuoto)->UseManualTime();
+    benchmark::RegisterBenchmark("Dati_Click/9x9", Dati)->UseManualTime();
+    benchmark::RegisterBenchmark("Risolvi_Click/9x9", Risolvi)->UseManualTime();
+    benchmark::RegisterBenchmark("Visualizza_Click/9_righe", Visualizza, &Banco::Sistemi9x9()[0], 9)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("Visualizza_Click/8_righe_con_termini", Visualizza,
+                                 &Banco::Rango8(), 8)
+        ->UseManualTime();
+
+    return EseguiConRiepilogo(
+        argc, argv,
+        {{"Dati_Click 9x9", "Dati_Click/9x9", "ClicVuoto"},
+         {"Risolvi_Click 9x9", "Risolvi_Click/9x9", "ClicVuoto", 0, 1e6},
+         {"Visualizza_Click 9 lines", "Visualizza_Click/9_righe", "ClicVuoto"},
+         {"Visualizza_Click 8 lines, 1 term each", "Visualizza_Click/8_righe_con_termini",
+          "ClicVuoto"}});
+}
