@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation
   locales
+  qt6-svg-dev dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

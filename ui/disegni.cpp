@@ -88,17 +88,23 @@ void Matrice(QPainter& p, const QRectF& r, int righe, int colonne, const QColor&
 
 } // namespace
 
+void DisegnaIcona(QPainter& p, double lato) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(lato / 64.0, lato / 64.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 192));
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    Matrice(p, QRectF(11, 13, 42, 38), 3, 4, QColor(192, 255, 255), QColor(255, 255, 128), 4);
+    p.restore();
+}
+
 QIcon IconaProgramma() {
     QIcon icona;
     for (int lato : {16, 24, 32, 48, 64, 128}) {
         QPixmap tela = Tela(lato);
         QPainter p(&tela);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lato / 64.0, lato / 64.0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 192));
-        p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
-        Matrice(p, QRectF(11, 13, 42, 38), 3, 4, QColor(192, 255, 255), QColor(255, 255, 128), 4);
+        DisegnaIcona(p, lato);
         p.end();
         icona.addPixmap(tela);
     }

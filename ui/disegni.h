@@ -10,6 +10,8 @@ class QRect;
 namespace Disegni {
 
 QIcon IconaProgramma();
+// The same picture in a square of side lato, for any painter: the icon files too.
+void DisegnaIcona(QPainter& p, double lato);
 QPixmap FiguraFine(int lato);     // a stop sign
 QPixmap FiguraAvanti(int lato);   // an arrow forward
 QPixmap FiguraIndietro(int lato); // an arrow turning back

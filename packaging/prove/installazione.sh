@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR and checks what lands there: the
+# exact list of files, the menu entry and the metainfo through Debian's
+# validators, and that the entry names a program and an icon that are there.
+# Usage: installazione.sh BUILD_DIR APP_ID
+set -euo pipefail
+build="$1"
+id="$2"
+radice="$(mktemp -d)"
+trap 'rm -rf "$radice"' EXIT
+
+DESTDIR="$radice" cmake --install "$build" --prefix /usr >/dev/null
+
+attesi="usr/bin/sistemi-lineari
+usr/share/applications/$id.desktop
+usr/share/metainfo/$id.metainfo.xml
+usr/share/icons/hicolor/scalable/apps/$id.svg"
+for lato in 16 22 24 32 48 64 128 256; do
+  attesi+=$'\n'"usr/share/icons/hicolor/${lato}x${lato}/apps/$id.png"
+done
+trovati="$(cd "$radice" && find . -type f -printf '%P\n' | sort)"
+if [[ "$trovati" != "$(sort <<<"$attesi")" ]]; then
+  echo "installed files differ from the expected ones:"
+  diff <(sort <<<"$attesi") <(echo "$trovati") || true
+  exit 1
+fi
+
+[[ -x "$radice/usr/bin/sistemi-lineari" ]] || { echo "the program is not executable"; exit 1; }
+
+desktop="$radice/usr/share/applications/$id.desktop"
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net --pedantic "$radice/usr/share/metainfo/$id.metainfo.xml"
+
+campo() { sed -n "s/^$1=//p" "$desktop"; }
+[[ "$(campo Exec)" == sistemi-lineari ]] || { echo "Exec is $(campo Exec)"; exit 1; }
+[[ "$(campo Icon)" == "$id" ]] || { echo "Icon is $(campo Icon)"; exit 1; }
+[[ "$(campo Name)" == "Sistemi lineari" ]] || { echo "Name is $(campo Name)"; exit 1; }
+
+# Each PNG is as large as the folder it is in says.
+for png in "$radice"/usr/share/icons/hicolor/*x*/apps/"$id".png; do
+  lato="$(basename "$(dirname "$(dirname "$png")")")"
+  misura="$(file -b "$png" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1x\2/p')"
+  [[ "$misura" == "$lato" ]] || { echo "$png is $misura"; exit 1; }
+done
+echo "installation laid out as expected"
