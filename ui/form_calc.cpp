@@ -2,6 +2,7 @@
 
 #include "core/modulo.h"
 #include "core/numero.h"
+#include "ui/appunti.h"
 #include "ui/casella.h"
 #include "ui/controlli.h"
 #include "ui/disegni.h"
@@ -115,6 +116,7 @@ FormCalc::FormCalc(Programma& programma)
     connect(Risolvi, &QPushButton::clicked, this, &FormCalc::Risolvi_Click);
     connect(Avanti, &QPushButton::clicked, this, &FormCalc::Avanti_Click);
     connect(Indietro, &QToolButton::clicked, this, &FormCalc::Indietro_Click);
+    Appunti::TastiGriglia(*Matrice);
 }
 
 void FormCalc::Dati_Click() {

@@ -1,6 +1,7 @@
 #include "ui/form_video.h"
 
 #include "core/modulo.h"
+#include "ui/appunti.h"
 #include "ui/controlli.h"
 #include "ui/form_calc.h"
 #include "ui/programma.h"
@@ -45,6 +46,7 @@ FormVideo::FormVideo(Programma& programma)
 
     connect(Visualizza, &QPushButton::clicked, this, &FormVideo::Visualizza_Click);
     connect(Indietro, &QPushButton::clicked, this, &FormVideo::Indietro_Click);
+    Appunti::MenuSuperficie(*Testo);
 }
 
 void FormVideo::Visualizza_Click() {
