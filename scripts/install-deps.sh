@@ -8,6 +8,7 @@ packages=(
   fonts-liberation
   locales
   qt6-svg-dev dpkg-dev file desktop-file-utils appstream
+  xvfb at-spi2-core python3-pyatspi dbus-daemon
 )
 
 missing=()
