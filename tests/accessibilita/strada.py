@@ -89,6 +89,9 @@ def avvia_xvfb(registro):
 
 
 def fuori(programma):
+    # A test runner's SIGTERM still runs the clean-up below.
+    for segnale in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(segnale, lambda numero, _: sys.exit(128 + numero))
     gruppi = []
     with tempfile.TemporaryDirectory(prefix="strada-") as cartella:
         os.chmod(cartella, 0o700)
