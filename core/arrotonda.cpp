@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace Modulo {
 
@@ -32,6 +33,19 @@ std::string TestoDiDecimillesimi(double t) {
     return std::string(buf.data(), p);
 }
 
+// The whole number t of steps that a rounding stored as x = Passo * t, if x is
+// one: from 2^50 steps on, x / Passo can miss t by up to two units in its last
+// place, and the steps of Arrotonda would then move x at every new call.
+std::optional<double> PassiGiaArrotondati(double x) {
+    const double c = std::nearbyint(x / Passo);
+    if (std::fabs(c) < 0x1p50) return Passo * c == x ? std::optional(c) : std::nullopt;
+    const double giu = std::nextafter(c, -INFINITY), su = std::nextafter(c, INFINITY);
+    for (const double t : {c, c - 1, c + 1, c - 2, c + 2, giu, su, std::nextafter(giu, -INFINITY),
+                           std::nextafter(su, INFINITY)})
+        if (t == std::trunc(t) && Passo * t == x) return t;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool Arrotondabile(double x) {
@@ -39,12 +53,19 @@ bool Arrotondabile(double x) {
 }
 
 std::string Arrotonda(double& x) {
-    // The division first, then the half step, then the truncation: this
-    // exact order decides the last digit (2.00005 becomes 2, not 2.0001).
-    const double h = x < 0 ? -0.5 : 0.5;
-    const double q = x / Passo + h;
-    const double t = std::trunc(q);
-    x = Passo * t;
+    // A rounded value stays as it is, so rounding again changes nothing. Below
+    // 2^50 steps the steps below would leave it unchanged anyway.
+    double t = 0;
+    if (const auto passi = PassiGiaArrotondati(x)) {
+        t = *passi;
+    } else {
+        // The division first, then the half step, then the truncation: this
+        // exact order decides the last digit (2.00005 becomes 2, not 2.0001).
+        const double h = x < 0 ? -0.5 : 0.5;
+        const double q = x / Passo + h;
+        t = std::trunc(q);
+        x = Passo * t;
+    }
     return std::fabs(t) < 1e15 ? TestoDiDecimillesimi(t) : NumeroInTesto(x);
 }
 

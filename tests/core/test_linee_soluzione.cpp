@@ -39,6 +39,9 @@ class TestLineeSoluzione : public QObject {
             << 1.0 << 9.0 << "9,1,2,3,4,5,6,7,8,1"
             << "   X( 1)= .1111 -  .1111 *X( 2) -  .2222 *X( 3) -  .3333 *X( 4) -  .4444 *X( 5)"
                " -  .5556 *X( 6) -  .6667 *X( 7) -  .7778 *X( 8) -  .8889 *X( 9)";
+        QTest::newRow("large right-hand side, the same when shown again")
+            << 1.0 << 2.0 << "1,1,643845800807.92737"
+            << "   X( 1)= 643845800807.927 -  1 *X( 2)";
         QTest::newRow("determined: no terms") << 2.0 << 2.0 << "0,1,1;1,0,2"
                                               << "   X( 1)= 2\n   X( 2)= 1";
         QTest::newRow("no pivot") << 1.0 << 1.0 << "0,0"

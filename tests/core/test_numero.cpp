@@ -109,6 +109,12 @@ class TestNumero : public QObject {
         QTest::newRow("division before addition") << 2.00005 << 2.0 << " 2";
         QTest::newRow("small negative becomes zero") << -0.00003 << 0.0 << " 0";
         QTest::newRow("large") << 123456789.123456 << 0.0001 * 1234567891235.0 << " 123456789.1235";
+        // Far from zero the quotient by the step misses its whole number by a
+        // unit, and a second rounding used to move the last digit.
+        QTest::newRow("large, rounded again")
+            << 643845800807.92737 << 0.0001 * 6438458008079274.0 << " 643845800807.927";
+        QTest::newRow("large negative, rounded again")
+            << -680376502894.82837 << 0.0001 * -6803765028948284.0 << "-680376502894.828";
     }
     void arrotonda() {
         QFETCH(double, numero);
