@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     for (const auto& sis : Banco::Sistemi9x9())
         confronti.push_back({"CalcolaEsito " + sis.nome, "CalcolaEsito/" + sis.nome,
                              "EliminazioneNuda/" + sis.nome, sis.nome == "denso_9x9" ? 3.0 : 0.0});
+    confronti.push_back({"  of which reading the 90 cells", "LetturaTesti/denso_9x9",
+                         "EliminazioneNuda/denso_9x9"});
     // No floor of their own: the 5 x 9 lines have a time to stay under.
     confronti.push_back({"LineeSoluzione 1x9", "LineeSoluzione/1x9", ""});
     confronti.push_back({"LineeSoluzione 5x9", "LineeSoluzione/5x9", "", 0, 5000});

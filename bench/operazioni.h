@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,17 @@ template <class Registra> void PerOgniOperazione(Registra&& registra) {
         registra("CalcolaEsito/" + sis.nome, [&sis, s = Modulo::Stato{}]() mutable {
             auto e = Risolvi(s, sis);
             Opaco(e);
+        });
+        // Only the reading of the cells, as the solve reads them: what the
+        // floor leaves out.
+        registra("LetturaTesti/" + sis.nome, [&sis, a = Matrice{}]() mutable {
+            const std::function<std::string(int, int)> cella = [&sis](int i, int j) {
+                return sis.Cella(i, j);
+            };
+            for (int i = 1; i <= sis.m; ++i)
+                for (int j = 1; j <= sis.n + 1; ++j)
+                    a[i][j] = TestoInNumero(cella(i, j));
+            Opaco(a);
         });
         registra("EliminazioneNuda/" + sis.nome,
                  [&sis, origine = sis.Numeri(), a = Matrice{}]() mutable {
