@@ -9,6 +9,7 @@ packages=(
   locales
   qt6-svg-dev dpkg-dev file desktop-file-utils appstream
   xvfb at-spi2-core python3-pyatspi dbus-daemon
+  clang libclang-rt-14-dev
 )
 
 missing=()

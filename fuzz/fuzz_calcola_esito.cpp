@@ -1,0 +1,551 @@
+// The solve and the general-solution lines on any stored size, any cell texts
+// and any leftovers in the state; small integer systems against exact arithmetic.
+#include "esatto.h"
+#include "verifica.h"
+
+#include "core/modulo.h"
+#include "core/numero.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Modulo::Esito;
+using Modulo::Stato;
+using Linee = std::vector<std::vector<std::string>>;
+
+const std::string TroppoGrandi = "Errore: numeri troppo grandi";
+const std::string Dimensioni = "M ed N >1 e < 9";
+
+// Cell texts by (i, j); a cell that was never handed out reads as empty.
+struct Celle {
+    std::array<std::array<std::optional<std::string>, 11>, 10> testo;
+};
+
+struct Risultato {
+    Esito esito;
+    Linee linee;
+    std::vector<std::pair<int, int>> letture;
+};
+
+bool Valida(double x) {
+    return x >= 1 && x <= 9 && x == std::floor(x);
+}
+
+std::string Escape(const std::string& t) {
+    std::string r = "\"";
+    for (unsigned char c : t) {
+        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
+            r += char(c);
+        } else {
+            static const char* hex = "0123456789abcdef";
+            r += "\\x";
+            r += hex[c >> 4];
+            r += hex[c & 15];
+        }
+    }
+    return r + "\"";
+}
+
+std::string Descrivi(double m, double n, const Celle& c) {
+    std::string d = "M = " + std::to_string(m) + ", N = " + std::to_string(n) + "\n";
+    for (int i = 1; i <= 9; ++i)
+        for (int j = 1; j <= 10; ++j)
+            if (c.testo[i][j])
+                d += "  (" + std::to_string(i) + "," + std::to_string(j) + ") " +
+                     Escape(*c.testo[i][j]) + "\n";
+    return d;
+}
+
+std::string Unisci(const Linee& linee) {
+    std::string t;
+    for (const auto& l : linee) {
+        for (const auto& p : l)
+            t += p + "|";
+        t += "\n";
+    }
+    return t;
+}
+
+// Reads through the reader as the grid would: cells handed out on first use.
+template <class Fonte> Risultato Risolvi(Stato& s, Celle& celle, Fonte&& nuovoTesto) {
+    Risultato r;
+    r.esito = Modulo::CalcolaEsito(s, [&](int i, int j) {
+        Verifica(i >= 1 && i <= 9 && j >= 1 && j <= 10, "cells read inside the table",
+                 std::to_string(i) + "," + std::to_string(j));
+        r.letture.emplace_back(i, j);
+        auto& t = celle.testo[i][j];
+        if (!t) t = nuovoTesto();
+        return *t;
+    });
+    r.linee = Modulo::LineeSoluzione(s);
+    return r;
+}
+
+Risultato RisolviFresco(double m, double n, Celle celle) {
+    Stato s;
+    s.M = m;
+    s.N = n;
+    return Risolvi(s, celle, [] { return std::string(); });
+}
+
+bool StessoDouble(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+void VerificaNumero(const std::string& t, const std::string& d) {
+    Verifica(TestoNumeroValido(t), "shape of a shown number", Escape(t) + "\n" + d);
+    Verifica(NumeroInTesto(TestoInNumero(t)) == t, "a shown number reads back to itself",
+             Escape(t) + "\n" + d);
+}
+
+// Properties of one solve of any state.
+void VerificaRisultato(const Stato& s, const Risultato& r, double m0, double n0,
+                       const std::string& d) {
+    const Esito& e = r.esito;
+    Verifica(StessoDouble(s.M, m0) && StessoDouble(s.N, n0), "M and N are left as stored", d);
+
+    const bool valida = Valida(m0) && Valida(n0);
+    const int m = valida ? int(m0) : 0;
+    const int n = valida ? int(n0) : 0;
+    std::vector<std::pair<int, int>> attese;
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            attese.emplace_back(i, j);
+    Verifica(r.letture == attese, "exactly the cells of the stored size, row by row", d);
+
+    std::vector<std::string> testi{e.TestoRango, e.TestoEsito};
+    if (e.Errore) testi.push_back(*e.Errore);
+    if (e.TestiSoluzione)
+        testi.insert(testi.end(), e.TestiSoluzione->begin(), e.TestiSoluzione->end());
+    for (const auto& l : r.linee)
+        testi.insert(testi.end(), l.begin(), l.end());
+    for (const auto& t : testi)
+        Verifica(!ContieneInfNan(t), "no text holds inf or nan", Escape(t) + "\n" + d);
+
+    const bool misuraErrata = m0 > 0 && !valida;
+    if (e.Errore) {
+        Verifica(*e.Errore == (misuraErrata ? Dimensioni : TroppoGrandi), "the error's text",
+                 *e.Errore + "\n" + d);
+        Verifica(e.TestoRango.empty() && e.TestoEsito.empty() && !e.TestiSoluzione &&
+                     !e.Indeterminato && r.linee.empty(),
+                 "an error shows nothing else", d);
+        return;
+    }
+    Verifica(!misuraErrata, "a size that fails the check is never solved", d);
+
+    Verifica(s.Rango >= 0 && s.Rango <= std::min(m, n), "rank within the size", d);
+    Verifica(e.TestoRango == "Rango(A)= " + NumeroInTesto(s.Rango), "rank text", d);
+    int pivot = 0;
+    std::array<bool, 10> rigaUsata{};
+    for (int k = 1; k <= 10; ++k) {
+        const int riga = s.Pivot[k];
+        if (riga == 0) continue;
+        ++pivot;
+        Verifica(k <= n && riga >= 1 && riga <= m && !rigaUsata[riga], "pivots in the table", d);
+        rigaUsata[riga] = true;
+        for (int l = 1; l <= m; ++l)
+            Verifica(s.A[l][k] == (l == riga ? 1.0 : 0.0),
+                     "1 in the pivot row, 0 in every other row of a pivot column",
+                     "column " + std::to_string(k) + " row " + std::to_string(l) + "\n" + d);
+    }
+    Verifica(pivot == s.Rango, "one pivot per rank", d);
+
+    Verifica(s.Quadrato == (s.Rango == s.M && s.Rango == s.N), "square flag", d);
+    const bool determinato = s.Compatibile && s.Rango == s.N;
+    if (determinato && !s.Quadrato)
+        Verifica(e.TestoEsito == "Sistema determinato", "verdict", e.TestoEsito + "\n" + d);
+    else if (s.Quadrato) {
+        Verifica(e.TestoEsito == "Det(A)= " + NumeroInTesto(s.Det), "determinant text",
+                 e.TestoEsito + "\n" + d);
+        VerificaNumero(e.TestoEsito.substr(8), d);
+    } else if (s.Compatibile)
+        Verifica(e.TestoEsito == "Sistema indeterminato", "verdict", e.TestoEsito + "\n" + d);
+    else
+        Verifica(e.TestoEsito == "Sistema incompatibile", "verdict", e.TestoEsito + "\n" + d);
+    Verifica(e.Indeterminato == (s.Compatibile && !determinato), "forward button", d);
+
+    Verifica(e.TestiSoluzione.has_value() == determinato, "solution column iff determined", d);
+    if (e.TestiSoluzione) {
+        const auto& x = *e.TestiSoluzione;
+        Verifica(int(x.size()) == s.Rango + 1 && x[0] == "   X", "solution column's size", d);
+        for (std::size_t i = 1; i < x.size(); ++i) {
+            Verifica(x[i].size() > 1 && x[i][0] == ' ', "solution text", Escape(x[i]) + "\n" + d);
+            VerificaNumero(x[i].substr(1), d);
+        }
+    }
+
+    // One line per basic unknown, in the order of the columns.
+    Verifica(int(r.linee.size()) == s.Rango, "one line per pivot", Unisci(r.linee) + d);
+    int riga = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (s.Pivot[k] < 1) continue;
+        const auto& l = r.linee[riga++];
+        Verifica(l.size() >= 2 && l[0] == "   X(" + NumeroInTesto(k) + ")=", "line head",
+                 Unisci(r.linee) + d);
+        VerificaNumero(l[1], d);
+        Verifica(s.Rango < n || l.size() == 2, "no terms when every unknown is basic",
+                 Unisci(r.linee) + d);
+        std::size_t p = 2;
+        for (int libera = 1; libera <= n && p < l.size(); ++libera) {
+            const std::string coda = " *X(" + NumeroInTesto(libera) + ")";
+            const std::string& t = l[p];
+            if (t.size() <= coda.size() + 3 || !t.ends_with(coda)) continue;
+            Verifica(s.Pivot[libera] == 0, "terms name only free unknowns", Unisci(r.linee) + d);
+            Verifica(t.starts_with(" + ") || t.starts_with(" - "), "term sign",
+                     Unisci(r.linee) + d);
+            const std::string numero = t.substr(3, t.size() - 3 - coda.size());
+            VerificaNumero(numero, d);
+            Verifica(numero[0] == ' ', "a term's coefficient is shown by magnitude",
+                     Unisci(r.linee) + d);
+            ++p;
+        }
+        Verifica(p == l.size(), "every piece is a term of a free unknown", Unisci(r.linee) + d);
+    }
+}
+
+void VerificaLineeStabili(Stato& s, const Risultato& r, const std::string& d) {
+    Verifica(Modulo::LineeSoluzione(s) == r.linee, "a second call gives the same lines",
+             Unisci(r.linee) + d);
+}
+
+void VerificaUguali(const Risultato& a, const Risultato& b, const std::string& d) {
+    const Esito& x = a.esito;
+    const Esito& y = b.esito;
+    Verifica(x.Errore == y.Errore && x.TestoRango == y.TestoRango && x.TestoEsito == y.TestoEsito &&
+                 x.TestiSoluzione == y.TestiSoluzione && x.Indeterminato == y.Indeterminato &&
+                 a.linee == b.linee && a.letture == b.letture,
+             "the same as a solve on a fresh state",
+             x.TestoRango + " / " + x.TestoEsito + " vs " + y.TestoRango + " / " + y.TestoEsito +
+                 "\n" + Unisci(a.linee) + "vs\n" + Unisci(b.linee) + d);
+}
+
+// ---- exact arithmetic ------------------------------------------------------
+
+using Interi = std::array<std::array<int, 7>, 6>; // [1..5][1..6]
+
+// Within a factor of 100 of the pivot threshold 0.00001.
+bool VicinoSoglia(const Frazione& f) {
+    return !f.Zero() && !f.ModuloSotto(1, 10'000'000) && !(f.Modulo() > Frazione(1, 1'000));
+}
+
+Frazione DeterminanteEsatto(const Interi& v, int n) {
+    std::array<std::array<Frazione, 6>, 6> a;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            a[i][j] = v[i][j];
+    Frazione det(1);
+    for (int c = 1; c <= n; ++c) {
+        int p = c;
+        while (p <= n && a[p][c].Zero())
+            ++p;
+        if (p > n) return Frazione(0);
+        if (p != c) std::swap(a[p], a[c]), det = det * Frazione(-1);
+        det = det * a[c][c];
+        for (int l = c + 1; l <= n; ++l) {
+            const Frazione f = a[l][c] / a[c][c];
+            for (int j = c; j <= n; ++j)
+                a[l][j] = a[l][j] - a[c][j] * f;
+        }
+    }
+    return det;
+}
+
+// Replays the solve's own pivot choices in exact arithmetic: each choice must
+// be a largest entry of its row, every refused row must be exactly zero, and
+// the texts must be the exact values rounded. Values near a threshold or a
+// rounding boundary, where the doubles may fairly go either way, end the check.
+void VerificaEsatta(const Stato& s, const Risultato& r, const Interi& v, int m, int n,
+                    const std::string& d) {
+    Verifica(!r.esito.Errore, "small integers never overflow", d);
+    std::array<std::array<Frazione, 7>, 6> a;
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            a[i][j] = v[i][j];
+    std::array<int, 6> colonna{};
+    for (int k = 1; k <= n; ++k)
+        if (s.Pivot[k] >= 1) colonna[s.Pivot[k]] = k;
+
+    bool compatibile = true;
+    int rango = 0;
+    for (int i = 1; i <= m && compatibile; ++i) {
+        Frazione massimo;
+        for (int j = 1; j <= n; ++j)
+            if (a[i][j].Modulo() > massimo) massimo = a[i][j].Modulo();
+        if (VicinoSoglia(massimo)) return;
+        const int k = colonna[i];
+        if (k == 0) {
+            Verifica(massimo.Zero(), "a row with a pivot was refused",
+                     "row " + std::to_string(i) + "\n" + d);
+            const Frazione b = a[i][n + 1].Modulo();
+            if (VicinoSoglia(b)) return;
+            compatibile = b.Zero();
+            continue;
+        }
+        const Frazione p = a[i][k];
+        Verifica(!p.Zero() && !(p.Modulo() * Frazione(1'000'000'001, 1'000'000'000) < massimo),
+                 "the pivot is a largest entry of its row", "row " + std::to_string(i) + "\n" + d);
+        ++rango;
+        for (int j = 1; j <= n + 1; ++j)
+            a[i][j] = a[i][j] / p;
+        for (int l = 1; l <= m; ++l) {
+            if (l == i) continue;
+            const Frazione f = a[l][k];
+            for (int j = 1; j <= n + 1; ++j)
+                a[l][j] = a[l][j] - a[i][j] * f;
+        }
+    }
+    Verifica(compatibile == s.Compatibile, "exact verdict on consistency", d);
+    Verifica(rango == s.Rango, "exact rank", d);
+
+    const Esito& e = r.esito;
+    const bool determinato = compatibile && rango == n;
+    const bool quadrato = rango == m && rango == n;
+    if (quadrato) {
+        const auto det = ArrotondaEsatto(DeterminanteEsatto(v, n));
+        Verifica(e.TestoEsito == "Det(A)= " + det.testo, "exact determinant",
+                 e.TestoEsito + " expected " + det.testo + "\n" + d);
+    }
+    if (determinato) {
+        Verifica(e.TestiSoluzione.has_value(), "determined", d);
+        for (int j = 1; j <= n; ++j) {
+            const auto x = ArrotondaEsatto(a[s.Pivot[j]][n + 1]);
+            if (x.vicino) return;
+            Verifica((*e.TestiSoluzione)[j] == " " + x.testo, "exact solution",
+                     (*e.TestiSoluzione)[j] + " expected " + x.testo + "\n" + d);
+        }
+        return;
+    }
+    if (!compatibile) return;
+    Linee attese;
+    for (int i = 1; i <= n; ++i) {
+        const int riga = s.Pivot[i];
+        if (riga < 1) continue;
+        const auto rhs = ArrotondaEsatto(a[riga][n + 1]);
+        if (rhs.vicino) return;
+        std::vector<std::string> l{"   X(" + NumeroInTesto(i) + ")=", rhs.testo};
+        for (int k = 1; k <= n; ++k) {
+            const Frazione c = a[riga][k];
+            if (k == i || c.Zero()) continue;
+            // within a millionth of the term threshold 0.0001
+            if (!c.ModuloSotto(999'999, 10'000'000'000) && c.ModuloSotto(1'000'001, 10'000'000'000))
+                return;
+            if (!(c.Modulo() > Frazione(1, 10'000))) continue;
+            const auto coeff = ArrotondaEsatto(c.Modulo());
+            if (coeff.vicino) return;
+            l.push_back((c.num < 0 ? " + " : " - ") + coeff.testo + " *X(" + NumeroInTesto(k) +
+                        ")");
+        }
+        attese.push_back(l);
+    }
+    Verifica(r.linee == attese, "exact general solution",
+             Unisci(r.linee) + "expected\n" + Unisci(attese) + d);
+}
+
+// ---- inputs ----------------------------------------------------------------
+
+const std::vector<std::string> TestiNotevoli = {"1e400",
+                                                "-1e400",
+                                                "1e308",
+                                                "1.8e304",
+                                                "1.7e304",
+                                                "1e-400",
+                                                "-0",
+                                                "0.00001",
+                                                "0.0000100001",
+                                                "-0.00001",
+                                                "9.0000001",
+                                                "1e154",
+                                                "1e200",
+                                                "-1e200",
+                                                "99999999999999999999",
+                                                "2,5",
+                                                "",
+                                                " ",
+                                                "\r",
+                                                "abc",
+                                                "1e15",
+                                                "643845800807.92737",
+                                                "0.00005",
+                                                "2.00005",
+                                                "1e-5",
+                                                "0.0001",
+                                                "0.00012"};
+
+std::string Testo(FuzzedDataProvider& dati) {
+    const auto scelta = dati.ConsumeIntegral<std::uint8_t>();
+    if (scelta < TestiNotevoli.size()) return TestiNotevoli[scelta];
+    if (scelta < 160) return std::to_string(dati.ConsumeIntegralInRange<int>(-99, 99));
+    return dati.ConsumeRandomLengthString(24);
+}
+
+double Dimensione(FuzzedDataProvider& dati) {
+    const double notevoli[] = {0,
+                               1,
+                               2,
+                               3,
+                               4,
+                               5,
+                               6,
+                               7,
+                               8,
+                               9,
+                               -1,
+                               -0.0,
+                               0.5,
+                               1.5,
+                               2.5,
+                               8.5,
+                               9.5,
+                               10,
+                               11,
+                               -9,
+                               1e9,
+                               2147483648.0,
+                               -2147483649.0,
+                               1e300,
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::nextafter(3.0, 4.0),
+                               std::nextafter(9.0, 10.0),
+                               std::nextafter(1.0, 0.0),
+                               std::numeric_limits<double>::denorm_min()};
+    const auto scelta = dati.ConsumeIntegral<std::uint8_t>();
+    if (scelta < std::size(notevoli)) return notevoli[scelta];
+    if (scelta < 128) return scelta % 10; // sizes that pass, most of the time
+    if (scelta < 192) return TestoInNumero(dati.ConsumeRandomLengthString(12));
+    return std::bit_cast<double>(dati.ConsumeIntegral<std::uint64_t>());
+}
+
+// Whatever an earlier solve, or no solve, may have left in the state.
+void Sporca(Stato& s, FuzzedDataProvider& dati) {
+    const double sporchi[] = {std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity(),
+                              1e308,
+                              -0.0,
+                              7,
+                              1e-6};
+    const double x = sporchi[dati.ConsumeIntegral<std::uint8_t>() % std::size(sporchi)];
+    for (auto& riga : s.A)
+        riga.fill(x);
+    for (auto& p : s.Pivot)
+        p = dati.ConsumeIntegral<std::int16_t>();
+    s.Rango = dati.ConsumeIntegralInRange<int>(-3, 20);
+    s.N = Dimensione(dati);
+    s.M = Dimensione(dati);
+    s.Det = x;
+    s.Compatibile = dati.ConsumeBool();
+    s.Quadrato = dati.ConsumeBool();
+}
+
+void CasoLibero(FuzzedDataProvider& dati) {
+    Stato s;
+    const auto come = dati.ConsumeIntegral<std::uint8_t>() % 3;
+    if (come == 1) {
+        Sporca(s, dati);
+        // The lines of a state that no solve left must stay inside it, too.
+        for (const auto& l : Modulo::LineeSoluzione(s))
+            for (const auto& p : l)
+                Verifica(!ContieneInfNan(p), "no text holds inf or nan", Escape(p));
+    } else if (come == 2) {
+        Celle prima;
+        s.M = Dimensione(dati);
+        s.N = Dimensione(dati);
+        Risolvi(s, prima, [&] { return Testo(dati); });
+    }
+    const double m = Dimensione(dati);
+    const double n = Dimensione(dati);
+    s.M = m;
+    s.N = n;
+    Celle celle;
+    const Risultato r = Risolvi(s, celle, [&] { return Testo(dati); });
+    const std::string d = Descrivi(m, n, celle);
+    VerificaRisultato(s, r, m, n, d);
+    VerificaLineeStabili(s, r, d);
+    VerificaUguali(r, RisolviFresco(m, n, celle), d);
+
+    bool moderati = true;
+    for (const auto& riga : celle.testo)
+        for (const auto& t : riga)
+            if (t && !(std::fabs(TestoInNumero(*t)) <= 1000)) moderati = false;
+    if (moderati && Valida(m) && Valida(n))
+        Verifica(!r.esito.Errore, "moderate entries never overflow", d);
+}
+
+void CasoEsatto(FuzzedDataProvider& dati) {
+    const int m = dati.ConsumeIntegralInRange<int>(1, 5);
+    const int n = dati.ConsumeIntegralInRange<int>(1, 5);
+    Interi v{};
+    for (int i = 1; i <= m; ++i) {
+        const auto modo = dati.ConsumeIntegral<std::uint8_t>();
+        if (i > 1 && modo % 4 == 0) {
+            // A multiple of an earlier row, so that ranks below full are common.
+            const int p = 1 + (modo / 4) % (i - 1);
+            const int segno = (modo & 0x40) ? -1 : 1;
+            for (int j = 1; j <= n; ++j)
+                v[i][j] = segno * v[p][j];
+            v[i][n + 1] =
+                (modo & 0x80) ? segno * v[p][n + 1] : dati.ConsumeIntegralInRange<int>(-9, 9);
+        } else {
+            for (int j = 1; j <= n + 1; ++j)
+                v[i][j] = dati.ConsumeIntegralInRange<int>(-9, 9);
+        }
+    }
+    Celle celle;
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j) {
+            const int x = v[i][j];
+            const std::string t = std::to_string(x);
+            // The same value typed in several ways.
+            switch (dati.ConsumeIntegral<std::uint8_t>() % 6) {
+            case 0:
+                celle.testo[i][j] = t;
+                break;
+            case 1:
+                celle.testo[i][j] = " " + t + " ";
+                break;
+            case 2:
+                celle.testo[i][j] = x >= 0 ? "+" + t : t;
+                break;
+            case 3:
+                celle.testo[i][j] = t + ".0";
+                break;
+            case 4:
+                celle.testo[i][j] = t + ",5";
+                break;
+            default:
+                celle.testo[i][j] = t + "e0\r";
+                break;
+            }
+        }
+    Stato s;
+    s.M = m;
+    s.N = n;
+    const Risultato r = Risolvi(s, celle, [] { return std::string(); });
+    const std::string d = Descrivi(m, n, celle);
+    VerificaRisultato(s, r, m, n, d);
+    VerificaLineeStabili(s, r, d);
+    VerificaEsatta(s, r, v, m, n, d);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider dati(data, size);
+    if (dati.ConsumeBool())
+        CasoEsatto(dati);
+    else
+        CasoLibero(dati);
+    return 0;
+}
