@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need, when missing.
+# Installs the Debian packages that the build and the tests need, when missing,
+# with any further packages named on the command line.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   qt6-svg-dev dpkg-dev file desktop-file-utils appstream
   xvfb at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()
