@@ -4,8 +4,10 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* parent)
     : QTableView(parent), celle_(new Celle(1, colonnaTestata ? 1 : 0, colori, this)) {
@@ -31,7 +33,16 @@ Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* pare
                 riga_ = corrente.row();
                 colonna_ = corrente.column();
             });
-    connect(celle_, &QAbstractItemModel::dataChanged, this, &Griglia::AdattaColonne);
+    connect(celle_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& da, const QModelIndex& a) {
+                for (int c = da.column(); c <= a.column(); ++c)
+                    if (c < static_cast<int>(misure_.size()))
+                        misure_[static_cast<std::size_t>(c)] = -1;
+                colonneDaAdattare_ = true;
+                Rimanda();
+            });
+    // Other rows in sight may hold longer texts.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Griglia::DimenticaMisure);
 }
 
 int Griglia::Rows() const {
@@ -52,21 +63,27 @@ void Griglia::Dimensiona(int righe, int colonne) {
     celle_->Dimensiona(righe, colonne);
     riga_ = std::clamp(riga_, 0, std::max(righe - 1, 0));
     colonna_ = std::clamp(colonna_, 0, std::max(colonne - 1, 0));
-    MostraCorrente();
-    AdattaColonne();
+    DimenticaMisure();
+    correnteDaMostrare_ = true;
+    colonneDaAdattare_ = true;
+    Rimanda();
 }
 
 bool Griglia::SetRow(int n) {
     if (n < 0 || n >= Rows()) return false;
+    spostata_ = spostata_ || n != riga_;
     riga_ = n;
-    MostraCorrente();
+    correnteDaMostrare_ = true;
+    Rimanda();
     return true;
 }
 
 bool Griglia::SetCol(int n) {
     if (n < 0 || n >= Cols()) return false;
+    spostata_ = spostata_ || n != colonna_;
     colonna_ = n;
-    MostraCorrente();
+    correnteDaMostrare_ = true;
+    Rimanda();
     return true;
 }
 
@@ -78,22 +95,79 @@ void Griglia::SetText(const QString& testo) {
     celle_->ImpostaTesto(riga_, colonna_, testo);
 }
 
-void Griglia::MostraCorrente() {
-    const QModelIndex i = celle_->index(riga_, colonna_);
-    if (i.isValid()) selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+// Posted events come before the repaint, which Qt posts at low priority.
+void Griglia::Rimanda() {
+    if (rimandato_) return;
+    rimandato_ = true;
+    QMetaObject::invokeMethod(this, &Griglia::Sincronizza, Qt::QueuedConnection);
+}
+
+void Griglia::Sincronizza() {
+    rimandato_ = false;
+    if (colonneDaAdattare_) {
+        colonneDaAdattare_ = false;
+        AdattaColonne();
+    }
+    if (correnteDaMostrare_) {
+        correnteDaMostrare_ = false;
+        const bool spostata = std::exchange(spostata_, false);
+        const QModelIndex i = celle_->index(riga_, colonna_);
+        if (!i.isValid()) return;
+        const bool tornata = i == currentIndex();
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+        // Moved away and back: the view scrolls as if it had followed each move.
+        if (tornata && spostata && hasAutoScroll() && isVisible()) QTableView::scrollTo(i);
+    }
 }
 
 // Columns share the width when few, and grow to show their longest text.
 void Griglia::AdattaColonne() {
     const int colonne = Cols();
+    misure_.resize(static_cast<std::size_t>(colonne), -1);
     if (colonne == 0) return;
     const int quota = std::max(viewport()->width() / colonne, Toolkit::Twips(540));
-    for (int c = 0; c < colonne; ++c)
-        setColumnWidth(c, std::max(quota, sizeHintForColumn(c)));
+    for (int c = 0; c < colonne; ++c) {
+        int& misura = misure_[static_cast<std::size_t>(c)];
+        if (misura < 0) misura = sizeHintForColumn(c);
+        setColumnWidth(c, std::max(quota, misura));
+    }
+}
+
+void Griglia::DimenticaMisure() {
+    std::fill(misure_.begin(), misure_.end(), -1);
+}
+
+QRect Griglia::visualRect(const QModelIndex& index) const {
+    const_cast<Griglia*>(this)->Sincronizza();
+    return QTableView::visualRect(index);
+}
+
+QModelIndex Griglia::indexAt(const QPoint& punto) const {
+    const_cast<Griglia*>(this)->Sincronizza();
+    return QTableView::indexAt(punto);
+}
+
+void Griglia::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    Sincronizza();
+    QTableView::scrollTo(index, hint);
+}
+
+// A click or a key finds the view as the handlers left it, and then wins.
+bool Griglia::event(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        DimenticaMisure();
+    Sincronizza();
+    return QTableView::event(event);
+}
+
+bool Griglia::viewportEvent(QEvent* event) {
+    Sincronizza();
+    return QTableView::viewportEvent(event);
 }
 
 void Griglia::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    DimenticaMisure();
     AdattaColonne();
 }
 

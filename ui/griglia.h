@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+#include <vector>
+
 // A grid of text cells with a current cell. The header row (and header
 // column, where there is one) are cells like the others, addressable by Row
 // and Col. The grid never edits a cell by itself: typing raises KeyPress.
@@ -27,21 +29,38 @@ class Griglia : public QTableView {
     QString Text() const;
     void SetText(const QString& testo);
 
+    // What the view shows is brought up to date first.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& punto) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
   signals:
     // Once per typed UTF-16 code unit, Backspace as 8 and Enter as 13.
     // Setting KeyAscii to 0 consumes the key.
     void KeyPress(char16_t& KeyAscii);
 
   protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Dimensiona(int righe, int colonne);
-    void MostraCorrente();
+    void Rimanda();
+    void Sincronizza();
     void AdattaColonne();
+    void DimenticaMisure();
     bool Solleva(char16_t codice);
 
+    // A handler moves the current cell and writes cells many times over; the
+    // view follows once, before it next paints or takes input. Set before the
+    // model: its construction already sends this view an event.
+    bool rimandato_ = false;
+    bool correnteDaMostrare_ = false;
+    bool colonneDaAdattare_ = false;
+    bool spostata_ = false;
+    std::vector<int> misure_; // widest text of each column; -1 when unknown
     Celle* celle_;
     int riga_ = 0;
     int colonna_ = 0;

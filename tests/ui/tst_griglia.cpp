@@ -76,6 +76,8 @@ class TestGriglia : public QObject {
     void fuoriDallaGrigliaRifiutato_data();
     void fuoriDallaGrigliaRifiutato();
     void clicEFrecceMuovonoLaCellaCorrente();
+    void clicDopoSetRowSetColVince_data();
+    void clicDopoSetRowSetColVince();
     void tastiSollevanoKeyPress_data();
     void tastiSollevanoKeyPress();
     void annullareConsumaIlTasto();
@@ -188,6 +190,39 @@ void TestGriglia::clicEFrecceMuovonoLaCellaCorrente() {
     b.griglia->SetText("qui");
     QCOMPARE(b.griglia->model()->index(1, 2).data().toString(), "qui");
     QVERIFY(b.codici.empty());
+}
+
+void TestGriglia::clicDopoSetRowSetColVince_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("riga");
+    QTest::addColumn<int>("colonna");
+    QTest::newRow("altra cella") << "" << 2 << 3;
+    QTest::newRow("la stessa cella") << "" << 1 << 1;
+    QTest::newRow("dopo un testo che allarga la colonna") << QString(40, 'x') << 3 << 2;
+}
+
+// The handler's moves and the user's click come in one event-loop turn.
+void TestGriglia::clicDopoSetRowSetColVince() {
+    QFETCH(QString, testo);
+    QFETCH(int, riga);
+    QFETCH(int, colonna);
+    Banco b(4, 4);
+    QVERIFY(QTest::qWaitForWindowExposed(b.finestra.get()));
+    b.Scrivi(1, 1, QString());
+    QCoreApplication::processEvents();
+    b.griglia->SetText(testo);
+    const QModelIndex cella = b.griglia->model()->index(riga, colonna);
+    const QPoint punto = b.griglia->visualRect(cella).center();
+    QVERIFY(b.griglia->SetRow(0));
+    QVERIFY(b.griglia->SetCol(3));
+    QTest::mouseClick(b.griglia->viewport(), Qt::LeftButton, {}, punto);
+    QCOMPARE(b.griglia->Row(), riga);
+    QCOMPARE(b.griglia->Col(), colonna);
+    QCoreApplication::processEvents();
+    QCOMPARE(b.griglia->Row(), riga);
+    QCOMPARE(b.griglia->Col(), colonna);
+    QCOMPARE(b.griglia->currentIndex(), cella);
+    QCOMPARE(b.griglia->selectionModel()->selectedIndexes(), QModelIndexList{cella});
 }
 
 void TestGriglia::tastiSollevanoKeyPress_data() {
