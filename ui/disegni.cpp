@@ -1,5 +1,7 @@
 #include "ui/disegni.h"
 
+#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -99,7 +101,9 @@ void DisegnaIcona(QPainter& p, double lato) {
     p.restore();
 }
 
-QIcon IconaProgramma() {
+namespace {
+
+QIcon IconaDisegnata() {
     QIcon icona;
     for (int lato : {16, 24, 32, 48, 64, 128}) {
         QPixmap tela = Tela(lato);
@@ -109,6 +113,42 @@ QIcon IconaProgramma() {
         icona.addPixmap(tela);
     }
     return icona;
+}
+
+// The pictures are drawn when the platform first asks for one, once for every
+// window: the offscreen platform never does, and the first paint needs none.
+class IconaPigra : public QIconEngine {
+  public:
+    void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
+        Vera().paint(p, r, Qt::AlignCenter, m, s);
+    }
+    QSize actualSize(const QSize& lato, QIcon::Mode m, QIcon::State s) override {
+        return Vera().actualSize(lato, m, s);
+    }
+    QPixmap pixmap(const QSize& lato, QIcon::Mode m, QIcon::State s) override {
+        return Vera().pixmap(lato, 1.0, m, s);
+    }
+    QPixmap scaledPixmap(const QSize& lato, QIcon::Mode m, QIcon::State s, qreal scala) override {
+        return Vera().pixmap(lato / scala, scala, m, s);
+    }
+    QList<QSize> availableSizes(QIcon::Mode m, QIcon::State s) override {
+        return Vera().availableSizes(m, s);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("IconaPigra"); }
+    QIconEngine* clone() const override { return new IconaPigra; }
+
+  private:
+    static const QIcon& Vera() {
+        static const QIcon icona = IconaDisegnata();
+        return icona;
+    }
+};
+
+} // namespace
+
+QIcon IconaProgramma() {
+    return QIcon(new IconaPigra);
 }
 
 QPixmap FiguraFine(int lato) {
@@ -134,13 +174,28 @@ QPixmap FiguraIndietro(int lato) {
 }
 
 void SfondoIntro(QPainter& p, const QRect& area) {
-    p.fillRect(area, QColor(0, 0, 192));
+    const QColor fondo(0, 0, 192);
+    p.fillRect(area, fondo);
+    // Faint lines of one pixel between two pixel columns (rows), as antialiased
+    // lines on whole coordinates come out, drawn as filled rectangles: much
+    // faster. Their square caps cover a quarter of the last row (column).
+    const QColor linea(16, 16, 206, 127), coda(16, 16, 206, 63);
+    static const QColor verticale = [&] {
+        QImage misto(1, 1, QImage::Format_RGB32);
+        misto.fill(fondo);
+        QPainter(&misto).fillRect(0, 0, 1, 1, linea);
+        return misto.pixelColor(0, 0);
+    }();
+    const int alto = area.height() - 1, largo = area.width() - 1;
+    for (int x = area.left() + 8; x < area.right(); x += 16) {
+        p.fillRect(QRect(x - 1, area.top(), 2, alto), verticale);
+        p.fillRect(QRect(x - 1, area.bottom(), 2, 1), coda);
+    }
+    for (int y = area.top() + 8; y < area.bottom(); y += 16) {
+        p.fillRect(QRect(area.left(), y - 1, largo, 2), linea);
+        p.fillRect(QRect(area.right(), y - 1, 1, 2), coda);
+    }
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(16, 16, 206), 1));
-    for (int x = area.left() + 8; x < area.right(); x += 16)
-        p.drawLine(x, area.top(), x, area.bottom());
-    for (int y = area.top() + 8; y < area.bottom(); y += 16)
-        p.drawLine(area.left(), y, area.right(), y);
     const QRectF matrice(area.width() * 0.06, area.height() * 0.45, area.width() * 0.88,
                          area.height() * 0.50);
     Matrice(p, matrice, 3, 4, QColor(48, 64, 232), QColor(24, 32, 218), 5);

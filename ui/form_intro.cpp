@@ -18,25 +18,32 @@ namespace {
 const QColor blu = Colore(0, 0, 192);
 const QColor rosso = Colore(192, 0, 0);
 constexpr auto centrato = Qt::AlignCenter;
+
+// The fixed texts are ASCII, which the face always has: no search for fallbacks.
+QFont Fisso(const QString& nome, double punti, bool grassetto, bool corsivo = false) {
+    QFont f = Carattere(nome, punti, grassetto, corsivo);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
+}
 } // namespace
 
 FormIntro::FormIntro(Programma& programma)
     : Finestra(blu, 7710, 5070),
       Autore(Controlli::Etichetta(*this, "Autore", QStringLiteral("Gauss-Jordan"),
                                   Rettangolo(2400, 240, 3375, 495), Colore(255, 0, 0), blu,
-                                  Carattere("MS Sans Serif", 18, true), centrato)),
+                                  Fisso("MS Sans Serif", 18, true), centrato)),
       Titolo(Controlli::Etichetta(*this, "Titolo", QStringLiteral("Sistemi di equazioni lineari"),
                                   Rettangolo(1800, 840, 5055, 495), Colore(192, 255, 192), blu,
-                                  Carattere("Times New Roman", 18, true), centrato)),
+                                  Fisso("Times New Roman", 18, true), centrato)),
       SottoTitolo(Controlli::Etichetta(
           *this, "SottoTitolo", QStringLiteral("A x = b"), Rettangolo(3000, 1440, 2295, 615), blu,
-          Colore(192, 255, 255), Carattere("Times New Roman", 26.25, true), centrato)),
+          Colore(192, 255, 255), Fisso("Times New Roman", 26.25, true), centrato)),
       Fine(Controlli::PulsanteFigura(
           *this, "Fine", QStringLiteral("FINE"), Rettangolo(480, 2520, 1695, 1095), rosso,
-          Carattere("MS Sans Serif", 13.5, true, true), Disegni::FiguraFine(64), 36)),
+          Fisso("MS Sans Serif", 13.5, true, true), Disegni::FiguraFine(64), 36)),
       Avanti(Controlli::PulsanteFigura(
           *this, "Avanti", QStringLiteral("AVANTI"), Rettangolo(4680, 2640, 1815, 975), rosso,
-          Carattere("MS Sans Serif", 13.5, true), Disegni::FiguraAvanti(64), 32)),
+          Fisso("MS Sans Serif", 13.5, true), Disegni::FiguraAvanti(64), 32)),
       programma_(programma) {
     setObjectName(QStringLiteral("FormIntro"));
     setWindowTitle(QStringLiteral("Sistemi di equazioni lineari"));
