@@ -390,37 +390,15 @@ std::string Testo(FuzzedDataProvider& dati) {
 }
 
 double Dimensione(FuzzedDataProvider& dati) {
-    const double notevoli[] = {0,
-                               1,
-                               2,
-                               3,
-                               4,
-                               5,
-                               6,
-                               7,
-                               8,
-                               9,
-                               -1,
-                               -0.0,
-                               0.5,
-                               1.5,
-                               2.5,
-                               8.5,
-                               9.5,
-                               10,
-                               11,
-                               -9,
-                               1e9,
-                               2147483648.0,
-                               -2147483649.0,
-                               1e300,
-                               std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN(),
-                               std::nextafter(3.0, 4.0),
-                               std::nextafter(9.0, 10.0),
-                               std::nextafter(1.0, 0.0),
-                               std::numeric_limits<double>::denorm_min()};
+    // clang-format off
+    const double notevoli[] = {
+        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -0.0, 0.5, 1.5, 2.5, 8.5, 9.5, 10, 11, -9,
+        1e9, 2147483648.0, -2147483649.0, 1e300,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), std::nextafter(3.0, 4.0),
+        std::nextafter(9.0, 10.0), std::nextafter(1.0, 0.0),
+        std::numeric_limits<double>::denorm_min()};
+    // clang-format on
     const auto scelta = dati.ConsumeIntegral<std::uint8_t>();
     if (scelta < std::size(notevoli)) return notevoli[scelta];
     if (scelta < 128) return scelta % 10; // sizes that pass, most of the time

@@ -27,65 +27,16 @@
 namespace {
 
 // The texts a user may type: sizes, numbers, and everything else.
-const QStringList Testi = {"1",
-                           "2",
-                           "3",
-                           "4",
-                           "5",
-                           "9",
-                           "0",
-                           "-1",
-                           "10",
-                           "2.5",
-                           "-3",
-                           "7",
-                           "-0",
-                           "1e400",
-                           "-1e400",
-                           "1e-400",
-                           "9.0000001",
-                           "0.00001",
-                           "1e-5",
-                           "0.0000100001",
-                           "-0.00001",
-                           "1e308",
-                           "1.7e304",
-                           "1e200",
-                           "-1e200",
-                           "1e154",
-                           "12345678901234567890",
-                           "643845800807.92737",
-                           "333333333333.3333",
-                           "0.00005",
-                           "2.00005",
-                           "1/2",
-                           "2,5",
-                           "3abc",
-                           " 4 ",
-                           "abc",
-                           "x",
-                           "e",
-                           "E5",
-                           "-",
-                           ".",
-                           "+",
-                           "",
-                           " ",
-                           "\u00e8",
-                           "\u20ac",
-                           "\u00bd",
-                           "\u0663",
-                           "\u2212"
-                           "1",
-                           "\U0001F600",
-                           "1\u00a0000",
-                           "0x10",
-                           "1e",
-                           "--1",
-                           "-.5",
-                           ".5e1",
-                           "00000000000000000000001",
-                           "99999999999999999999e-20"};
+// clang-format off
+const QStringList Testi = {
+    "1", "2", "3", "4", "5", "9", "0", "-1", "10", "2.5", "-3", "7", "-0",
+    "1e400", "-1e400", "1e-400", "9.0000001", "0.00001", "1e-5", "0.0000100001", "-0.00001",
+    "1e308", "1.7e304", "1e200", "-1e200", "1e154", "12345678901234567890",
+    "643845800807.92737", "333333333333.3333", "0.00005", "2.00005",
+    "1/2", "2,5", "3abc", " 4 ", "abc", "x", "e", "E5", "-", ".", "+", "", " ",
+    "\u00e8", "\u20ac", "\u00bd", "\u0663", "\u22121", "\U0001F600", "1\u00a0000",
+    "0x10", "1e", "--1", "-.5", ".5e1", "00000000000000000000001", "99999999999999999999e-20"};
+// clang-format on
 
 QString Descrivi(const QString& t) {
     QString r;
@@ -96,14 +47,16 @@ QString Descrivi(const QString& t) {
     return '"' + r + '"';
 }
 
-// One key event per character, as a keyboard layout that has it would send.
+// One key event per character, as a keyboard layout that has it would send;
+// once a key moves the focus (a blank on a button), the rest goes elsewhere.
 void Digita(QWidget* w, const QString& t) {
+    const QWidget* fuoco = QApplication::focusWidget();
     for (const QChar c : t) {
         if (c.unicode() < 0x80)
             QTest::keyClick(w, c.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        if (QApplication::focusWidget() != w) return; // the keys follow the focus
+        if (QApplication::focusWidget() != fuoco) return;
     }
 }
 
