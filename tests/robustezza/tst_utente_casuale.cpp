@@ -186,6 +186,7 @@ class UtenteCasuale {
     void Clic(QWidget* w, const QString& nome) {
         Registra(QStringLiteral("click %1").arg(nome));
         QTest::mouseClick(w, Qt::LeftButton);
+        QCoreApplication::processEvents(); // a user's presses come one event-loop turn apart
     }
 
     // Every control a user could reach now, with the action it takes.
@@ -234,6 +235,7 @@ class UtenteCasuale {
                     QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
                     QTest::keyClick(c, Qt::Key_Backspace);
                     Digita(c, t);
+                    QCoreApplication::processEvents();
                 }
                 Clic(dati, QStringLiteral("FormCalc.Dati"));
                 if (auto* g = Controllo<QTableView>("FormCalc", "Matrice"); Visibile(g))
@@ -343,6 +345,7 @@ class UtenteCasuale {
                 QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cella).center());
                 QTest::keyClick(g, Qt::Key_Backspace);
                 Digita(g, scritte[std::size_t(i - 1)][j - 1]);
+                QCoreApplication::processEvents();
             }
     }
 
