@@ -4,6 +4,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets the desktop match the windows to the program's menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.sistemilineari.SistemiLineari"));
     // The run ends by FINE or by closing the opening window, not when a window goes.
     QApplication::setQuitOnLastWindowClosed(false);
     Programma programma;
