@@ -7,6 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-60}"
+# A fixed seed keeps the test command repeatable; set FUZZ_SEED=0 to explore afresh.
+seed="${FUZZ_SEED:-20261212}"
 
 # The number target also runs under an Italian locale when it can be made.
 bash "$root/tests/core/crea_locale_italiano.sh" >/dev/null 2>&1 || true
@@ -24,7 +26,7 @@ for name in numero calcola_esito; do
   work="$build/corpus/$name"
   mkdir -p "$work"
   echo "== fuzz_$name for ${seconds}s"
-  if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=2048 \
     -max_len=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
     "$work" "$root/fuzz/corpus/$name" 2>"$build/fuzz_$name.log"; then
     tail -n 60 "$build/fuzz_$name.log"
