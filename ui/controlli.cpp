@@ -1,6 +1,7 @@
 #include "ui/controlli.h"
 
 #include "ui/casella.h"
+#include "ui/stile.h"
 #include "ui/toolkit.h"
 
 #include <QLabel>
@@ -10,20 +11,6 @@
 namespace Controlli {
 
 namespace {
-
-// A flat colour face that still looks raised, and sunken while pressed.
-QString Faccia(const QColor& faccia) {
-    const double luce = 0.2126 * faccia.redF() + 0.7152 * faccia.greenF() + 0.0722 * faccia.blueF();
-    const QColor testo = luce < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
-    const QString chiaro = faccia.lighter(160).name(), scuro = faccia.darker(200).name();
-    return QStringLiteral(
-               "QPushButton, QToolButton { color: %1; background-color: %2;"
-               " border: 2px solid; border-color: %3 %4 %4 %3; padding: 1px; }"
-               "QPushButton:pressed, QToolButton:pressed { border-color: %4 %3 %3 %4;"
-               " background-color: %5; }"
-               "QPushButton:focus, QToolButton:focus { border-color: %3 black black %3; }")
-        .arg(testo.name(), faccia.name(), chiaro, scuro, faccia.darker(115).name());
-}
 
 template <class Controllo> void Piazza(Controllo& c, const char* nome, const QRect& posto) {
     c.setObjectName(QString::fromLatin1(nome));
@@ -53,7 +40,6 @@ Casella* CasellaTesto(QWidget& finestra, const char* nome, const QString& access
     c->setAccessibleName(accessibleName);
     // The designed boxes are only a few pixels taller than their text.
     c->setTextMargins(0, 0, 0, 0);
-    c->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px 1px; }"));
     return c;
 }
 
@@ -62,7 +48,7 @@ QPushButton* Pulsante(QWidget& finestra, const char* nome, const QString& testo,
     auto* p = new QPushButton(testo, &finestra);
     Piazza(*p, nome, posto);
     p->setFont(font);
-    p->setStyleSheet(Faccia(faccia));
+    Stile::FacciaPulsante(*p, faccia);
     p->setAccessibleName(testo);
     return p;
 }
@@ -77,7 +63,7 @@ QToolButton* PulsanteFigura(QWidget& finestra, const char* nome, const QString& 
     p->setIconSize(QSize(latoFigura, latoFigura));
     p->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     p->setFont(font);
-    p->setStyleSheet(Faccia(faccia));
+    Stile::FacciaPulsante(*p, faccia);
     p->setAccessibleName(testo);
     p->setFocusPolicy(Qt::StrongFocus);
     return p;

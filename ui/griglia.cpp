@@ -1,5 +1,6 @@
 #include "ui/griglia.h"
 
+#include "ui/stile.h"
 #include "ui/toolkit.h"
 
 #include <QHeaderView>
@@ -24,7 +25,7 @@ Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* pare
     setTabKeyNavigation(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(colori.linee.name()));
+    Stile::LineeGriglia(*this, colori.linee);
 
     // Clicks and arrow keys move the current cell as much as Row and Col do.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
