@@ -9,10 +9,6 @@ namespace {
 
 const std::string TroppoGrandi = "Errore: numeri troppo grandi";
 
-bool Intero1a9(double x) {
-    return x >= 1 && x <= Limite && x == std::floor(x);
-}
-
 Esito Errore(Stato& s, std::string testo) {
     s.Rango = 0; // nothing of this run may reach the general solution
     Esito e;
@@ -63,11 +59,19 @@ void Elimina(Stato& s, int m, int n) {
 
 } // namespace
 
+bool DimensioneAmmessa(double x) {
+    return x >= 1 && x <= Limite && x == std::floor(x);
+}
+
+std::string TestoDimensioneRifiutata() {
+    return "M ed N >1 e <" + NumeroInTesto(Limite);
+}
+
 Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella) {
     // A stored size that failed the check is solved only when it names no row
     // (M <= 0); any other would read or write beyond the table and the matrix.
-    if (s.M > 0 && !(Intero1a9(s.M) && Intero1a9(s.N)))
-        return Errore(s, "M ed N >1 e <" + NumeroInTesto(Limite));
+    if (s.M > 0 && !(DimensioneAmmessa(s.M) && DimensioneAmmessa(s.N)))
+        return Errore(s, TestoDimensioneRifiutata());
 
     const int m = s.M > 0 ? static_cast<int>(s.M) : 0;
     const int n = m > 0 ? static_cast<int>(s.N) : 0;

@@ -10,7 +10,7 @@ std::vector<std::vector<std::string>> LineeSoluzione(Stato& s) {
     if (s.Rango <= 0) return linee;
     // A rank above zero comes from a solve of a checked size; anything else
     // is not a state that a solve leaves, and is not read.
-    if (!(s.N >= 1 && s.N <= Limite && s.N == std::floor(s.N)) || s.Rango > s.N) return linee;
+    if (!DimensioneAmmessa(s.N) || s.Rango > s.N) return linee;
     const int n = static_cast<int>(s.N);
 
     int i = 0;

@@ -35,6 +35,11 @@ inline constexpr double Soglia = 0.00001;       // smallest pivot magnitude (exc
 inline constexpr double SogliaTermine = 0.0001; // smallest shown coefficient (exclusive)
 inline constexpr double Limite = 9;             // largest M and N
 
+// A size the program solves: a whole number from 1 to Limite.
+bool DimensioneAmmessa(double x);
+// The message for a size that is not: "M ed N >1 e < 9".
+std::string TestoDimensioneRifiutata();
+
 // Rounds x half away from zero to four decimals, stores the result back
 // into x and returns its text.
 std::string Arrotonda(double& x);

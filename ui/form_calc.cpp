@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <cmath>
 #include <string>
 
 using namespace Toolkit;
@@ -130,10 +129,8 @@ void FormCalc::Dati_Click() {
     s.M = TestoInNumero(TxtM->text().toStdString());
     s.N = TestoInNumero(TxtN->text().toStdString());
 
-    const double limite = Modulo::Limite;
-    if (s.M < 1 || s.M != std::floor(s.M) || s.N < 1 || s.N != std::floor(s.N) || s.M > limite ||
-        s.N > limite) {
-        Segnala(QStringLiteral("M ed N >1 e <") + Testo(NumeroInTesto(limite)));
+    if (!Modulo::DimensioneAmmessa(s.M) || !Modulo::DimensioneAmmessa(s.N)) {
+        Segnala(Testo(Modulo::TestoDimensioneRifiutata()));
         return;
     }
 

@@ -9,6 +9,14 @@
 #include <utility>
 #include <vector>
 
+// A fresh state with the stored size M x N, as data entry leaves it.
+inline Modulo::Stato Taglia(double M, double N) {
+    Modulo::Stato s;
+    s.M = M;
+    s.N = N;
+    return s;
+}
+
 // A system written as "1,0,1,4;0,1,-1,1": rows by ";", cells by ",".
 struct Sistema {
     std::vector<std::vector<std::string>> celle;

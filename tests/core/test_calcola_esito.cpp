@@ -94,9 +94,7 @@ class TestCalcolaEsito : public QObject {
         QFETCH(double, M);
         QFETCH(double, N);
         QFETCH(QString, celle);
-        Modulo::Stato s;
-        s.M = M;
-        s.N = N;
+        Modulo::Stato s = Taglia(M, N);
         Sistema sistema(celle);
         const Modulo::Esito e = sistema.Risolvi(s);
         QVERIFY(!e.Errore);
@@ -113,18 +111,14 @@ class TestCalcolaEsito : public QObject {
         QVERIFY(sistema.letture == attese);
 
         // Solving again from the same texts gives the same output.
-        Modulo::Stato s2;
-        s2.M = M;
-        s2.N = N;
+        Modulo::Stato s2 = Taglia(M, N);
         const Modulo::Esito e2 = Sistema(celle).Risolvi(s2);
         QCOMPARE(Q(e2.TestoEsito), Q(e.TestoEsito));
     }
 
     void pivotAndReducedMatrix() {
         // A tie in magnitude keeps the leftmost column.
-        Modulo::Stato s;
-        s.M = 1;
-        s.N = 2;
+        Modulo::Stato s = Taglia(1, 2);
         Sistema("-2,2,4").Risolvi(s);
         QCOMPARE(s.Pivot[1], std::int16_t(1));
         QCOMPARE(s.Pivot[2], std::int16_t(0));
@@ -132,9 +126,7 @@ class TestCalcolaEsito : public QObject {
 
         // The inconsistent row stops the loop: the rows after it are cleared by
         // the earlier pivots but never take a pivot of their own.
-        Modulo::Stato t;
-        t.M = 3;
-        t.N = 2;
+        Modulo::Stato t = Taglia(3, 2);
         Sistema("1,1,2;2,2,5;7,3,1").Risolvi(t);
         QVERIFY(!t.Compatibile);
         QCOMPARE(t.Rango, 1);
@@ -148,9 +140,7 @@ class TestCalcolaEsito : public QObject {
     void clearingIsProductThenSubtraction() {
         // Each clearing step rounds the product before subtracting it; a fused
         // multiply-add would leave other last bits, and with them other texts.
-        Modulo::Stato s;
-        s.M = 2;
-        s.N = 2;
+        Modulo::Stato s = Taglia(2, 2);
         Sistema("3,1,1;7,1,0").Risolvi(s);
         const double terzo = 1.0 / 3.0;
         volatile double prodotto = terzo * 7;
@@ -190,9 +180,7 @@ class TestCalcolaEsito : public QObject {
         QFETCH(double, N);
         QFETCH(QString, celle);
         QFETCH(bool, legge);
-        Modulo::Stato s;
-        s.M = M;
-        s.N = N;
+        Modulo::Stato s = Taglia(M, N);
         s.A[1][1] = 42;
         s.Pivot[1] = 7;
         Sistema sistema(celle);

@@ -53,18 +53,14 @@ class TestLineeSoluzione : public QObject {
         QFETCH(double, M);
         QFETCH(double, N);
         QFETCH(QString, celle);
-        Modulo::Stato s;
-        s.M = M;
-        s.N = N;
+        Modulo::Stato s = Taglia(M, N);
         Sistema(celle).Risolvi(s);
         QTEST(Mostra(Modulo::LineeSoluzione(s)), "linee");
         QTEST(Mostra(Modulo::LineeSoluzione(s)), "linee"); // again: the same lines
     }
 
     void piecesAndWriteBack() {
-        Modulo::Stato s;
-        s.M = 1;
-        s.N = 3;
+        Modulo::Stato s = Taglia(1, 3);
         Sistema("3,1,0,2").Risolvi(s);
         const auto linee = Modulo::LineeSoluzione(s);
         QCOMPARE(linee.size(), std::size_t(1));

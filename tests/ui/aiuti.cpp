@@ -83,6 +83,15 @@ void Riempi(FormCalc& calc, const std::vector<QStringList>& righe) {
         }
 }
 
+FormVideo& VersoSoluzione(Esecuzione& e, FormCalc& calc, const QString& m, const QString& n,
+                          const std::vector<QStringList>& righe) {
+    Dimensioni(calc, m, n);
+    Riempi(calc, righe);
+    Clicca(calc.Risolvi);
+    Clicca(calc.Avanti);
+    return e.programma.Video();
+}
+
 QString Cella(const Griglia& griglia, int riga, int colonna) {
     return griglia.model()->index(riga, colonna).data().toString();
 }

@@ -38,6 +38,9 @@ FormCalc& ApriCalc(Esecuzione& e);
 void Dimensioni(FormCalc& calc, const QString& m, const QString& n);
 // Clicks every data cell and types its text; each row holds N coefficients and b.
 void Riempi(FormCalc& calc, const std::vector<QStringList>& righe);
+// Size, table, Risolvi, then Avanti to the general solution (for an indeterminate system).
+FormVideo& VersoSoluzione(Esecuzione& e, FormCalc& calc, const QString& m, const QString& n,
+                          const std::vector<QStringList>& righe);
 
 // What the widgets show.
 QString Cella(const Griglia& griglia, int riga, int colonna);

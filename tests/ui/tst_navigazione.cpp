@@ -85,11 +85,7 @@ void TestNavigazione::andataERitornoTengonoLaTabella() {
 void TestNavigazione::indietroDaFormVideo() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
-    Dimensioni(calc, "1", "2");
-    Riempi(calc, {{"1", "1", "3"}});
-    Clicca(calc.Risolvi);
-    Clicca(calc.Avanti);
-    FormVideo& video = e.programma.Video();
+    FormVideo& video = VersoSoluzione(e, calc, "1", "2", {{"1", "1", "3"}});
     QVERIFY(video.isVisible());
 
     Clicca(video.Indietro);
@@ -123,11 +119,7 @@ void TestNavigazione::chiusuraDallaCornice() {
     QFETCH(bool, fine);
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
-    Dimensioni(calc, "1", "2");
-    Riempi(calc, {{"1", "0", "0"}});
-    Clicca(calc.Risolvi);
-    Clicca(calc.Avanti);
-    Clicca(e.programma.Video().Visualizza);
+    Clicca(VersoSoluzione(e, calc, "1", "2", {{"1", "0", "0"}}).Visualizza);
     QWidget* f = finestra == "FormIntro"  ? static_cast<QWidget*>(&e.programma.Intro())
                  : finestra == "FormCalc" ? static_cast<QWidget*>(&calc)
                                           : static_cast<QWidget*>(&e.programma.Video());

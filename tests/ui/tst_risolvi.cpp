@@ -255,11 +255,8 @@ void TestRisolvi::errori() {
 void TestRisolvi::soluzioneGeneraleDiUnaRiga() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
-    Dimensioni(calc, "1", "9");
-    Riempi(calc, {{"9", "1", "2", "3", "4", "5", "6", "7", "8", "9"}});
-    Clicca(calc.Risolvi);
-    Clicca(calc.Avanti);
-    FormVideo& video = e.programma.Video();
+    FormVideo& video =
+        VersoSoluzione(e, calc, "1", "9", {{"9", "1", "2", "3", "4", "5", "6", "7", "8", "9"}});
     Clicca(video.Visualizza);
     QCOMPARE(Righe(video),
              QStringList{"   X( 1)= 1 -  .1111 *X( 2) -  .2222 *X( 3) -  .3333 *X( 4) -  .4444 "
@@ -281,12 +278,9 @@ void TestRisolvi::soluzioneGeneraleDiUnaRiga() {
 void TestRisolvi::nessunPivotNessunaRiga() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
-    Dimensioni(calc, "1", "2");
-    Riempi(calc, {{"1", "0", "3"}});
-    Clicca(calc.Risolvi);
-    Clicca(calc.Avanti);
-    Clicca(e.programma.Video().Visualizza);
-    QCOMPARE(Righe(e.programma.Video()), QStringList{"   X( 1)= 3"});
+    FormVideo& video = VersoSoluzione(e, calc, "1", "2", {{"1", "0", "3"}});
+    Clicca(video.Visualizza);
+    QCOMPARE(Righe(video), QStringList{"   X( 1)= 3"});
 
     CliccaCella(*calc.Matrice, 1, 1);
     QTest::keyClick(calc.Matrice, Qt::Key_Backspace);
@@ -294,8 +288,8 @@ void TestRisolvi::nessunPivotNessunaRiga() {
     QTest::keyClick(calc.Matrice, Qt::Key_Backspace);
     Clicca(calc.Risolvi);
     Clicca(calc.Avanti);
-    Clicca(e.programma.Video().Visualizza);
-    QCOMPARE(Righe(e.programma.Video()), QStringList());
+    Clicca(video.Visualizza);
+    QCOMPARE(Righe(video), QStringList());
 }
 
 QTEST_MAIN(TestRisolvi)
