@@ -66,7 +66,9 @@ void VerificaValore(double x) {
     }
     const double letto = TestoInNumero(t);
     Verifica(NumeroInTesto(letto) == t, "NumeroInTesto(TestoInNumero(t)) == t", d);
-    Verifica(std::fabs(letto - x) <= std::fabs(x) * 5.1e-15 || std::fabs(x) < 1e-300,
+    // Half a unit of the 15th digit, plus the half step of the double that
+    // the text reads back as.
+    Verifica(std::fabs(letto - x) <= std::fabs(x) * (5e-15 + 0x1p-52) || std::fabs(x) < 1e-300,
              "the text holds the value to 15 digits", d);
     Verifica((t.find('E') == std::string::npos) ==
                  (x == 0 || (std::fabs(letto) >= 0.0001 && std::fabs(letto) < 1e15)),
