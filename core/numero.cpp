@@ -30,13 +30,46 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
+constexpr std::array<double, 16> Powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// What the cells hold nearly always: a short decimal without blanks, read in
+// one pass (the solve reads 90 of them). False on anything else, for the
+// readings below; the value is the same whichever reading gives it.
+bool ReadPlainDecimal(std::string_view text, double& value) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    std::uint64_t w = 0; // wraps beyond 19 digits, but then more than 15 refuse it
+    const char* const first = p;
+    while (p != end && IsDigit(*p))
+        w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    const char* point = p;
+    if (p != end && *p == '.') {
+        point = p++;
+        while (p != end && IsDigit(*p))
+            w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    }
+    const auto fractionDigits = p - point - (point != p);
+    const auto digits = (point - first) + fractionDigits;
+    if (p != end || digits > 15) return false;
+    if (digits == 0) { // a lone sign or point reads as zero, never as -0
+        value = 0;
+        return true;
+    }
+    const double v = fractionDigits == 0 ? static_cast<double>(w)
+                                         : static_cast<double>(w) /
+                                               Powers[static_cast<std::size_t>(fractionDigits)];
+    value = negative ? -v : v;
+    return true;
+}
+
 // The short plain decimals typed into the grid, read without building texts:
 // at most 15 digits make an exact integer w below 2^53 and 10^f is exact, so
 // w / 10^f is the correctly rounded value, the one from_chars gives too.
 // False when the general reading is needed (more digits, an exponent).
 bool ReadShortDecimal(std::string_view text, double& value) {
-    static constexpr std::array<double, 16> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t p = 0;
     const auto skipBlanks = [&] {
         while (p < text.size() && IsBlank(text[p]))
@@ -68,7 +101,7 @@ bool ReadShortDecimal(std::string_view text, double& value) {
         value = 0;
         return true;
     }
-    const double v = static_cast<double>(w) / powers[static_cast<std::size_t>(fractionDigits)];
+    const double v = static_cast<double>(w) / Powers[static_cast<std::size_t>(fractionDigits)];
     value = negative ? -v : v;
     return true;
 }
@@ -76,7 +109,8 @@ bool ReadShortDecimal(std::string_view text, double& value) {
 } // namespace
 
 double TestoInNumero(std::string_view text) {
-    if (double value = 0; ReadShortDecimal(text, value)) return value;
+    if (double value = 0; ReadPlainDecimal(text, value) || ReadShortDecimal(text, value))
+        return value;
 
     std::string s;
     s.reserve(text.size());

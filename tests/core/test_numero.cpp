@@ -37,6 +37,8 @@ class TestNumero : public QObject {
         QTest::newRow("exponent sign without digits") << QByteArray("1e+") << 1.0;
         QTest::newRow("second point stops") << QByteArray("1.2.3") << 1.2;
         QTest::newRow("leading zeros") << QByteArray("000000000000000000000000123") << 123.0;
+        QTest::newRow("15 digits") << QByteArray("-98765.4321098765") << -98765.4321098765;
+        QTest::newRow("16 digits") << QByteArray("98765.43210987654") << 98765.43210987654;
         QTest::newRow("long fraction")
             << QByteArray("0.333333333333333333333333333333") << 1.0 / 3.0;
         QTest::newRow("overflow") << QByteArray("1e400") << inf;
@@ -54,7 +56,13 @@ class TestNumero : public QObject {
         QCOMPARE(TestoInNumero(testo.toStdString()), atteso);
     }
 
-    void zeroNegativoLetto() { QVERIFY(std::signbit(TestoInNumero("-0"))); }
+    void zeroNegativoLetto() {
+        QVERIFY(std::signbit(TestoInNumero("-0")));
+        QVERIFY(std::signbit(TestoInNumero("-0.0")));
+        // Without a digit there is no number, so no sign either.
+        for (const char* t : {"-", "-.", "- ", "-x"})
+            QVERIFY2(!std::signbit(TestoInNumero(t)), t);
+    }
 
     void numeroInTesto_data() {
         QTest::addColumn<double>("numero");
@@ -134,6 +142,16 @@ class TestNumero : public QObject {
         QVERIFY(!Modulo::Arrotondabile(1e305));
         QVERIFY(!Modulo::Arrotondabile(std::numeric_limits<double>::infinity()));
         QVERIFY(!Modulo::Arrotondabile(std::numeric_limits<double>::quiet_NaN()));
+        // Exactly the values whose division by the step stays finite.
+        volatile double passo = 0.0001; // divided at run time, as Arrotonda does
+        double confine = std::numeric_limits<double>::max() * passo;
+        while (std::isfinite(std::nextafter(confine, INFINITY) / passo))
+            confine = std::nextafter(confine, INFINITY);
+        for (const double x : {confine, -confine})
+            QVERIFY(Modulo::Arrotondabile(x) && std::isfinite(x / passo));
+        for (const double x :
+             {std::nextafter(confine, INFINITY), -std::nextafter(confine, INFINITY)})
+            QVERIFY(!Modulo::Arrotondabile(x) && !std::isfinite(x / passo));
     }
 };
 
