@@ -6,8 +6,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <utility>
 
 namespace Disegni {
 
@@ -19,29 +20,52 @@ QPixmap Tela(int lato) {
     return tela;
 }
 
+// The vertices lie at odd multiples of pi / 8, whose cosines and sines are
+// these two numbers: no trigonometry, whose tables would cost the start-up
+// a few hundred kilobytes of memory for one small figure.
 QPolygonF Ottagono(QPointF centro, double raggio) {
+    constexpr double c = 0.92387953251128674; // cos(pi / 8)
+    constexpr double s = 0.38268343236508978; // sin(pi / 8)
     QPolygonF ottagono;
-    for (int k = 0; k < 8; ++k) {
-        const double a = std::numbers::pi / 8 + k * std::numbers::pi / 4;
-        ottagono << centro + QPointF(raggio * std::cos(a), raggio * std::sin(a));
-    }
+    for (const auto& [x, y] :
+         {std::pair{c, s}, {s, c}, {-s, c}, {-c, s}, {-c, -s}, {-s, -c}, {s, -c}, {c, -s}})
+        ottagono << centro + QPointF(raggio * x, raggio * y);
     return ottagono;
 }
 
 // A thick arrow pointing right, in a square of side 1.
-QPainterPath Freccia() {
-    QPainterPath freccia;
-    freccia.moveTo(0.08, 0.38);
-    freccia.lineTo(0.52, 0.38);
-    freccia.lineTo(0.52, 0.14);
-    freccia.lineTo(0.94, 0.50);
-    freccia.lineTo(0.52, 0.86);
-    freccia.lineTo(0.52, 0.62);
-    freccia.lineTo(0.08, 0.62);
-    freccia.closeSubpath();
-    return freccia;
+QPolygonF Freccia() {
+    return QPolygonF{{0.08, 0.38}, {0.52, 0.38}, {0.52, 0.14}, {0.94, 0.50},
+                     {0.52, 0.86}, {0.52, 0.62}, {0.08, 0.62}};
 }
 
+// The polygon with every side moved outwards by d (inwards when d < 0),
+// corners mitred.
+QPolygonF Spostato(const QPolygonF& poligono, double d) {
+    const auto n = poligono.size();
+    double area = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF a = poligono[i], b = poligono[(i + 1) % n];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    const double verso = area > 0 ? 1 : -1; // which side of a side is outside
+    const auto normale = [&](QPointF da, QPointF a) {
+        const QPointF e = a - da;
+        return QPointF(e.y(), -e.x()) * (verso / std::sqrt(QPointF::dotProduct(e, e)));
+    };
+    QPolygonF spostato;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF v = poligono[i];
+        const QPointF n1 = normale(poligono[(i + n - 1) % n], v);
+        const QPointF n2 = normale(v, poligono[(i + 1) % n]);
+        spostato << v + (n1 + n2) * (d / (1 + QPointF::dotProduct(n1, n2)));
+    }
+    return spostato;
+}
+
+// The outline is the band between the arrow moved out and in by half its
+// width, filled: a stroked pen would measure every join's angle with the
+// trigonometric library, whose tables cost the start-up memory.
 QPixmap FiguraFreccia(int lato, bool indietro) {
     QPixmap tela = Tela(lato);
     QPainter p(&tela);
@@ -51,32 +75,41 @@ QPixmap FiguraFreccia(int lato, bool indietro) {
         p.translate(1, 0);
         p.scale(-1, 1);
     }
-    p.setPen(QPen(QColor(64, 0, 0), 0.06, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPolygonF freccia = Freccia();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(64, 0, 0));
+    p.drawPolygon(Spostato(freccia, 0.03));
     p.setBrush(QColor(255, 255, 128));
-    p.drawPath(Freccia());
+    p.drawPolygon(Spostato(freccia, -0.03));
     return tela;
 }
 
 // Square brackets of a matrix, with a rule before its last column.
 void Matrice(QPainter& p, const QRectF& r, int righe, int colonne, const QColor& parentesi,
              const QColor& voci, double spessore) {
-    const double aletta = r.width() * 0.08;
-    p.setPen(QPen(parentesi, spessore, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF{{r.left() + aletta, r.top()},
-                             r.topLeft(),
-                             r.bottomLeft(),
-                             {r.left() + aletta, r.bottom()}});
-    p.drawPolyline(QPolygonF{{r.right() - aletta, r.top()},
-                             r.topRight(),
-                             r.bottomRight(),
-                             {r.right() - aletta, r.bottom()}});
+    // Every stroke is level or upright, so a square-capped pen covers a
+    // rectangle around it; the rectangles are filled as one shape, as the
+    // stroker would fill them, without its trigonometry (see the arrow).
+    const double aletta = r.width() * 0.08, h = spessore / 2;
+    QPainterPath tratti;
+    tratti.setFillRule(Qt::WindingFill);
+    const auto tratto = [&](QPointF a, QPointF b) {
+        tratti.addRect(QRectF(QPointF(std::min(a.x(), b.x()) - h, std::min(a.y(), b.y()) - h),
+                              QPointF(std::max(a.x(), b.x()) + h, std::max(a.y(), b.y()) + h)));
+    };
+    tratto({r.left() + aletta, r.top()}, r.topLeft());
+    tratto(r.topLeft(), r.bottomLeft());
+    tratto(r.bottomLeft(), {r.left() + aletta, r.bottom()});
+    tratto({r.right() - aletta, r.top()}, r.topRight());
+    tratto(r.topRight(), r.bottomRight());
+    tratto(r.bottomRight(), {r.right() - aletta, r.bottom()});
     const double passoX = r.width() / (colonne + 0.5);
     const double passoY = r.height() / righe;
     const double regola = r.left() + passoX * (colonne - 0.75);
-    p.drawLine(QPointF(regola, r.top() + passoY * 0.25),
-               QPointF(regola, r.bottom() - passoY * 0.25));
+    tratto({regola, r.top() + passoY * 0.25}, {regola, r.bottom() - passoY * 0.25});
     p.setPen(Qt::NoPen);
+    p.setBrush(parentesi);
+    p.drawPath(tratti);
     p.setBrush(voci);
     for (int i = 0; i < righe; ++i)
         for (int j = 0; j < colonne; ++j) {
