@@ -8,7 +8,9 @@
 Finestra::Finestra(const QColor& sfondo, int larghezzaTwips, int altezzaTwips)
     : QWidget(nullptr), sfondo_(sfondo) {
     setWindowIcon(Disegni::IconaProgramma());
-    setFont(Toolkit::Carattere("MS Sans Serif", 8.25));
+    const QFont font = Toolkit::Carattere("MS Sans Serif", 8.25);
+    Toolkit::CarattereFinestre(font);
+    setFont(font);
     setFixedSize(Toolkit::Twips(larghezzaTwips), Toolkit::Twips(altezzaTwips));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QToolTip>
 #include <QWidget>
 
 #include <cmath>
@@ -42,6 +43,19 @@ QFont Carattere(const QString& nome, double punti, bool grassetto, bool corsivo)
     f.setBold(grassetto);
     f.setItalic(corsivo);
     return f;
+}
+
+void CarattereFinestre(const QFont& font) {
+    static const bool fatto = [&] {
+        // The menus and tips are the toolkit's own: they keep the desktop's
+        // face (after the default, which would clear what a class was given).
+        const QFont desktop = QApplication::font();
+        QApplication::setFont(font);
+        QApplication::setFont(desktop, "QMenu");
+        QToolTip::setFont(desktop);
+        return true;
+    }();
+    (void)fatto;
 }
 
 void Colori(QWidget& controllo, const QColor& testo, const QColor& sfondo) {

@@ -18,6 +18,11 @@ QRect Rettangolo(int left, int top, int width, int height); // all in twips
 QColor Colore(int r, int g, int b);
 QFont Carattere(const QString& nome, double punti, bool grassetto = false, bool corsivo = false);
 
+// Makes the windows' face the default one, once. Every text of the windows has
+// a designed face, but a text box first lays out its empty text in the default
+// face: the desktop's would be loaded for nothing.
+void CarattereFinestre(const QFont& font);
+
 // Text and background colours of a control, painted by the control itself.
 void Colori(QWidget& controllo, const QColor& testo, const QColor& sfondo);
 void ColoreTesto(QWidget& controllo, const QColor& testo);

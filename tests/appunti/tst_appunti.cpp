@@ -88,6 +88,7 @@ class TestAppunti : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { desktop = QApplication::font(); }
     void tabella_data();
     void tabella();
     void unisci_data();
@@ -99,6 +100,9 @@ class TestAppunti : public QObject {
     void copia_data();
     void copia();
     void menuSoluzione();
+
+  private:
+    QFont desktop; // the default face before any window exists
 };
 
 void TestAppunti::tabella_data() {
@@ -331,6 +335,9 @@ void TestAppunti::menuSoluzione() {
     // Nothing printed yet: nothing to copy.
     QMenu* menu = apriMenu();
     QVERIFY(menu);
+    // The windows' face became the default; the menu keeps the desktop's.
+    QCOMPARE(QApplication::font(), e.calc.font());
+    QCOMPARE(menu->font(), desktop);
     QVERIFY(!azione(menu, QStringLiteral("Copia la soluzione"))->isEnabled());
     chiudi(menu);
 
