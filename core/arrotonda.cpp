@@ -48,13 +48,6 @@ std::optional<double> PassiGiaArrotondati(double x) {
 
 } // namespace
 
-bool Arrotondabile(double x) {
-    // x / Passo grows with |x|, so it is finite exactly up to the largest
-    // such |x|; a comparison spares the solve a division for every entry.
-    constexpr double massimo = 0x1.a36e2eb1c432cp+1010;
-    return std::fabs(x) <= massimo;
-}
-
 std::string Arrotonda(double& x) {
     // A rounded value stays as it is, so rounding again changes nothing. Below
     // 2^50 steps the steps below would leave it unchanged anyway.

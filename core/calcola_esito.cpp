@@ -113,7 +113,7 @@ Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& tes
     if (determinato) {
         std::vector<std::string> testi{"   X"};
         for (int i = 1; i <= s.Rango; ++i)
-            testi.push_back(" " + Arrotonda(s.A[s.Pivot[i]][n + 1]));
+            testi.push_back(std::string(1, ' ').append(Arrotonda(s.A[s.Pivot[i]][n + 1])));
         e.TestiSoluzione = std::move(testi);
     }
     e.Indeterminato = s.Compatibile && !determinato;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -44,8 +45,12 @@ std::string TestoDimensioneRifiutata();
 // into x and returns its text.
 std::string Arrotonda(double& x);
 
-// True when Arrotonda can take x without leaving the double range.
-bool Arrotondabile(double x);
+// True when Arrotonda can take x without leaving the double range, that is
+// when x / 0.0001 is finite. The quotient grows with |x|, so one comparison
+// with the largest such |x| tells it: the solve checks every entry twice.
+inline bool Arrotondabile(double x) {
+    return std::fabs(x) <= 0x1.a36e2eb1c432cp+1010;
+}
 
 // Loads the cells that the stored M and N name, eliminates and classifies.
 // testoCella(i, j) gives the text of equation i, column j (N + 1 is b).

@@ -200,7 +200,7 @@ std::string NumeroInTesto(double x) {
 
     if (exponent < -4 || exponent >= 15) {
         text += digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
+        if (digits.size() > 1) text.append(1, '.').append(digits, 1);
         text += exponent < 0 ? "E-" : "E+";
         const int a = exponent < 0 ? -exponent : exponent;
         if (a < 10) text += '0';
@@ -208,7 +208,7 @@ std::string NumeroInTesto(double x) {
         return text;
     }
     if (exponent < 0) {
-        text += "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text.append(1, '.').append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     } else {
         const auto intLen = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= intLen) {
