@@ -58,7 +58,7 @@ std::string Escape(const std::string& t) {
 }
 
 std::string Descrivi(double m, double n, const Celle& c) {
-    std::string d = "M = " + std::to_string(m) + ", N = " + std::to_string(n) + "\n";
+    std::string d = "M = " + Numero(m) + ", N = " + Numero(n) + "\n";
     for (int i = 1; i <= 9; ++i)
         for (int j = 1; j <= 10; ++j)
             if (c.testo[i][j])

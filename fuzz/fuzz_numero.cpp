@@ -56,7 +56,7 @@ double Passi(double x) {
 void VerificaValore(double x) {
     if (!std::isfinite(x)) return;
     const std::string t = NumeroInTesto(x);
-    const std::string d = "x = " + std::to_string(x) + " text " + Virgolette(t);
+    const std::string d = "x = " + Numero(x) + " text " + Virgolette(t);
     Verifica(!ContieneInfNan(t) && TestoNumeroValido(t), "shape of NumeroInTesto", d);
     // Every value shown has passed Arrotonda; near the double limit the
     // 15-digit text may round beyond it and read back as an infinity.
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double x = TestoInNumero(testo);
     const double r = Riferimento(testo);
     Verifica(x == r && std::signbit(x) == std::signbit(r), "TestoInNumero reads the number",
-             Virgolette(testo) + " read " + std::to_string(x) + " expected " + std::to_string(r));
+             Virgolette(testo) + " read " + Numero(x) + " expected " + Numero(r));
     VerificaValore(x);
     // Every double, as a bit pattern, and values with a fraction in the shown range.
     if (size >= 8) {

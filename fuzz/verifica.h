@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +16,14 @@
 
 inline void Verifica(bool ok, std::string_view proprieta, std::string_view dettaglio = {}) {
     if (!ok) Fallisce(proprieta, dettaglio);
+}
+
+// A double in its shortest exact form, whatever the locale (to_string would
+// write "1,000000" under an Italian one).
+inline std::string Numero(double x) {
+    std::array<char, 32> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x);
+    return std::string(buf.data(), r.ptr);
 }
 
 inline std::string Virgolette(std::string_view t) {
