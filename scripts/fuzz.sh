@@ -4,12 +4,13 @@
 # the run; the input is kept in build-fuzz/artifacts and replays with:
 #   build-fuzz/fuzz/fuzz_NAME FILE
 # The test command runs a fixed number of inputs from a fixed seed, about a
-# minute each here, and libFuzzer tries the same inputs on every run: so a
-# passing change passes again on a clean checkout, and FUZZ_SECONDS caps a
-# slower machine at a prefix of them. Two things would make the inputs drift
-# from run to run: pointer values among the compared operands it learns from
-# (so addresses are not randomized) and rereading its own output corpus while
-# it runs (-reload=0). FUZZ_SEED=0 FUZZ_RUNS=-1 explores afresh for FUZZ_SECONDS.
+# minute each here, and libFuzzer tries the same inputs on every run from the
+# same folder: a passing tree passes again, and FUZZ_SECONDS caps a slower
+# machine at a prefix of them. Two things would make the inputs drift from run
+# to run: pointer values among the compared operands it learns from (so
+# addresses are not randomized; the folder's path, built into the binary, moves
+# them too) and rereading its own output corpus while it runs (-reload=0).
+# FUZZ_SEED=0 FUZZ_RUNS=-1 explores afresh for FUZZ_SECONDS.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
