@@ -34,8 +34,10 @@ constexpr std::array<double, 16> Powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // What the cells hold nearly always: a short decimal without blanks, read in
-// one pass (the solve reads 90 of them). False on anything else, for the
-// readings below; the value is the same whichever reading gives it.
+// one pass (the solve reads 90 of them) without building texts. At most 15
+// digits make an exact integer w below 2^53 and 10^f is exact, so w / 10^f is
+// the correctly rounded value, the one the general reading gives too. False on
+// anything else (blanks, more digits, an exponent), for the general reading.
 bool ReadPlainDecimal(std::string_view text, double& value) {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -65,57 +67,15 @@ bool ReadPlainDecimal(std::string_view text, double& value) {
     return true;
 }
 
-// The short plain decimals typed into the grid, read without building texts:
-// at most 15 digits make an exact integer w below 2^53 and 10^f is exact, so
-// w / 10^f is the correctly rounded value, the one from_chars gives too.
-// False when the general reading is needed (more digits, an exponent).
-bool ReadShortDecimal(std::string_view text, double& value) {
-    std::size_t p = 0;
-    const auto skipBlanks = [&] {
-        while (p < text.size() && IsBlank(text[p]))
-            ++p;
-    };
-    skipBlanks();
-    bool negative = false;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
-    std::uint64_t w = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    bool point = false;
-    for (;; ++p) {
-        skipBlanks();
-        if (p == text.size()) break;
-        const char c = text[p];
-        if (IsDigit(c)) {
-            if (++digits > 15) return false;
-            w = w * 10 + static_cast<std::uint64_t>(c - '0');
-            if (point) ++fractionDigits;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (p < text.size() && (text[p] == 'E' || text[p] == 'e')) return false;
-    if (digits == 0) {
-        value = 0;
-        return true;
-    }
-    const double v = static_cast<double>(w) / Powers[static_cast<std::size_t>(fractionDigits)];
-    value = negative ? -v : v;
-    return true;
-}
-
 } // namespace
 
 double TestoInNumero(std::string_view text) {
-    if (double value = 0; ReadPlainDecimal(text, value) || ReadShortDecimal(text, value))
-        return value;
+    if (double value = 0; ReadPlainDecimal(text, value)) return value;
 
     std::string s;
     s.reserve(text.size());
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n') s += c;
+        if (!IsBlank(c)) s += c;
 
     // The longest leading decimal number: sign, digits, point, digits, exponent.
     std::size_t p = 0;
