@@ -10,9 +10,9 @@ namespace Modulo {
 
 namespace {
 
-constexpr double Passo = 0.0001;
+constexpr double Decimillesimo = 0.0001;
 
-// The text NumeroInTesto gives for Passo * t, written from the whole number t
+// The text NumeroInTesto gives for Decimillesimo * t, written from the whole number t
 // (|t| < 1E15) without its rounding: the product lies within 2.3e-16 of
 // t / 10^4, relatively, well inside half a step of the 15 significant digits
 // it is written with (over 5e-16), and t / 10^4 has at most 15 of them.
@@ -33,16 +33,16 @@ std::string TestoDiDecimillesimi(double t) {
     return std::string(buf.data(), p);
 }
 
-// The whole number t of steps that a rounding stored as x = Passo * t, if x is
-// one: from 2^50 steps on, x / Passo can miss t by up to two units in its last
+// The whole number t of steps that a rounding stored as x = Decimillesimo * t, if x is
+// one: from 2^50 steps on, x / Decimillesimo can miss t by up to two units in its last
 // place, and the steps of Arrotonda would then move x at every new call.
 std::optional<double> PassiGiaArrotondati(double x) {
-    const double c = std::nearbyint(x / Passo);
-    if (std::fabs(c) < 0x1p50) return Passo * c == x ? std::optional(c) : std::nullopt;
+    const double c = std::nearbyint(x / Decimillesimo);
+    if (std::fabs(c) < 0x1p50) return Decimillesimo * c == x ? std::optional(c) : std::nullopt;
     const double giu = std::nextafter(c, -INFINITY), su = std::nextafter(c, INFINITY);
     for (const double t : {c, c - 1, c + 1, c - 2, c + 2, giu, su, std::nextafter(giu, -INFINITY),
                            std::nextafter(su, INFINITY)})
-        if (t == std::trunc(t) && Passo * t == x) return t;
+        if (t == std::trunc(t) && Decimillesimo * t == x) return t;
     return std::nullopt;
 }
 
@@ -58,9 +58,9 @@ std::string Arrotonda(double& x) {
         // The division first, then the half step, then the truncation: this
         // exact order decides the last digit (2.00005 becomes 2, not 2.0001).
         const double h = x < 0 ? -0.5 : 0.5;
-        const double q = x / Passo + h;
+        const double q = x / Decimillesimo + h;
         t = std::trunc(q);
-        x = Passo * t;
+        x = Decimillesimo * t;
     }
     return std::fabs(t) < 1e15 ? TestoDiDecimillesimi(t) : NumeroInTesto(x);
 }

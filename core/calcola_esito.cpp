@@ -24,7 +24,7 @@ bool Rappresentabile(const Stato& s, int m, int n) {
     return true;
 }
 
-void Elimina(Stato& s, int m, int n) {
+void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
     int i = 0;
     while (s.Compatibile && i < m) {
         ++i;
@@ -51,8 +51,12 @@ void Elimina(Stato& s, int m, int n) {
                     s.A[l][j] = s.A[l][j] - prodotto;
                 }
             }
+            if (passi) passi->push_back({TipoPasso::Pivot, i, k, p, s.A});
         } else if (std::fabs(riga[n + 1]) > Soglia) {
             s.Compatibile = false;
+            if (passi) passi->push_back({TipoPasso::Incompatibile, i, 0, 0, s.A});
+        } else if (passi) {
+            passi->push_back({TipoPasso::NessunPivot, i, 0, 0, s.A});
         }
     }
 }
@@ -67,7 +71,8 @@ std::string TestoDimensioneRifiutata() {
     return "M ed N >1 e <" + NumeroInTesto(Limite);
 }
 
-Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella) {
+Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella,
+                   std::vector<Passo>* passi) {
     // A stored size that failed the check is solved only when it names no row
     // (M <= 0); any other would read or write beyond the table and the matrix.
     if (s.M > 0 && !(DimensioneAmmessa(s.M) && DimensioneAmmessa(s.N)))
@@ -88,7 +93,7 @@ Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& tes
     s.Det = 1;
 
     if (!Rappresentabile(s, m, n)) return Errore(s, TroppoGrandi);
-    Elimina(s, m, n);
+    Elimina(s, m, n, passi);
     if (!Rappresentabile(s, m, n) || !Arrotondabile(s.Det)) return Errore(s, TroppoGrandi);
 
     if (s.Rango == s.M && s.Rango == s.N) {

@@ -32,6 +32,16 @@ struct Esito {
     std::optional<std::string> Errore; // set instead of the texts when no solve could be shown
 };
 
+// One row handled by the elimination, and the whole matrix right after it.
+enum class TipoPasso { Pivot, NessunPivot, Incompatibile };
+struct Passo {
+    TipoPasso Tipo = TipoPasso::Pivot;
+    int Riga = 0;                               // the row handled, 1-based
+    int Colonna = 0;                            // the pivot's column, 0 when none
+    double Pivot = 0;                           // its value before the division, 0 when none
+    std::array<std::array<double, 11>, 10> A{}; // same layout as Stato::A
+};
+
 inline constexpr double Soglia = 0.00001;       // smallest pivot magnitude (exclusive)
 inline constexpr double SogliaTermine = 0.0001; // smallest shown coefficient (exclusive)
 inline constexpr double Limite = 9;             // largest M and N
@@ -54,7 +64,9 @@ inline bool Arrotondabile(double x) {
 
 // Loads the cells that the stored M and N name, eliminates and classifies.
 // testoCella(i, j) gives the text of equation i, column j (N + 1 is b).
-Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella);
+// With passi, one Passo per row that the elimination handles is appended.
+Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella,
+                   std::vector<Passo>* passi = nullptr);
 
 // The general solution of the last solve, one line per basic unknown;
 // each line is its list of pieces, shown one after the other.

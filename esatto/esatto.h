@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/modulo.h"
+
+#include <gmpxx.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Exact arithmetic over what the cells say: every typed decimal is a rational,
+// so ranks, solutions and determinants can be known for certain and set
+// beside what the double-precision solve showed.
+namespace Esatto {
+
+// The part of a cell's text that TestoInNumero does not read: what follows the
+// number it reads, or the whole text when it reads no digit. Blanks and
+// carriage returns alone never count: " 4 " and "5\r" give "". "2,5" gives ",5".
+std::string_view ParteIgnorata(std::string_view testo);
+
+// The exact decimal number that TestoInNumero reads from testo; 0 whenever
+// TestoInNumero gives 0 (an underflow included), so no exponent is expanded
+// into a huge number.
+mpq_class Valore(std::string_view testo);
+
+// A rational in lowest terms: "-4", "9/2", "0", "-1/3".
+std::string TestoFrazione(const mpq_class& x);
+
+// The three kinds of answer a system can have.
+enum class Tipo { Unica, Infinite, Nessuna };
+
+// A cell of which only a part was read.
+struct CellaParziale {
+    int Riga = 0;
+    int Colonna = 0;
+    std::string Testo;    // as typed
+    std::string Letto;    // NumeroInTesto of the value read, e.g. " 2"
+    std::string Ignorato; // ParteIgnorata of the text, e.g. ",5"
+};
+
+// One basic unknown of the exact general solution:
+// X(Incognita) = Costante + sum of Coefficiente * X(libera).
+struct LineaGenerale {
+    int Incognita = 0;
+    std::string Costante;
+    std::vector<std::pair<int, std::string>> Termini; // (free unknown, coefficient)
+};
+
+struct Certificato {
+    bool Verificato = false; // false when nothing was shown, so nothing is certified
+    int M = 0;
+    int N = 0;
+    int RangoA = 0;
+    int RangoAb = 0;
+    Tipo Esatto = Tipo::Unica;   // what exact arithmetic concludes
+    Tipo Mostrato = Tipo::Unica; // what the program showed
+    int RangoMostrato = 0;
+    std::vector<std::string> Soluzione;  // exact X(1)..X(N) when RangoA == RangoAb == N
+    std::optional<std::string> Det;      // exact determinant when M == N
+    std::vector<int> Libere;             // free unknowns of the exact general solution
+    std::vector<LineaGenerale> Generale; // when RangoA == RangoAb < N, by unknown
+    std::vector<std::string> Residui;    // b(i) - A(i)·x for the shown solution, when shown
+    std::vector<int> ValoriDiversi;      // unknowns whose shown value is off, 1-based
+    bool DetDiverso = false;             // the shown determinant is off
+    std::vector<CellaParziale> Parziali; // cells read only in part
+    bool Concorda = true;
+};
+
+// Checks a solve: risolto and mostrato are what CalcolaEsito left and
+// returned, testoCella the same cells it read.
+Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrato,
+                      const std::function<std::string(int i, int j)>& testoCella);
+
+} // namespace Esatto
