@@ -117,6 +117,13 @@ class TestCertifica : public QObject {
         QTest::newRow("contradiction in the first row")
             << 2.0 << 3.0 << "0 0 0 | 1 ; 1 2 3 | 4"
             << "Sistema incompatibile" << 1 << 2 << "-" << "-" << true;
+        QTest::newRow("a row far below the threshold")
+            << 2.0 << 2.0 << "1e-300 2e-300 | 3e-300 ; 1 -1 | 0"
+            << "Sistema indeterminato" << 2 << 2 << "1|1" << "-3/1" + QString(300, '0') << false;
+        QTest::newRow("1E+300 and 1E-300 in one row")
+            << 2.0 << 2.0 << "1e300 1e-300 | 1 ; 1 1 | 2"
+            << "Det(A)=  1E+300" << 2 << 2 << "*"
+            << QString(600, '9') + "/1" + QString(300, '0') << true;
         QTest::newRow("nothing typed: nothing certified")
             << 0.0 << 0.0 << "" << "Det(A)=  1" << 0 << 0 << "-" << "-" << true;
         QTest::newRow("empty size field with N stored")
