@@ -3,6 +3,7 @@
 
 #include "core/numero.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -154,22 +155,43 @@ QString Elenco(const std::vector<int>& incognite) {
     return nomi.join(QStringLiteral(", "));
 }
 
-// Largest and smallest non-zero magnitude among what was read.
-struct Grandezze {
-    double massimoA = 0;
-    double massimo = 0;
-    double minimo = 0;
+// One number read, with the text that a student recognises it by.
+struct Letta {
+    double valore = 0;
+    QString testo;
 };
 
-Grandezze Misura(const std::vector<std::vector<std::string>>& celle, int n) {
+// Largest and smallest non-zero magnitude among what was read.
+struct Grandezze {
+    Letta massimoA; // among the coefficients
+    Letta massimo;
+    Letta minimo;
+};
+
+// A number as typed, blanks dropped; a partly-read cell as read instead, since
+// only that part was used.
+QString ComeScritto(const std::vector<std::vector<std::string>>& celle, const Certificato& c,
+                    std::size_t i, std::size_t j) {
+    const bool parziale = std::any_of(c.Parziali.begin(), c.Parziali.end(), [&](const auto& p) {
+        return p.Riga == static_cast<int>(i) + 1 && p.Colonna == static_cast<int>(j) + 1;
+    });
+    if (parziale) return Numero(std::fabs(Letto(celle, i, j)));
+    QString testo = Q(celle[i][j]);
+    testo.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (testo.startsWith(u'+') || testo.startsWith(u'-')) testo.remove(0, 1);
+    return testo;
+}
+
+Grandezze Misura(const std::vector<std::vector<std::string>>& celle, const Certificato& c) {
     Grandezze g;
     for (std::size_t i = 0; i < celle.size(); ++i)
-        for (std::size_t j = 0; j <= static_cast<std::size_t>(n); ++j) {
+        for (std::size_t j = 0; j <= static_cast<std::size_t>(c.N); ++j) {
             const double x = std::fabs(Letto(celle, i, j));
             if (x == 0 || !std::isfinite(x)) continue;
-            if (j < static_cast<std::size_t>(n)) g.massimoA = std::max(g.massimoA, x);
-            g.massimo = std::max(g.massimo, x);
-            g.minimo = g.minimo == 0 ? x : std::min(g.minimo, x);
+            const auto prendi = [&](Letta& l) { l = {x, ComeScritto(celle, c, i, j)}; };
+            if (j < static_cast<std::size_t>(c.N) && x > g.massimoA.valore) prendi(g.massimoA);
+            if (x > g.massimo.valore) prendi(g.massimo);
+            if (g.minimo.valore == 0 || x < g.minimo.valore) prendi(g.minimo);
         }
     return g;
 }
@@ -198,12 +220,13 @@ QString CheCosaDifferisce(const Certificato& c) {
 }
 
 QString Perche(const Certificato& c, const Grandezze& g) {
-    const QString soglia = Numero(Modulo::Soglia);
-    if (g.massimoA > 0 && g.massimoA <= Modulo::Soglia)
+    // The threshold as the program's designers wrote it, not in exponent notation.
+    const QString soglia = QStringLiteral("0.00001");
+    if (g.massimoA.valore > 0 && g.massimoA.valore <= Modulo::Soglia)
         return QStringLiteral("il numero più grande in valore assoluto tra i coefficienti è %1: "
                               "ogni coefficiente sta sotto la soglia fissa %2 che un pivot deve "
                               "superare, quindi il programma ha preso le righe come nulle.")
-            .arg(Numero(g.massimoA), soglia);
+            .arg(g.massimoA.testo, soglia);
     const bool sottovalutato = (c.Mostrato != Tipo::Nessuna && c.RangoMostrato < c.RangoA) ||
                                (c.Mostrato != Tipo::Nessuna && c.Esatto == Tipo::Nessuna);
     if (sottovalutato)
@@ -211,7 +234,7 @@ QString Perche(const Certificato& c, const Grandezze& g) {
                               "più grande, in valore assoluto, della soglia fissa %1, e il "
                               "programma l'ha preso come zero (il più piccolo numero letto "
                               "diverso da zero è %2).")
-            .arg(soglia, Numero(g.minimo));
+            .arg(soglia, g.minimo.testo);
     const QString dove = c.Mostrato != c.Esatto || c.RangoMostrato != c.RangoA
                              ? QStringLiteral("supera la soglia fissa %1 e il programma ha "
                                               "visto un numero diverso da zero dove esattamente "
@@ -221,7 +244,7 @@ QString Perche(const Certificato& c, const Grandezze& g) {
     return QStringLiteral("i calcoli in doppia precisione tengono circa 16 cifre: con numeri "
                           "fino a %1 in valore assoluto che si sottraggono, l'errore "
                           "d'arrotondamento ")
-               .arg(Numero(g.massimo)) +
+               .arg(g.massimo.testo) +
            dove;
 }
 
@@ -229,7 +252,7 @@ QString Disaccordo(const std::vector<std::vector<std::string>>& celle, const Cer
     const QString differisce = CheCosaDifferisce(c);
     QString frase;
     if (!differisce.isEmpty())
-        frase = differisce + QStringLiteral(": ") + Perche(c, Misura(celle, c.N));
+        frase = differisce + QStringLiteral(": ") + Perche(c, Misura(celle, c));
     if (!c.Parziali.empty()) {
         const QString parziali =
             QStringLiteral("Alcune celle sono state lette solo in parte (vedi sotto): il "
@@ -248,7 +271,9 @@ QString Paragrafo(const QStringList& righe) {
     QStringList escluse;
     for (const QString& r : righe)
         escluse << Esc(r);
-    return QStringLiteral("<p>") + escluse.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+    // The blanks of the shown texts ("Rango(A)=  2") are kept as they are.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+           escluse.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
 }
 
 QString Riquadro(const QString& testo, const char* sfondo) {
