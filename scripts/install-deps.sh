@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make
+  libgmp-dev
   qt6-base-dev libgl-dev
   fonts-liberation
   locales

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "esatto/potenze.h"
+
+namespace Esatto {
+
+mpz_class PotenzaDiDieci(long k) {
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(k));
+    return p;
+}
+
+} // namespace Esatto

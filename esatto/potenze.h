@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gmpxx.h>
+
+namespace Esatto {
+
+// 10^k for k >= 0.
+mpz_class PotenzaDiDieci(long k);
+
+} // namespace Esatto

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "locale_in_uso.h"
+
+#include "core/numero.h"
+#include "esatto/esatto.h"
+
+#include <cmath>
+#include <string>
+
+using Esatto::ParteIgnorata;
+using Esatto::TestoFrazione;
+using Esatto::Valore;
+
+namespace {
+
+// The exact rational of a finite double: its bits, scaled by a power of two.
+mpq_class Razionale(double x) {
+    mpq_class q;
+    mpq_set_d(q.get_mpq_t(), x);
+    return q;
+}
+
+std::string Testo(const QByteArray& b) {
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+} // namespace
+
+class TestLettura : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { UsaLocaleDellAmbiente(); }
+
+    void parteIgnorata_data() {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<QByteArray>("ignorato");
+        // clang-format off
+        QTest::newRow("comma")                 << QByteArray("2,5")       << QByteArray(",5");
+        QTest::newRow("letters after")         << QByteArray("3abc")      << QByteArray("abc");
+        QTest::newRow("letters only")          << QByteArray("abc")       << QByteArray("abc");
+        QTest::newRow("outer blanks")          << QByteArray(" 4 ")       << QByteArray("");
+        QTest::newRow("empty")                 << QByteArray("")          << QByteArray("");
+        QTest::newRow("blanks only")           << QByteArray(" \t\n ")    << QByteArray("");
+        QTest::newRow("inner blanks read")     << QByteArray("1 2")       << QByteArray("");
+        QTest::newRow("blanks around exponent")<< QByteArray("1 e - 3 ")  << QByteArray("");
+        QTest::newRow("lone minus")            << QByteArray("-")         << QByteArray("-");
+        QTest::newRow("lone plus")             << QByteArray("+")         << QByteArray("+");
+        QTest::newRow("lone point")            << QByteArray(".")         << QByteArray(".");
+        QTest::newRow("sign and letters")      << QByteArray("-abc")      << QByteArray("-abc");
+        QTest::newRow("carriage return first") << QByteArray("\r5")       << QByteArray("\r5");
+        QTest::newRow("carriage return last")  << QByteArray("5\r")       << QByteArray("");
+        QTest::newRow("carriage return inside")<< QByteArray("5\r7")      << QByteArray("\r7");
+        QTest::newRow("line ends")             << QByteArray("5\r\n")     << QByteArray("");
+        QTest::newRow("trailing point read")   << QByteArray("5.")        << QByteArray("");
+        QTest::newRow("second point")          << QByteArray("1.2.3")     << QByteArray(".3");
+        QTest::newRow("exponent letter alone") << QByteArray("1e")        << QByteArray("e");
+        QTest::newRow("exponent sign alone")   << QByteArray("1 e+ ")     << QByteArray("e+ ");
+        QTest::newRow("blank then letters")    << QByteArray("3 x")       << QByteArray("x");
+        QTest::newRow("slash")                 << QByteArray("1/2")       << QByteArray("/2");
+        QTest::newRow("double sign")           << QByteArray("--5")       << QByteArray("--5");
+        QTest::newRow("underflow read whole")  << QByteArray("1e-999")    << QByteArray("");
+        // clang-format on
+    }
+    void parteIgnorata() {
+        QFETCH(QByteArray, testo);
+        QFETCH(QByteArray, ignorato);
+        const std::string t = Testo(testo);
+        const std::string_view parte = ParteIgnorata(t);
+        QCOMPARE(std::string(parte), Testo(ignorato));
+        // Always a piece of the end of the text, so a caller may point at it.
+        QVERIFY(std::string_view(t).ends_with(parte));
+    }
+
+    void valore_data() {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<QByteArray>("frazione");
+        // clang-format off
+        QTest::newRow("whole")                  << QByteArray("7")                    << QByteArray("7");
+        QTest::newRow("decimal")                << QByteArray("-2.50")                << QByteArray("-5/2");
+        QTest::newRow("tenth, not its double")  << QByteArray("0.1")                  << QByteArray("1/10");
+        QTest::newRow("comma reads the front")  << QByteArray("2,5")                  << QByteArray("2");
+        QTest::newRow("inner blanks")           << QByteArray("1 2.5")                << QByteArray("25/2");
+        QTest::newRow("blank after sign")       << QByteArray("- 0.000001")           << QByteArray("-1/1000000");
+        QTest::newRow("exponent")               << QByteArray("25E-2")                << QByteArray("1/4");
+        QTest::newRow("positive exponent")      << QByteArray("1.5e3")                << QByteArray("1500");
+        QTest::newRow("exponent without digits")<< QByteArray("3e+")                  << QByteArray("3");
+        QTest::newRow("letters")                << QByteArray("abc")                  << QByteArray("0");
+        QTest::newRow("negative zero")          << QByteArray("-0.000")               << QByteArray("0");
+        QTest::newRow("zero, huge exponent")    << QByteArray("0e999999999")          << QByteArray("0");
+        QTest::newRow("underflow")              << QByteArray("1e-999999999")         << QByteArray("0");
+        QTest::newRow("below the subnormals")   << QByteArray("1e-330")               << QByteArray("0");
+        QTest::newRow("saturated exponent")     << QByteArray("1e-99999999999999999") << QByteArray("0");
+        QTest::newRow("twenty digits")          << QByteArray("12345678901234567890") << QByteArray("12345678901234567890");
+        QTest::newRow("many leading zeros")     << QByteArray("0000000000000000000000.0000000000000000000012")
+                                                << QByteArray("3/25" + QByteArray(20, '0'));
+        QTest::newRow("leading digits, exponent back")
+            << QByteArray("0." + QByteArray(399, '0') + "1e+399") << QByteArray("1/10");
+        QTest::newRow("subnormal")              << QByteArray("5e-324")
+                                                << QByteArray("1/2" + QByteArray(323, '0'));
+        // clang-format on
+    }
+    void valore() {
+        QFETCH(QByteArray, testo);
+        QFETCH(QByteArray, frazione);
+        const mpq_class x = Valore(Testo(testo));
+        QCOMPARE(Q(TestoFrazione(x)), Q(Testo(frazione)));
+    }
+
+    // The double reading is the nearest double to the exact value: no other
+    // double lies closer, whatever the length of the digits.
+    void valoreVicinoAlDoppio_data() {
+        QTest::addColumn<QByteArray>("testo");
+        // clang-format off
+        QTest::newRow("third")           << QByteArray("0.333333333333333333333333333333");
+        QTest::newRow("near a tie")      << QByteArray("9007199254740993.0000000000000000001");
+        QTest::newRow("largest double")  << QByteArray("1.7976931348623157e308");
+        QTest::newRow("smallest normal") << QByteArray("2.2250738585072014e-308");
+        QTest::newRow("twenty digits, high exponent") << QByteArray("-1.2345678901234567891e+300");
+        QTest::newRow("twenty digits, low exponent")  << QByteArray("9.8765432109876543219e-300");
+        QTest::newRow("ten thousand digits")          << QByteArray("1." + QByteArray(10000, '3'));
+        // clang-format on
+    }
+    void valoreVicinoAlDoppio() {
+        QFETCH(QByteArray, testo);
+        const std::string t = Testo(testo);
+        const double d = TestoInNumero(t);
+        const mpq_class x = Valore(t);
+        QVERIFY(std::isfinite(d) && d != 0);
+        const mpq_class distanza = abs(x - Razionale(d));
+        for (const double vicino : {std::nextafter(d, -INFINITY), std::nextafter(d, INFINITY)})
+            if (std::isfinite(vicino)) QVERIFY(abs(x - Razionale(vicino)) >= distanza);
+    }
+
+    void testoFrazione_data() {
+        QTest::addColumn<QByteArray>("numeratore");
+        QTest::addColumn<QByteArray>("denominatore");
+        QTest::addColumn<QByteArray>("testo");
+        // clang-format off
+        QTest::newRow("whole negative")  << QByteArray("-8")  << QByteArray("2")  << QByteArray("-4");
+        QTest::newRow("half")            << QByteArray("9")   << QByteArray("2")  << QByteArray("9/2");
+        QTest::newRow("zero")            << QByteArray("0")   << QByteArray("-7") << QByteArray("0");
+        QTest::newRow("sign below")      << QByteArray("1")   << QByteArray("-3") << QByteArray("-1/3");
+        QTest::newRow("unreduced")       << QByteArray("-6")  << QByteArray("4")  << QByteArray("-3/2");
+        QTest::newRow("large")           << QByteArray("12345678901234567890123") << QByteArray("10")
+                                         << QByteArray("12345678901234567890123/10");
+        // clang-format on
+    }
+    void testoFrazione() {
+        QFETCH(QByteArray, numeratore);
+        QFETCH(QByteArray, denominatore);
+        QFETCH(QByteArray, testo);
+        // Built unreduced on purpose: the text must reduce it all the same.
+        mpq_class x;
+        x.get_num().set_str(Testo(numeratore), 10);
+        x.get_den().set_str(Testo(denominatore), 10);
+        QCOMPARE(TestoFrazione(x), Testo(testo));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLettura)
+#include "test_lettura.moc"
