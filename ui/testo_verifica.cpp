@@ -321,7 +321,7 @@ QString Html(const std::vector<std::vector<std::string>>& celle, const Modulo::E
     html += c.Concorda ? Riquadro(QStringLiteral("Il risultato esatto concorda con quello "
                                                  "mostrato."),
                                   "#c8f0c8")
-                       : Riquadro(QStringLiteral("Attenzione: ") + disaccordo, "#ffd770");
+                       : Riquadro(QStringLiteral("Attenzione. ") + disaccordo, "#ffd770");
 
     html += Titolo(QStringLiteral("Il sistema letto"));
     QStringList equazioni;

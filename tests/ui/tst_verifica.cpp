@@ -188,7 +188,7 @@ void TestVerifica::testo_data() {
                        "Residui della soluzione mostrata", "riga 2:  0"}
         << QStringList{"Attenzione", "libera", "lette solo in parte"};
     QTest::newRow("soglia")          << Soglia()
-        << QStringList{"Attenzione: Il programma ha concluso che il sistema ha infinite soluzioni, "
+        << QStringList{"Attenzione. Il programma ha concluso che il sistema ha infinite soluzioni, "
                        "ma esattamente ne ha una sola",
                        "tra i coefficienti è 0.000004",
                        "sotto la soglia fissa 0.00001",
