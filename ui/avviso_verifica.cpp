@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/avviso_verifica.h"
 
+#include "ui/griglia.h"
 #include "ui/stile.h"
+#include "ui/testo_verifica.h"
 #include "ui/toolkit.h"
 
 #include <QIcon>
@@ -51,4 +53,10 @@ void AspettoVerifica(QPushButton& pulsante, bool concorda) {
     pulsante.setIconSize(QSize(16, 16));
     pulsante.setAccessibleDescription(
         QStringLiteral("Il risultato esatto è diverso da quello mostrato"));
+}
+
+void SegnaParziali(Griglia& matrice, const std::vector<Esatto::CellaParziale>& parziali) {
+    matrice.TogliSegni();
+    for (const auto& cella : parziali)
+        matrice.SegnaCella(cella.Riga, cella.Colonna, TestoVerifica::SuggerimentoCella(cella));
 }

@@ -225,10 +225,21 @@ QString Perche(const Certificato& c, const Grandezze& g) {
     if (g.massimoA.valore > 0 && g.massimoA.valore <= Modulo::Soglia)
         return QStringLiteral("il numero più grande in valore assoluto tra i coefficienti è %1: "
                               "ogni coefficiente sta sotto la soglia fissa %2 che un pivot deve "
-                              "superare, quindi il programma ha preso le righe come nulle.")
-            .arg(g.massimoA.testo, soglia);
+                              "superare, quindi il programma %3.")
+            .arg(g.massimoA.testo, soglia,
+                 c.Mostrato == Tipo::Nessuna
+                     ? QStringLiteral("ha preso i coefficienti come nulli e una riga come "
+                                      "contraddittoria (0 = b, con b sopra la soglia)")
+                     : QStringLiteral("ha preso le righe come nulle"));
     const bool sottovalutato = (c.Mostrato != Tipo::Nessuna && c.RangoMostrato < c.RangoA) ||
                                (c.Mostrato != Tipo::Nessuna && c.Esatto == Tipo::Nessuna);
+    // Every number read above the threshold: the small one came out of a subtraction.
+    if (sottovalutato && g.minimo.valore > Modulo::Soglia)
+        return QStringLiteral("durante l'eliminazione, sottraendo numeri quasi uguali (fino a "
+                              "%1 in valore assoluto), è rimasto un numero diverso da zero ma "
+                              "non più grande della soglia fissa %2, e il programma l'ha preso "
+                              "come zero.")
+            .arg(g.massimo.testo, soglia);
     if (sottovalutato)
         return QStringLiteral("durante l'eliminazione è rimasto un numero diverso da zero ma non "
                               "più grande, in valore assoluto, della soglia fissa %1, e il "

@@ -87,6 +87,16 @@ Caso Soglia() {
     return c;
 }
 
+// Numbers above the threshold whose difference is not.
+Caso Sottrazione() {
+    Caso c{{{"1", "1", "2"}, {"1", "1.000001", "2.000001"}},
+           Esito("Rango(A)=  1", "Sistema indeterminato", {}, true),
+           Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Infinite, 1, false)};
+    c.certificato.Soluzione = {"1", "1"};
+    c.certificato.Det = "1/1000000";
+    return c;
+}
+
 Caso Generale() {
     Caso c{{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}},
            Esito("Rango(A)=  2", "Sistema indeterminato", {}, true),
@@ -196,6 +206,10 @@ void TestVerifica::testo_data() {
                        "X(1) = -4\nX(2) = 9/2", "det(A) = -1/500000000000",
                        "Sistema indeterminato"}
         << QStringList{"concorda", "Residui"};
+    QTest::newRow("sottrazione")     << Sottrazione()
+        << QStringList{"sottraendo numeri quasi uguali (fino a 2.000001 in valore assoluto)",
+                       "soglia fissa 0.00001", "X(1) = 1\nX(2) = 1"}
+        << QStringList{"tra i coefficienti"};
     QTest::newRow("generale")        << Generale()
         << QStringList{"minore di N = 3", "con N − rango = 1 incognita libera",
                        "per ogni valore dei parametri t₁:",
@@ -329,6 +343,13 @@ void TestVerifica::segnoSuCellaParziale() {
     calc.Matrice->TogliSegni();
     QVERIFY(!Segnata(g, 1, 1) && !Segnata(g, 2, 3));
     QCOMPARE(Ruolo(g, 1, 1, Qt::BackgroundRole).value<QColor>(), dati);
+
+    // The integrator's path: the marks of one solve replace those of the last.
+    calc.Matrice->SegnaCella(1, 1, sugg);
+    SegnaParziali(*calc.Matrice, {{2, 3, "1/2", " 1", "/2"}});
+    QVERIFY(!Segnata(g, 1, 1));
+    QCOMPARE(Ruolo(g, 2, 3, Qt::ToolTipRole).toString(),
+             QStringLiteral("letto come 1, ignorato \"/2\""));
 }
 
 void TestVerifica::segnoVaQuandoCambiaLaCella_data() {
