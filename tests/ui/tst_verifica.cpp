@@ -13,6 +13,8 @@
 #include "ui/griglia.h"
 #include "ui/testo_verifica.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -182,6 +184,7 @@ class TestVerifica : public QObject {
     void segnoVaQuandoCambiaLaCella();
     void segnoRestaSeIlTestoNonCambia();
     void indietroEChiusuraNascondono();
+    void testoSiCopia();
     void immagini();
 };
 
@@ -439,6 +442,23 @@ void TestVerifica::indietroEChiusuraNascondono() {
     QVERIFY(padre.isVisible());
     // Shown again, it keeps its text.
     QVERIFY(f->Testo->toPlainText().contains(QStringLiteral("X(2) = 9/2")));
+}
+
+void TestVerifica::testoSiCopia() {
+    FormVerifica f;
+    f.Mostra(Soglia().celle, Soglia().esito, Soglia().certificato);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Testo->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(f.Testo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.Testo, Qt::Key_C, Qt::ControlModifier);
+    const QString copiato = QApplication::clipboard()->text();
+    QVERIFY(copiato.contains(QStringLiteral("X(2) = 9/2")));
+    QVERIFY(copiato.contains(QStringLiteral("Rango(A)=  0")));
+    // Keys never change it.
+    QTest::keyClicks(f.Testo, QStringLiteral("xyz"));
+    QVERIFY(!f.Testo->toPlainText().contains(QStringLiteral("xyz")));
 }
 
 // Grabs for a look: a disagreement, an agreement, the button in both faces.
