@@ -66,7 +66,7 @@ struct Certificato {
     std::vector<std::string> Residui;    // b(i) - A(i)·x for the shown solution, when shown
     std::vector<int> ValoriDiversi;      // unknowns whose shown value is off, 1-based
     bool DetDiverso = false;             // the shown determinant is off
-    std::vector<CellaParziale> Parziali; // cells read only in part
+    std::vector<CellaParziale> Parziali; // cells read only in part, for any size 1..9
     bool Concorda = true;
 };
 
