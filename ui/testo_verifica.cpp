@@ -259,18 +259,25 @@ QString Perche(const Certificato& c, const Grandezze& g) {
            dove;
 }
 
-QString Disaccordo(const std::vector<std::vector<std::string>>& celle, const Certificato& c) {
+const QString testoParziali = QStringLiteral(
+    "Alcune celle sono state lette solo in parte (vedi sotto): il programma, come il "
+    "calcolo esatto, ha usato i valori letti, non quelli scritti.");
+
+// The opening sentence: agreement, or what differs and why. A partly-read
+// cell is told even when both results agree: they agree on what was read.
+QString Apertura(const std::vector<std::vector<std::string>>& celle, const Certificato& c) {
+    if (c.Concorda)
+        return c.Parziali.empty()
+                   ? QStringLiteral("Il risultato esatto concorda con quello mostrato.")
+                   : QStringLiteral("Attenzione. Il risultato esatto concorda con "
+                                    "quello mostrato, ma ") +
+                         testoParziali.at(0).toLower() + testoParziali.mid(1);
     const QString differisce = CheCosaDifferisce(c);
-    QString frase;
+    QString frase = QStringLiteral("Attenzione. ");
     if (!differisce.isEmpty())
-        frase = differisce + QStringLiteral(": ") + Perche(c, Misura(celle, c));
-    if (!c.Parziali.empty()) {
-        const QString parziali =
-            QStringLiteral("Alcune celle sono state lette solo in parte (vedi sotto): il "
-                           "programma, come il calcolo esatto, ha usato i valori letti, non "
-                           "quelli scritti.");
-        frase = frase.isEmpty() ? parziali : frase + QLatin1Char(' ') + parziali;
-    }
+        frase += differisce + QStringLiteral(": ") + Perche(c, Misura(celle, c));
+    if (!c.Parziali.empty())
+        frase += (differisce.isEmpty() ? QString() : QStringLiteral(" ")) + testoParziali;
     return frase;
 }
 
@@ -291,6 +298,13 @@ QString Riquadro(const QString& testo, const char* sfondo) {
     return QStringLiteral("<table width=\"100%\" cellpadding=\"6\"><tr><td bgcolor=\"") +
            QLatin1String(sfondo) + QStringLiteral("\">") + Esc(testo) +
            QStringLiteral("</td></tr></table>");
+}
+
+QString Parziali(const Certificato& c) {
+    QStringList parziali;
+    for (const auto& p : c.Parziali)
+        parziali << Parziale(p, c.N);
+    return Paragrafo({QStringLiteral("Celle lette solo in parte:")}) + Paragrafo(parziali);
 }
 
 QStringList Mostrati(const Modulo::Esito& e) {
@@ -322,29 +336,22 @@ QString SuggerimentoCella(const Esatto::CellaParziale& cella) {
 
 QString Html(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
              const Esatto::Certificato& c) {
-    if (!c.Verificato)
-        return Riquadro(QStringLiteral("Non c'è niente da verificare: l'ultimo calcolo non ha "
-                                       "mostrato un risultato."),
-                        "#e0e0e0");
+    if (!c.Verificato) {
+        QString html = Riquadro(QStringLiteral("Non c'è niente da verificare: l'ultimo calcolo "
+                                               "non ha mostrato un risultato."),
+                                "#e0e0e0");
+        if (!c.Parziali.empty()) html += Parziali(c);
+        return html;
+    }
 
-    QString html;
-    const QString disaccordo = c.Concorda ? QString() : Disaccordo(celle, c);
-    html += c.Concorda ? Riquadro(QStringLiteral("Il risultato esatto concorda con quello "
-                                                 "mostrato."),
-                                  "#c8f0c8")
-                       : Riquadro(QStringLiteral("Attenzione. ") + disaccordo, "#ffd770");
-
+    QString html =
+        Riquadro(Apertura(celle, c), c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
     html += Titolo(QStringLiteral("Il sistema letto"));
     QStringList equazioni;
     for (std::size_t i = 0; i < celle.size(); ++i)
         equazioni << Equazione(celle, i, c.N);
     html += Paragrafo(equazioni);
-    if (!c.Parziali.empty()) {
-        QStringList parziali;
-        for (const auto& p : c.Parziali)
-            parziali << Parziale(p, c.N);
-        html += Paragrafo({QStringLiteral("Celle lette solo in parte:")}) + Paragrafo(parziali);
-    }
+    if (!c.Parziali.empty()) html += Parziali(c);
 
     html += Titolo(QStringLiteral("Il risultato mostrato"));
     html += Paragrafo(Mostrati(mostrato));

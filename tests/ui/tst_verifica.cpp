@@ -151,7 +151,7 @@ Caso ValoriDiversi() {
 Caso Parziale() {
     Caso c{{{"2,5", "5"}},
            Esito("Rango(A)=  1", "Det(A)=  2", {"  2.5"}),
-           Certificato(1, 1, 1, 1, Tipo::Unica, Tipo::Unica, 1, false)};
+           Certificato(1, 1, 1, 1, Tipo::Unica, Tipo::Unica, 1, true)};
     c.certificato.Soluzione = {"5/2"};
     c.certificato.Det = "2";
     c.certificato.Residui = {"0"};
@@ -162,6 +162,15 @@ Caso Parziale() {
 Caso Niente() {
     Caso c;
     c.esito.Errore = "Numeri troppo grandi";
+    return c;
+}
+
+// The solve showed an error, yet the cells it read are told.
+Caso NienteConParziale() {
+    Caso c{{{"1e999", "2,5"}}, {}, {}};
+    c.esito.Errore = "Numeri troppo grandi";
+    c.certificato.M = c.certificato.N = 1;
+    c.certificato.Parziali = {{1, 2, "2,5", " 2", ",5"}};
     return c;
 }
 
@@ -176,6 +185,8 @@ class TestVerifica : public QObject {
 
     void testo_data();
     void testo();
+    void dalleCelle_data();
+    void dalleCelle();
     void suggerimento_data();
     void suggerimento();
     void aspettoDelPulsante();
@@ -238,14 +249,19 @@ void TestVerifica::testo_data() {
                        "riga 1:  -1/10000"}
         << QStringList{"concorda"};
     QTest::newRow("cella parziale")  << Parziale()
-        << QStringList{"lette solo in parte",
+        << QStringList{"Attenzione. Il risultato esatto concorda con quello mostrato, ma alcune "
+                       "celle sono state lette solo in parte",
                        "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — usa il punto "
                        "come separatore decimale",
                        "riga 1:  2·X(1) = 5"}
-        << QStringList{"concorda", "doppia precisione"};
+        << QStringList{"doppia precisione", "Il programma ha"};
     QTest::newRow("niente")          << Niente()
         << QStringList{"Non c'è niente da verificare"}
-        << QStringList{"Rango", "riga"};
+        << QStringList{"Rango", "riga", "lette solo in parte"};
+    QTest::newRow("niente, parziale") << NienteConParziale()
+        << QStringList{"Non c'è niente da verificare",
+                       "riga 1, colonna 2 (b): \"2,5\" letto come 2"}
+        << QStringList{"Rango"};
     // clang-format on
 }
 
@@ -258,6 +274,74 @@ void TestVerifica::testo() {
         QVERIFY2(t.contains(p), qPrintable(QStringLiteral("manca «%1» in:\n%2").arg(p, t)));
     for (const QString& a : assenti)
         QVERIFY2(!t.contains(a), qPrintable(QStringLiteral("c'è «%1» in:\n%2").arg(a, t)));
+}
+
+namespace {
+
+// What the working window does: solve the cells on a fresh state, then certify.
+Caso DalleCelle(const Tabella& celle) {
+    Modulo::Stato s;
+    s.M = static_cast<double>(celle.size());
+    s.N = static_cast<double>(celle[0].size() - 1);
+    const auto testo = [&](int i, int j) { return celle[i - 1][j - 1]; };
+    Caso c{celle, Modulo::CalcolaEsito(s, testo), {}};
+    c.certificato = Esatto::Certifica(s, c.esito, testo);
+    return c;
+}
+
+} // namespace
+
+void TestVerifica::dalleCelle_data() {
+    QTest::addColumn<Caso>("caso");
+    QTest::addColumn<bool>("concorda");
+    QTest::addColumn<QStringList>("presenti");
+    // clang-format off
+    QTest::newRow("soglia")         << DalleCelle({{"0.000001", "0.000002", "0.000005"},
+                                                   {"0.000003", "0.000004", "0.000006"}}) << false
+        << QStringList{"Rango(A)=  0", "Sistema indeterminato", "X(1) = -4\nX(2) = 9/2",
+                       "tra i coefficienti è 0.000004", "sotto la soglia fissa 0.00001"};
+    QTest::newRow("unica")          << DalleCelle({{"2", "3", "5"}, {"1", "-1", "0"}}) << true
+        << QStringList{"concorda con quello mostrato", "X(1) = 1\nX(2) = 1", "det(A) = -5",
+                       "riga 1:  0\nriga 2:  0"};
+    QTest::newRow("determinato")    << DalleCelle({{"1", "0", "1"}, {"0", "1", "2"},
+                                                   {"1", "1", "3"}}) << true
+        << QStringList{"Sistema determinato", "X(1) = 1\nX(2) = 2", "riga 3:  0"};
+    QTest::newRow("generale")       << DalleCelle({{"1", "0", "1", "4"},
+                                                   {"0", "1", "-1", "1"}}) << true
+        << QStringList{"X(1) = 4 - t₁\nX(2) = 1 + t₁\nX(3) = t₁ (libera)",
+                       "1 incognita libera"};
+    QTest::newRow("nessuna")        << DalleCelle({{"1", "1", "1"}, {"2", "2", "3"}}) << true
+        << QStringList{"Sistema incompatibile", "non ha soluzioni", "det(A) = 0"};
+    QTest::newRow("arrotondamento") << DalleCelle({{"0.3", "0.7", "0.9"},
+                                                   {"300000000000", "700000000000",
+                                                    "900000000000"}}) << false
+        << QStringList{"Sistema incompatibile", "ma esattamente ne ha infinite",
+                       "doppia precisione", "fino a 900000000000"};
+    QTest::newRow("sottrazione")    << DalleCelle({{"100000000000", "99999999999", "1"},
+                                                   {"99999999999", "99999999998", "1"}}) << false
+        << QStringList{"ma esattamente ne ha una sola", "sottraendo numeri quasi uguali",
+                       "det(A) = -1"};
+    QTest::newRow("virgola")        << DalleCelle({{"2,5", "5"}}) << true
+        << QStringList{"lette solo in parte",
+                       "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — usa il "
+                       "punto come separatore decimale",
+                       "X(1) = 5/2"};
+    // clang-format on
+}
+
+void TestVerifica::dalleCelle() {
+    QFETCH(Caso, caso);
+    QFETCH(bool, concorda);
+    QFETCH(QStringList, presenti);
+    QVERIFY(caso.certificato.Verificato);
+    QCOMPARE(caso.certificato.Concorda, concorda);
+    FormVerifica f;
+    f.Mostra(caso.celle, caso.esito, caso.certificato);
+    const QString t = f.Testo->toPlainText();
+    for (const QString& p : presenti)
+        QVERIFY2(t.contains(p), qPrintable(QStringLiteral("manca «%1» in:\n%2").arg(p, t)));
+    QCOMPARE(t.contains(QStringLiteral("concorda con quello mostrato.")),
+             concorda && caso.certificato.Parziali.empty());
 }
 
 void TestVerifica::suggerimento_data() {
@@ -295,6 +379,9 @@ void TestVerifica::aspettoDelPulsante() {
 
     AspettoVerifica(pulsante, true);
     QCOMPARE(pulsante.palette().color(QPalette::Button), QColor(0, 255, 255));
+    QVERIFY(!Avvisa(Unica().certificato));
+    QVERIFY(Avvisa(Soglia().certificato));
+    QVERIFY(Avvisa(Parziale().certificato));
     QVERIFY(pulsante.icon().isNull());
     QVERIFY(pulsante.accessibleDescription().isEmpty());
 }
