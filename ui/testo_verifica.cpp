@@ -72,16 +72,30 @@ QString Parziale(const Esatto::CellaParziale& c, int n) {
            SuggerimentoCella(c);
 }
 
+// "il sistema ha una sola soluzione", "... non ha soluzioni"
 QString Soluzioni(Tipo t) {
     switch (t) {
     case Tipo::Unica:
-        return QStringLiteral("una sola soluzione");
+        return QStringLiteral("ha una sola soluzione");
     case Tipo::Infinite:
-        return QStringLiteral("infinite soluzioni");
+        return QStringLiteral("ha infinite soluzioni");
     case Tipo::Nessuna:
         break;
     }
-    return QStringLiteral("nessuna soluzione");
+    return QStringLiteral("non ha soluzioni");
+}
+
+// The same, said again of the exact answer: "ne ha una sola", "non ne ha".
+QString DiNuovo(Tipo t) {
+    switch (t) {
+    case Tipo::Unica:
+        return QStringLiteral("ne ha una sola");
+    case Tipo::Infinite:
+        return QStringLiteral("ne ha infinite");
+    case Tipo::Nessuna:
+        break;
+    }
+    return QStringLiteral("non ne ha");
 }
 
 QString RoucheCapelli(const Certificato& c) {
@@ -199,11 +213,8 @@ Grandezze Misura(const std::vector<std::vector<std::string>>& celle, const Certi
 // What the shown answer has that the exact one has not.
 QString CheCosaDifferisce(const Certificato& c) {
     if (c.Mostrato != c.Esatto)
-        return QStringLiteral("Il programma ha concluso che il sistema ha %1, ma esattamente ne ha "
-                              "%2")
-            .arg(Soluzioni(c.Mostrato), c.Esatto == Tipo::Unica      ? QStringLiteral("una sola")
-                                        : c.Esatto == Tipo::Infinite ? QStringLiteral("infinite")
-                                                                     : QStringLiteral("nessuna"));
+        return QStringLiteral("Il programma ha concluso che il sistema %1, ma esattamente %2")
+            .arg(Soluzioni(c.Mostrato), DiNuovo(c.Esatto));
     if (c.RangoMostrato != c.RangoA && c.Esatto != Tipo::Nessuna)
         return QStringLiteral(
                    "Il programma ha mostrato rango %1, ma esattamente il rango di A è %2")

@@ -315,7 +315,8 @@ void TestVerifica::dalleCelle_data() {
     QTest::newRow("arrotondamento") << DalleCelle({{"0.3", "0.7", "0.9"},
                                                    {"300000000000", "700000000000",
                                                     "900000000000"}}) << false
-        << QStringList{"Sistema incompatibile", "ma esattamente ne ha infinite",
+        << QStringList{"Sistema incompatibile",
+                       "il sistema non ha soluzioni, ma esattamente ne ha infinite",
                        "doppia precisione", "fino a 900000000000"};
     QTest::newRow("sottrazione")    << DalleCelle({{"100000000000", "99999999999", "1"},
                                                    {"99999999999", "99999999998", "1"}}) << false
@@ -553,9 +554,13 @@ void TestVerifica::immagini() {
     const struct {
         const char* nome;
         Caso caso;
-    } finestre[] = {{"/tmp/verifica_disaccordo.png", Soglia()},
-                    {"/tmp/verifica_accordo.png", Generale()},
-                    {"/tmp/verifica_parziale.png", Parziale()}};
+    } finestre[] = {
+        {"/tmp/verifica_disaccordo.png",
+         DalleCelle({{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}})},
+        {"/tmp/verifica_arrotondamento.png",
+         DalleCelle({{"0.3", "0.7", "0.9"}, {"300000000000", "700000000000", "900000000000"}})},
+        {"/tmp/verifica_accordo.png", DalleCelle({{"2", "3", "5"}, {"1", "-1", "0"}})},
+        {"/tmp/verifica_parziale.png", DalleCelle({{"2,5", "1", "5"}, {"1", "1", "2"}})}};
     for (const auto& [nome, caso] : finestre) {
         FormVerifica f;
         f.Mostra(caso.celle, caso.esito, caso.certificato);
