@@ -15,10 +15,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <string>
 #include <vector>
@@ -422,6 +424,18 @@ void TestVerifica::segnoSuCellaParziale() {
     QVERIFY(tinta != dati);
     QVERIFY(!Segnata(g, 1, 2));
     QCOMPARE(Cella(g, 1, 1), QStringLiteral("2,5")); // the text stays as typed
+
+    // The mouse resting on the cell brings the tooltip up, on no other cell.
+    const auto suggerito = [&](int r, int c) {
+        const QPoint punto = g.visualRect(g.model()->index(r, c)).center();
+        QHelpEvent aiuto(QEvent::ToolTip, punto, g.viewport()->mapToGlobal(punto));
+        QApplication::sendEvent(g.viewport(), &aiuto);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(suggerito(1, 2), QString()); // first: a tooltip takes a while to go
+    QCOMPARE(suggerito(1, 1), sugg);
+    QToolTip::hideText();
+    QVERIFY(calc.grab().save(QStringLiteral("/tmp/verifica_cella_segnata.png")));
 
     // Headers and cells outside the table are refused.
     QVERIFY(!calc.Matrice->SegnaCella(0, 1, sugg));
