@@ -32,7 +32,21 @@ class Celle : public QAbstractTableModel {
     QString Testo(int riga, int colonna) const;
     void ImpostaTesto(int riga, int colonna, const QString& testo);
 
+    // A cell set apart by its own background and a tooltip. The mark never
+    // touches the text; it goes when the text changes or the cell is dropped.
+    void Segna(int riga, int colonna, const QString& suggerimento, const QColor& tinta);
+    void TogliSegni();
+
   private:
+    struct Segno {
+        int riga;
+        int colonna;
+        QString suggerimento;
+        QColor tinta;
+    };
+    const Segno* TrovaSegno(int riga, int colonna) const;
+    void Togli(int riga, int colonna);
+
     bool Testata(int riga, int colonna) const;
 
     int righeTestata_;
@@ -40,4 +54,5 @@ class Celle : public QAbstractTableModel {
     ColoriGriglia colori_;
     int colonne_ = 0;
     std::vector<std::vector<QString>> righe_;
+    std::vector<Segno> segni_;
 };

@@ -11,7 +11,8 @@
 #include <utility>
 
 Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* parent)
-    : QTableView(parent), celle_(new Celle(1, colonnaTestata ? 1 : 0, colori, this)) {
+    : QTableView(parent), colonnaTestata_(colonnaTestata ? 1 : 0),
+      celle_(new Celle(1, colonnaTestata ? 1 : 0, colori, this)) {
     setModel(celle_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -94,6 +95,16 @@ QString Griglia::Text() const {
 
 void Griglia::SetText(const QString& testo) {
     celle_->ImpostaTesto(riga_, colonna_, testo);
+}
+
+bool Griglia::SegnaCella(int riga, int colonna, const QString& suggerimento) {
+    if (riga < 1 || riga >= Rows() || colonna < colonnaTestata_ || colonna >= Cols()) return false;
+    celle_->Segna(riga, colonna, suggerimento, Toolkit::Colore(255, 216, 140));
+    return true;
+}
+
+void Griglia::TogliSegni() {
+    celle_->TogliSegni();
 }
 
 // Posted events come before the repaint, which Qt posts at low priority.

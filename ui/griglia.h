@@ -29,6 +29,12 @@ class Griglia : public QTableView {
     QString Text() const;
     void SetText(const QString& testo);
 
+    // Sets one data cell apart (a soft amber background and a tooltip) without
+    // touching its text; a header cell or one outside the grid is refused. The
+    // mark goes when the cell's text changes or the cell is dropped.
+    bool SegnaCella(int riga, int colonna, const QString& suggerimento);
+    void TogliSegni();
+
     // What the view shows is brought up to date first.
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& punto) const override;
@@ -61,6 +67,7 @@ class Griglia : public QTableView {
     bool colonneDaAdattare_ = false;
     bool spostata_ = false;
     std::vector<int> misure_; // widest text of each column; -1 when unknown
+    int colonnaTestata_;      // 1 when column 0 is a header
     Celle* celle_;
     int riga_ = 0;
     int colonna_ = 0;

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/modulo.h"
+#include "esatto/esatto.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// What the window "Verifica esatta" says, composed apart from any widget:
+// the system as read, what exact arithmetic concludes, and, when the shown
+// answer differs, why.
+namespace TestoVerifica {
+
+// The whole text as HTML. celle[i-1][j-1] is what equation i, column j held
+// at the last solve (column N + 1 is b); mostrato is what that solve showed.
+QString Html(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
+             const Esatto::Certificato& certificato);
+
+// Plain text for a partly-read cell, as its tooltip in the grid says it:
+// letto come 2, ignorato ",5" — usa il punto come separatore decimale
+QString SuggerimentoCella(const Esatto::CellaParziale& cella);
+
+// The name of the k-th free unknown's parameter (1-based): t₁, t₂, ...
+QString Parametro(int k);
+
+} // namespace TestoVerifica
