@@ -42,6 +42,7 @@ struct Decimale {
         if (copia == 0 && x != 0) t = NumeroInTesto(x);
         return Spoglia(t);
     }
+    static std::string Arrotondato(double x) { return Spoglia(Cella(x)); }
     static bool Nullo(double x) { return x == 0; }
     static int Segno(double x) { return (x > 0) - (x < 0); }
     static double Assoluto(double x) { return std::fabs(x); }
@@ -55,6 +56,7 @@ struct Frazione {
         return (sgn(x) < 0 ? "" : " ") + Esatto::TestoFrazione(x);
     }
     static std::string Numero(const mpq_class& x) { return Esatto::TestoFrazione(x); }
+    static std::string Arrotondato(const mpq_class& x) { return Numero(x); }
     static bool Nullo(const mpq_class& x) { return sgn(x) == 0; }
     static int Segno(const mpq_class& x) { return sgn(x); }
     static mpq_class Assoluto(const mpq_class& x) { return abs(x); }
@@ -150,7 +152,7 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& mat,
             blocco.Dopo = Scrivi<Ar>(dopo, i, k);
         } else if (p.Tipo == Modulo::TipoPasso::NessunPivot) {
             blocco.Frase = riga + "nessun coefficiente supera 0.00001 in valore assoluto; b = " +
-                           Ar::Numero(b) + ": la riga dice 0 = 0 ed è trascurata. " +
+                           Ar::Arrotondato(b) + ": la riga dice 0 = 0 ed è trascurata. " +
                            "La matrice non cambia.";
             bool nulla = true;
             for (int j = 1; j <= n + 1; ++j)
@@ -199,11 +201,14 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& mat,
             fattori += (fattori.empty() ? "" : " · ") + Fattore(Ar::Numero(v));
         }
         Blocco det;
-        det.Frase = rango == 0 ? "Det(A) = 1: il prodotto di nessun pivot."
-                               : "Det(A) è il prodotto dei pivot, " + fattori + " = " +
-                                     Ar::Numero(prodotto) +
-                                     ", con il segno dato dall'ordine delle righe dei pivot "
-                                     "(Pivot(k) è la riga del pivot della colonna k).";
+        if (rango == 0)
+            det.Frase = "Det(A) = 1: il prodotto di nessun pivot.";
+        else
+            det.Frase = (rango == 1 ? "Det(A) è l'unico pivot, " + fattori
+                                    : "Det(A) è il prodotto dei pivot, " + fattori + " = " +
+                                          Ar::Numero(prodotto)) +
+                        ", con il segno dato dall'ordine delle righe dei pivot (Pivot(k) è la "
+                        "riga del pivot della colonna k).";
         int inversioni = 0;
         for (int a = 1; a <= rango - 1; ++a)
             for (int c = a + 1; c <= rango; ++c)
@@ -222,7 +227,10 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& mat,
             else if (inversioni > 1)
                 det.Righe.push_back("In tutto " + Intero(inversioni) + " inversioni: il segno " +
                                     (inversioni % 2 ? "cambia" : "resta"));
-            det.Righe.push_back("Det(A) = " + Ar::Numero(prodotto));
+            const std::string d = Ar::Arrotondato(prodotto);
+            det.Righe.push_back(
+                "Det(A) = " + d +
+                (d == Ar::Numero(prodotto) ? "" : ", arrotondato a quattro decimali"));
         }
         r.push_back(std::move(det));
     }
@@ -248,7 +256,7 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& mat,
         for (int k = 1; k <= n; ++k) {
             const int riga = risolto.Pivot[k];
             if (riga < 1 || riga > m) continue;
-            esito.Righe.push_back(Incognita(k) + " = " + Ar::Numero(ultima[riga - 1][n]) +
+            esito.Righe.push_back(Incognita(k) + " = " + Ar::Arrotondato(ultima[riga - 1][n]) +
                                   " (b della riga " + Intero(riga) + ")");
         }
     } else if (basi.empty()) {
@@ -265,12 +273,12 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& mat,
             const int riga = risolto.Pivot[k];
             if (riga < 1 || riga > m) continue;
             const auto& valori = ultima[riga - 1];
-            std::string linea = Incognita(k) + " = " + Ar::Numero(valori[n]);
+            std::string linea = Incognita(k) + " = " + Ar::Arrotondato(valori[n]);
             for (int j = 1; j <= n; ++j) {
                 if (j == k || !Ar::Termine(valori[j - 1])) continue;
                 const T t = -valori[j - 1];
-                linea += (Ar::Segno(t) > 0 ? " + " : " − ") + Ar::Numero(Ar::Assoluto(t)) + "·" +
-                         Incognita(j);
+                linea += (Ar::Segno(t) > 0 ? " + " : " − ") + Ar::Arrotondato(Ar::Assoluto(t)) +
+                         "·" + Incognita(j);
             }
             esito.Righe.push_back(std::move(linea));
         }
