@@ -2,7 +2,6 @@
 #include "ui/form_passaggi.h"
 
 #include "ui/stile.h"
-#include "ui/testo_passaggi.h"
 #include "ui/toolkit.h"
 
 #include <QApplication>
@@ -36,6 +35,8 @@ QTextBrowser* NuovoTesto(QWidget& finestra) {
     t->setOpenLinks(false);
     t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     t->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A scroll bar that comes and goes would lay the whole text out twice.
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Colori(*t, Colore(0, 0, 0), Colore(255, 255, 255));
     return t;
 }
@@ -83,27 +84,26 @@ FormPassaggi::FormPassaggi(QWidget* parent)
 void FormPassaggi::Mostra(const std::vector<std::vector<std::string>>& celle,
                           const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
                           const Modulo::Esito& mostrato) {
-    auto scrivi = [](const Passaggi::Racconto& r) {
-        return Scritto{QString::fromStdString(Passaggi::TestoSemplice(r)),
-                       QString::fromStdString(Passaggi::TestoLatex(r)),
-                       QString::fromStdString(Passaggi::TestoRicco(r))};
-    };
-    decimali_ = scrivi(Passaggi::Decimali(celle, passi, risolto, mostrato));
-    frazioni_ = scrivi(Passaggi::Frazioni(celle, passi, risolto, mostrato));
+    decimali_ = Passaggi::Decimali(celle, passi, risolto, mostrato);
+    frazioni_ = Passaggi::Frazioni(celle, passi, risolto, mostrato);
     Aggiorna();
     Toolkit::Mostra(*this);
 }
 
+const Passaggi::Racconto& FormPassaggi::InVista() const {
+    return Frazioni->isChecked() ? frazioni_ : decimali_;
+}
+
 QString FormPassaggi::TestoSemplice() const {
-    return (Frazioni->isChecked() ? frazioni_ : decimali_).semplice;
+    return QString::fromStdString(Passaggi::TestoSemplice(InVista()));
 }
 
 QString FormPassaggi::TestoLatex() const {
-    return (Frazioni->isChecked() ? frazioni_ : decimali_).latex;
+    return QString::fromStdString(Passaggi::TestoLatex(InVista()));
 }
 
 void FormPassaggi::Aggiorna() {
-    Testo->setHtml((Frazioni->isChecked() ? frazioni_ : decimali_).ricco);
+    Testo->setHtml(QString::fromStdString(Passaggi::TestoRicco(InVista())));
 }
 
 void FormPassaggi::MenuTesto(const QPoint& punto) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/modulo.h"
+#include "ui/testo_passaggi.h"
 
 #include <QString>
 #include <QWidget>
@@ -40,11 +41,10 @@ class FormPassaggi : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    struct Scritto {
-        QString semplice, latex, ricco;
-    };
+    const Passaggi::Racconto& InVista() const;
     void Aggiorna();
     void MenuTesto(const QPoint& punto);
 
-    Scritto decimali_, frazioni_;
+    // Both stories are told at once; each is written out when asked for.
+    Passaggi::Racconto decimali_, frazioni_;
 };

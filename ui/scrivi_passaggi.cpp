@@ -53,17 +53,24 @@ void TogliCoda(std::string& t) {
 }
 
 std::string OperazioneSemplice(const Operazione& o) {
-    const std::string r = "R" + std::to_string(o.Riga);
-    const std::string v =
-        o.Valore.find_first_of("-/E") != std::string::npos ? "(" + o.Valore + ")" : o.Valore;
-    if (o.Divisione) return r + " ← " + r + " / " + v;
-    return r + " ← " + r + " − " + v + "·R" + std::to_string(o.RigaPivot);
+    std::string r(1, 'R');
+    r += std::to_string(o.Riga);
+    std::string t = r;
+    t.append(" ← ").append(r).append(o.Divisione ? " / " : " − ");
+    if (o.Valore.find_first_of("-/E") != std::string::npos)
+        t.append("(").append(o.Valore).append(")");
+    else
+        t.append(o.Valore);
+    if (!o.Divisione) t.append("·R").append(std::to_string(o.RigaPivot));
+    return t;
 }
 
 std::string Operazioni(const Blocco& b) {
     std::string t;
-    for (const auto& o : b.Operazioni)
-        t += (t.empty() ? "" : "; ") + OperazioneSemplice(o);
+    for (const auto& o : b.Operazioni) {
+        if (!t.empty()) t.append("; ");
+        t.append(OperazioneSemplice(o));
+    }
     return t;
 }
 
@@ -165,8 +172,8 @@ std::string TestoSemplice(const Racconto& r) {
     std::string t;
     for (const auto& b : r) {
         t += b.Frase;
-        if (!b.Operazioni.empty()) t += " " + Operazioni(b) + ".";
-        if (!b.Nota.empty()) t += " " + b.Nota;
+        if (!b.Operazioni.empty()) t.append(" ").append(Operazioni(b)).append(".");
+        if (!b.Nota.empty()) t.append(" ").append(b.Nota);
         t += "\n";
         for (const auto& riga : b.Righe)
             t += "    " + riga + "\n";
@@ -207,8 +214,8 @@ std::string TestoRicco(const Racconto& r) {
     std::string t;
     for (const auto& b : r) {
         t += "<p>" + Html(b.Frase);
-        if (!b.Operazioni.empty()) t += "<br><i>" + Html(Operazioni(b)) + ".</i>";
-        if (!b.Nota.empty()) t += " " + Html(b.Nota);
+        if (!b.Operazioni.empty()) t.append("<br><i>").append(Html(Operazioni(b))).append(".</i>");
+        if (!b.Nota.empty()) t.append(" ").append(Html(b.Nota));
         t += "</p>\n";
         if (!b.Righe.empty()) {
             t += "<p style=\"margin-left:24px\">";

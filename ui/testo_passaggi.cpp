@@ -53,7 +53,9 @@ struct Decimale {
 struct Frazione {
     using T = mpq_class;
     static std::string Cella(const mpq_class& x) {
-        return (sgn(x) < 0 ? "" : " ") + Esatto::TestoFrazione(x);
+        std::string t = Esatto::TestoFrazione(x);
+        if (sgn(x) >= 0) t.insert(0, 1, ' ');
+        return t;
     }
     static std::string Numero(const mpq_class& x) { return Esatto::TestoFrazione(x); }
     static std::string Arrotondato(const mpq_class& x) { return Numero(x); }
