@@ -319,6 +319,21 @@ std::size_t PassiValidi(const std::vector<Modulo::Passo>& passi, int m, int n) {
     return s;
 }
 
+// No matrix to tell of: no cells, or rows of different lengths.
+std::optional<Blocco> SenzaMatrice(const std::vector<std::vector<std::string>>& celle,
+                                   const Modulo::Esito& mostrato) {
+    bool forma = !celle.empty() && celle[0].size() >= 2;
+    for (const auto& riga : celle)
+        forma = forma && riga.size() == celle[0].size();
+    if (forma) return std::nullopt;
+    std::string frase = "Non c'è una matrice da ridurre: nessuna cella è stata letta.";
+    if (mostrato.Errore)
+        frase += " Il programma mostra: " + *mostrato.Errore + ".";
+    else if (!mostrato.TestoRango.empty())
+        frase += " Il programma mostra: " + mostrato.TestoRango + ", " + mostrato.TestoEsito + ".";
+    return Solo(std::move(frase));
+}
+
 bool Leggibile(const mpq_class& x) {
     static const mpz_class limite = [] {
         mpz_class l = 1;
@@ -341,6 +356,7 @@ bool Leggibili(const Tabella<mpq_class>& t) {
 Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
                   const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
                   const Modulo::Esito& mostrato) {
+    if (auto vuoto = SenzaMatrice(celle, mostrato)) return {*vuoto};
     const int m = static_cast<int>(celle.size());
     const int n = Colonne(celle);
     std::vector<Tabella<double>> mat{Letta(celle)};
@@ -356,6 +372,7 @@ Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
 Racconto Frazioni(const std::vector<std::vector<std::string>>& celle,
                   const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
                   const Modulo::Esito& mostrato) {
+    if (auto vuoto = SenzaMatrice(celle, mostrato)) return {*vuoto};
     const int m = static_cast<int>(celle.size());
     const int n = Colonne(celle);
     Tabella<mpq_class> e;

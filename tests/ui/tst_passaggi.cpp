@@ -67,6 +67,7 @@ class TestPassaggi : public QObject {
     void frazioni_data();
     void frazioni();
     void pivotEsattoNullo();
+    void senzaDati();
     void copie();
     void indietroEChiusuraNascondono();
     void immagini();
@@ -96,21 +97,26 @@ void TestPassaggi::decimali_data() {
         "X(1) = 2 (b della riga 1)\n    X(2) = 1 (b della riga 3)\n"}
         << QStringList{"Det(A)", "incompatibile"};
     QTest::newRow("incompatibile") << Righe_{{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}} << QStringList{
-        "     .5 [ 1] |  1.5\n      0   0  |    1\n     .5   0  |  -.5\n",
         "Riga 2: nessun coefficiente supera 0.00001 in valore assoluto, ma b = 1: la riga dice 0 = 1, il sistema è incompatibile: l'eliminazione si ferma. La riga 3 non viene ridotta.",
+        "     .5 [ 1] |  1.5\n      0   0  |    1\n     .5   0  |  -.5\n",
         "Rango(A) = 1: il numero dei pivot trovati (colonna 2).",
         "Sistema incompatibile: la riga 2 dice 0 = 1"}
         << QStringList{"Riga 3:", "Det(A)", "X(1) ="};
     QTest::newRow("indeterminato") << Righe_{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << QStringList{
-        "   [ 1]  0   1  |  4\n     0   1  -1  |  1\n",
         "Sistema indeterminato: Rango(A) = 2 < N = 3. X(1) e X(2) hanno un pivot, X(3) è libera.",
+        "   [ 1]  0   1  |  4\n     0   1  -1  |  1\n",
         "X(1) = 4 − 1·X(3)\n    X(2) = 1 + 1·X(3)\n"}
         << QStringList{"Det(A)", "R2 ← R2 − "};
     QTest::newRow("pivot piccolo, non arrotondato a 0") << Righe_{{"0.00002", "1"}} << QStringList{
         "Riga 1: il pivot è 2E-05 (colonna 1, il più grande in valore assoluto). R1 ← R1 / (2E-05).",
+        "   [ 1] |  50000\n",
         "Det(A) = 0, arrotondato a quattro decimali\n",
         "X(1) = 50000 (b della riga 1)\n"}
         << QStringList{};
+    QTest::newRow("numeri troppo grandi") << Righe_{{"1E308", "1"}} << QStringList{
+        "Il programma non mostra risultati: Errore: numeri troppo grandi.\n",
+        "     1E+308  |  1\n"}
+        << QStringList{"Rango(A)", "Riga 1:"};
     // clang-format on
 }
 
@@ -126,7 +132,8 @@ void TestPassaggi::decimali() {
     Contiene(testo, frasi);
     for (const auto& a : assenti)
         QVERIFY2(!testo.contains(a), qPrintable(a));
-    // The view shows the same story: the matrices line for line.
+    // The view shows the same story: the matrices line for line (the second text of each row is a
+    // matrix).
     Contiene(f.Testo->toPlainText(), {frasi[1]});
 }
 
@@ -195,6 +202,20 @@ void TestPassaggi::pivotEsattoNullo() {
                  "decimali 3E-05, un resto degli arrotondamenti): non può fare da pivot, e le "
                  "frazioni si fermano qui.\n"});
     QVERIFY(!t.contains("Rango(A)"));
+}
+
+// Before any data the solve reads no cell: nothing to reduce, and the window says so.
+void TestPassaggi::senzaDati() {
+    Modulo::Stato s;
+    const auto esito = Modulo::CalcolaEsito(s, [](int, int) { return std::string(); });
+    FormPassaggi f;
+    f.Mostra({}, {}, s, esito);
+    const QString atteso = "Non c'è una matrice da ridurre: nessuna cella è stata letta. Il "
+                           "programma mostra: Rango(A)=  0, Det(A)=  1.\n\n";
+    QCOMPARE(f.TestoSemplice(), atteso);
+    f.Frazioni->click();
+    QCOMPARE(f.TestoSemplice(), atteso);
+    QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));
 }
 
 void TestPassaggi::copie() {
