@@ -7,9 +7,12 @@
 #include "ui/form_passaggi.h"
 #include "ui/testo_passaggi.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -233,6 +236,20 @@ void TestPassaggi::copie() {
                      "\\quad Det(A) = -1\n"});
     QTest::mouseClick(f.CopiaTesto, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), f.TestoSemplice());
+
+    // The text's context menu offers both copies beside the usual ones.
+    emit f.Testo->customContextMenuRequested(QPoint(10, 10));
+    QMenu* menu = nullptr;
+    for (auto* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+    QVERIFY(menu);
+    QAction* copiaLatex = nullptr;
+    for (auto* a : menu->actions())
+        if (a->text() == "Copia LaTeX") copiaLatex = a;
+    QVERIFY(copiaLatex);
+    copiaLatex->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), f.TestoLatex());
     Contiene(f.TestoSemplice(), {"     0 [ 1] |  1\n     1   0  |  2\n"});
 
     // Fractions and negative factors in LaTeX.
@@ -267,6 +284,17 @@ void TestPassaggi::immagini() {
     QVERIFY(f.grab().save("/tmp/passaggi_decimali.png"));
     f.Frazioni->setChecked(true);
     QVERIFY(f.grab().save("/tmp/passaggi_frazioni.png"));
+    // The widest: nine unknowns, 2 on the diagonal and 1 elsewhere, scrolled to the end.
+    Righe_ nove;
+    for (int i = 1; i <= 9; ++i) {
+        QStringList riga;
+        for (int j = 1; j <= 9; ++j)
+            riga << (i == j ? "2" : "1");
+        nove.push_back(riga << QString::number(i));
+    }
+    Mostra(f, Risolvi(nove));
+    f.Testo->verticalScrollBar()->setValue(f.Testo->verticalScrollBar()->maximum() / 2);
+    QVERIFY(f.grab().save("/tmp/passaggi_9x9.png"));
 }
 
 QTEST_MAIN(TestPassaggi)
