@@ -116,6 +116,12 @@ void TestPassaggi::decimali_data() {
         "Det(A) = 0, arrotondato a quattro decimali\n",
         "X(1) = 50000 (b della riga 1)\n"}
         << QStringList{};
+    QTest::newRow("soglia esatta: nessun pivot") << Righe_{{"0.00001", "-0.00001"}} << QStringList{
+        "Riga 1: nessun coefficiente supera 0.00001 in valore assoluto; b = 0: la riga dice 0 = 0 ed è trascurata. La matrice non cambia. (I suoi numeri non sono tutti 0, ma nessuno supera 0.00001: il programma li tratta come 0.)\n",
+        "     0  |  0\n", // rounded as the program writes them
+        "Rango(A) = 0: nessuna riga ha un pivot.",
+        "Sistema indeterminato: nessuna incognita ha un pivot, X(1) è libera: ogni valore risolve il sistema."}
+        << QStringList{"Det(A)"};
     QTest::newRow("numeri troppo grandi") << Righe_{{"1E308", "1"}} << QStringList{
         "Il programma non mostra risultati: Errore: numeri troppo grandi.\n",
         "     1E+308  |  1\n"}
