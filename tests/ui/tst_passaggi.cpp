@@ -16,8 +16,6 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include <cstring>
-
 using Righe_ = std::vector<QStringList>;
 Q_DECLARE_METATYPE(Righe_)
 
@@ -153,7 +151,12 @@ void TestPassaggi::lasciaIlCalcoloComeEra() {
     FormPassaggi f;
     Mostra(f, s);
     f.Frazioni->click();
-    QVERIFY(std::memcmp(&s.stato, &prima.stato, sizeof s.stato) == 0);
+    const auto& d = s.stato;
+    const auto& e = prima.stato;
+    QVERIFY(d.A == e.A && d.Pivot == e.Pivot);
+    QCOMPARE(d.Det, e.Det); // already rounded by the solve, never again by the window
+    QVERIFY(d.M == e.M && d.N == e.N && d.Rango == e.Rango && d.Compatibile == e.Compatibile &&
+            d.Quadrato == e.Quadrato);
     QCOMPARE(s.passi.size(), prima.passi.size());
     for (std::size_t p = 0; p < s.passi.size(); ++p) {
         QCOMPARE(s.passi[p].Riga, prima.passi[p].Riga);
