@@ -15,7 +15,8 @@ bash "$root/scripts/install-deps.sh" libbenchmark-dev valgrind
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSISTEMI_BENCH=ON \
   -DSISTEMI_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_ui misura_avvio
+cmake --build "$build" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_ui bench_passaggi \
+  misura_avvio
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # The full tables go to logs; the summaries to the terminal.
@@ -32,6 +33,10 @@ echo "== Exact check (log: $build/bench_esatto.log)"
 echo
 echo "== Handlers, $QT_QPA_PLATFORM (log: $build/bench_ui.log)"
 "$build/bench/bench_ui" --benchmark_color=false 2>&1 | tee "$build/bench_ui.log" | summary
+
+echo
+echo "== Steps window, $QT_QPA_PLATFORM (log: $build/bench_passaggi.log)"
+"$build/bench/bench_passaggi" --benchmark_color=false 2>&1 | tee "$build/bench_passaggi.log" | summary
 
 echo
 echo "== Start-up and memory"

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/modulo.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The story of one elimination, told to a student: the matrix as read, one
+// sentence and one matrix per row the solve handled, and how rank,
+// determinant and answer follow from the last matrix. Told once as a list of
+// blocks, then written as plain text, LaTeX or rich text. No widgets here.
+namespace Passaggi {
+
+// An augmented matrix already written: M rows of N coefficients and b.
+struct Matrice {
+    std::vector<std::vector<std::string>> Celle;
+    int RigaPivot = 0; // the cell to mark, 1-based; 0 for none
+    int ColonnaPivot = 0;
+};
+
+// Rl <- Rl / v, or Rl <- Rl - v * Ri.
+struct Operazione {
+    int Riga = 0;
+    int RigaPivot = 0;
+    std::string Valore; // as written, without the sign blank
+    bool Divisione = false;
+};
+
+struct Blocco {
+    std::string Frase;
+    std::vector<Operazione> Operazioni;
+    std::string Nota;               // after the operations
+    std::vector<std::string> Righe; // formulas, one per line, below the sentence
+    std::optional<Matrice> Dopo;    // the matrix after the block
+};
+
+using Racconto = std::vector<Blocco>;
+
+// Numerators and denominators with more digits than this make the fractions
+// too long to read beside each other.
+inline constexpr int CifreFrazione = 6;
+
+// celle[i-1][j-1]: equation i, column j (N + 1 is b), the texts the solve read;
+// passi its record; risolto the state it left; mostrato what it returned.
+Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
+                  const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
+                  const Modulo::Esito& mostrato);
+
+// The same steps, with the record's pivot rows and columns, in exact fractions.
+// When a number grows beyond CifreFrazione digits: a sentence that says so,
+// then the decimals.
+Racconto Frazioni(const std::vector<std::vector<std::string>>& celle,
+                  const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
+                  const Modulo::Esito& mostrato);
+
+std::string TestoSemplice(const Racconto& r);
+// A fragment for a document with amsmath: sentences as paragraphs, each matrix
+// as \left(\begin{array}{r...r|r} ... \end{array}\right) with the pivot boxed
+// and the row operations beside it.
+std::string TestoLatex(const Racconto& r);
+// HTML for a Qt rich-text view: matrices in a fixed-width block, pivot in bold.
+std::string TestoRicco(const Racconto& r);
+
+} // namespace Passaggi
