@@ -100,7 +100,7 @@ Vista Inquadra(const std::vector<Punto>& punti) {
     Vista v;
     v.CentroX = (minX + maxX) / 2;
     v.CentroY = (minY + maxY) / 2;
-    v.Semiampiezza = ampiezza > 0 && std::isfinite(ampiezza) ? ampiezza / 2 * 1.3 : 5;
+    v.Semiampiezza = ampiezza > 0 && std::isfinite(ampiezza) ? ampiezza / 2 * 1.5 : 5;
     return v;
 }
 
@@ -182,24 +182,31 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
 
     // Each line from a point of its own: the solution when it passes there,
     // else its point nearest the origin.
-    std::vector<Punto> vicini;
+    std::vector<Punto> vicini, intercette;
     for (Riga& riga : a.Righe) {
         if (riga.Tipo != Genere::Retta) continue;
         const Equazione& e = eq[riga.Numero - 1];
         const mpq_class norma = e.a1 * e.a1 + e.a2 * e.a2;
         const Punto vicino{Doppio(e.a1 * e.b / norma), Doppio(e.a2 * e.b / norma)};
         vicini.push_back(vicino);
+        // Where it cuts the axes, unless it runs nearly along one (the cut
+        // would be far away): with no crossing these give the view its size.
+        const mpq_class x1 = abs(e.a1), x2 = abs(e.a2);
+        if (4 * x1 >= x2) intercette.push_back({Doppio(e.b / e.a1), 0});
+        if (4 * x2 >= x1) intercette.push_back({0, Doppio(e.b / e.a2)});
         riga.Ancora =
             punto && passa(e) ? Punto{Doppio(punto->first), Doppio(punto->second)} : vicino;
         // Scaled first, so that huge or tiny coefficients keep their ratio.
-        const mpq_class x1 = abs(e.a1), x2 = abs(e.a2);
         const mpq_class& massimo = x1 > x2 ? x1 : x2;
         const double dx = -Doppio(e.a2 / massimo), dy = Doppio(e.a1 / massimo);
         const double lunghezza = std::hypot(dx, dy);
         riga.Direzione = {dx / lunghezza, dy / lunghezza};
     }
     std::vector<Punto> cornice = a.Incroci;
-    if (cornice.empty()) cornice = vicini;
+    if (cornice.empty()) {
+        cornice = vicini;
+        cornice.insert(cornice.end(), intercette.begin(), intercette.end());
+    }
     a.Iniziale = Inquadra(cornice);
 }
 

@@ -324,6 +324,8 @@ class TestGrafico : public QObject {
             {"/tmp/grafico_parallele.png", "1 2 3|2 4 7|1 2 -2"},
             {"/tmp/grafico_coincidenti.png", "1 2 3|2 4 6|0 0 0"},
             {"/tmp/grafico_retta.png", "2 6|1 3|1 -2"},
+            {"/tmp/grafico_retta_unica.png", "2 7|4 14"},
+            {"/tmp/grafico_nove.png", "1 1 3|1 -1 -1|2 1 4|1 0 1|0 1 2|3 -1 1|1 2 5|-1 3 5|5 1 7"},
         };
         for (const auto& [file, righe] : casi) {
             FormGrafico f;
