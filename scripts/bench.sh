@@ -14,7 +14,7 @@ bash "$root/scripts/install-deps.sh" libbenchmark-dev valgrind
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSISTEMI_BENCH=ON \
   -DSISTEMI_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_core conta_core bench_ui misura_avvio
+cmake --build "$build" -j"$(nproc)" --target bench_core conta_core bench_ui bench_grafico misura_avvio
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # The full tables go to logs; the summaries to the terminal.
@@ -27,6 +27,10 @@ echo "== Solver core (log: $build/bench_core.log)"
 echo
 echo "== Handlers, $QT_QPA_PLATFORM (log: $build/bench_ui.log)"
 "$build/bench/bench_ui" --benchmark_color=false 2>&1 | tee "$build/bench_ui.log" | summary
+
+echo
+echo "== System's picture, $QT_QPA_PLATFORM (log: $build/bench_grafico.log)"
+"$build/bench/bench_grafico" --benchmark_color=false 2>&1 | tee "$build/bench_grafico.log" | summary
 
 echo
 echo "== Start-up and memory"

@@ -101,8 +101,9 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
     auto py = [&](double y) { return h / 2 - (y - v.CentroY) * k; };
     const bool piano = analisi_.N == 2;
 
-    // Grid.
-    p.setPen(QPen(QColor(228, 228, 228), 1));
+    // Grid, without antialiasing: crisp one-pixel lines, and much cheaper.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(228, 228, 228), 0));
     PerOgniTacca(alto.X, basso.X, passo,
                  [&](double x) { p.drawLine(QPointF(px(x), 0), QPointF(px(x), h)); });
     if (piano)
@@ -115,6 +116,7 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
     const double asseX = py(0), asseY = px(0);
     if (asseX >= 0 && asseX <= h) p.drawLine(QPointF(0, asseX), QPointF(w, asseX));
     if (piano && asseY >= 0 && asseY <= w) p.drawLine(QPointF(asseY, 0), QPointF(asseY, h));
+    p.setRenderHint(QPainter::Antialiasing);
     QFont piccolo = font();
     piccolo.setPointSizeF(8);
     piccolo.setBold(false);

@@ -49,21 +49,27 @@ std::string Elenco(const std::vector<int>& numeri) {
 // "2·X(1) − 3·X(2) = 5": the signs become operators, terms with a zero
 // coefficient are left out, "0" when none is left.
 std::string Legenda(int numero, const Equazione& e, int n, Genere tipo) {
-    std::string sinistra;
+    // Appended in place: GCC 12 misreads chains of "literal" + string.
+    std::string testo = "riga ";
+    testo += std::to_string(numero);
+    testo += ": ";
     const double coefficienti[2] = {e.d1, e.d2};
     const mpq_class* esatti[2] = {&e.a1, &e.a2};
+    bool primo = true;
     for (int j = 0; j < n; ++j) {
         if (sgn(*esatti[j]) == 0) continue;
         const double c = coefficienti[j];
-        const std::string termine = Numero(std::fabs(c)) + "·X(" + std::to_string(j + 1) + ")";
-        if (sinistra.empty())
-            sinistra = (c < 0 ? "−" : "") + termine;
-        else
-            sinistra += (c < 0 ? " − " : " + ") + termine;
+        testo += primo ? (c < 0 ? "−" : "") : (c < 0 ? " − " : " + ");
+        testo += Numero(std::fabs(c));
+        testo += "·X(";
+        testo += std::to_string(j + 1);
+        testo += ')';
+        primo = false;
     }
-    if (sinistra.empty()) sinistra = "0";
-    std::string testo = "riga " + std::to_string(numero) + ": " + sinistra + " = " +
-                        (e.db < 0 ? "−" : "") + Numero(std::fabs(e.db));
+    if (primo) testo += '0';
+    testo += " = ";
+    if (e.db < 0) testo += "−";
+    testo += Numero(std::fabs(e.db));
     if (tipo == Genere::OgniPunto) testo += ", ogni punto";
     if (tipo == Genere::NessunPunto) testo += ", nessun punto";
     return testo;
