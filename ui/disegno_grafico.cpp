@@ -26,15 +26,23 @@ QString Testo(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// First and last multiple of passo within [da, a], as whole counts, with no
-// more than a screenful of them: the count stays an integer however far the
-// view has been moved.
+// Every multiple of passo within [da, a], no more than a screenful. Counted
+// by a whole number: far from the origin at a fine step, neighbouring
+// multiples are one and the same double, and then no tick is drawn.
 template <class F> void PerOgniTacca(double da, double a, double passo, F&& fai) {
     const double primo = std::ceil(da / passo);
     const double ultimo = std::floor(a / passo);
-    if (!std::isfinite(primo) || !std::isfinite(ultimo) || ultimo - primo > 400) return;
-    for (int k = 0; primo + k <= ultimo; ++k)
+    if (!std::isfinite(primo) || !std::isfinite(ultimo) || ultimo - primo > 400 ||
+        primo + 1 == primo)
+        return;
+    const int quante = static_cast<int>(ultimo - primo);
+    for (int k = 0; k <= quante; ++k)
         fai((primo + k) * passo);
+}
+
+// Within a widget's size of the widget: worth drawing, and safe to.
+bool Vicino(QPointF c, double w, double h) {
+    return std::fabs(c.x() - w / 2) < 1.5 * w && std::fabs(c.y() - h / 2) < 1.5 * h;
 }
 
 } // namespace
@@ -147,6 +155,9 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
         const Punto& d = r.Direzione;
         const double t = (v.CentroX - a.X) * d.X + (v.CentroY - a.Y) * d.Y;
         const double cx = a.X + t * d.X, cy = a.Y + t * d.Y;
+        // A line out of view is not drawn: its ends would lie far off the
+        // widget, where the rasterizer's coordinates give out.
+        if (!(std::hypot(cx - v.CentroX, cy - v.CentroY) < mezzaDiagonale)) return;
         p.setPen(penna);
         p.drawLine(QPointF(px(cx - mezzaDiagonale * d.X), py(cy - mezzaDiagonale * d.Y)),
                    QPointF(px(cx + mezzaDiagonale * d.X), py(cy + mezzaDiagonale * d.Y)));
@@ -167,6 +178,7 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
         for (const auto& r : analisi_.Righe) {
             if (r.Tipo != Grafico::Genere::Retta) continue;
             const QPointF c = InPixel(r.Ancora);
+            if (!Vicino(c, w, h)) continue;
             p.setPen(Qt::NoPen);
             p.setBrush(ColoreRiga(r.Numero));
             p.drawEllipse(c, 6, 6);
@@ -178,7 +190,7 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
     }
 
     // The exact solution: a dot in a ring, and its values.
-    if (analisi_.Soluzione) {
+    if (analisi_.Soluzione && Vicino(InPixel(*analisi_.Soluzione), w, h)) {
         const QPointF c = InPixel(*analisi_.Soluzione);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::white, 5));

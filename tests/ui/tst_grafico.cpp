@@ -317,6 +317,41 @@ class TestGrafico : public QObject {
         QCOMPARE(img.size(), f.Disegno->size() * f.Disegno->devicePixelRatio());
     }
 
+    // Values near the ends of the double range, and views zoomed and moved
+    // to the limits: the picture still paints, and says what it sees.
+    void valori_estremi_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QString>("frase");
+        // clang-format off
+        QTest::newRow("enormi")     << "1e300 1 1|1 1e-300 1"  << "Le rette 1 e 2 sono parallele: nessun punto comune";
+        QTest::newRow("lontane")    << "1e-300 1 1e300|1 1 0"  << "Le 2 rette si incontrano nel punto X(1) = -1E+300, X(2) = 1E+300";
+        QTest::newRow("parall_enor") << "1e300 1e300 1|1 1 1e300" << "Le rette 1 e 2 sono parallele: nessun punto comune";
+        QTest::newRow("n1_minimo")  << "1e300 1e-300"          << "La riga 1 dà il punto X(1) = 0: una sola soluzione";
+        // clang-format on
+    }
+    void valori_estremi() {
+        QFETCH(QString, righe);
+        QFETCH(QString, frase);
+        FormGrafico f;
+        f.Mostra(Leggi(righe));
+        QCOMPARE(f.Disegno->accessibleDescription(), frase);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        for (int delta : {120, -120}) {
+            for (int volte = 0; volte < 3000; ++volte) {
+                QWheelEvent ruota(QPointF(30, 40), d->mapToGlobal(QPointF(30, 40)), {},
+                                  QPoint(0, delta * 4), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(d, &ruota);
+            }
+            QVERIFY(std::isfinite(d->Vista().Semiampiezza) && d->Vista().Semiampiezza > 0);
+            QVERIFY(!d->grab().isNull());
+        }
+        QTest::mousePress(d, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(d, Qt::LeftButton, {}, QPoint(300, 200));
+        QVERIFY(!d->grab().isNull());
+    }
+
     // The three kinds, saved to look at.
     void immagini() {
         const std::pair<const char*, const char*> casi[] = {
