@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,6 +53,7 @@ DisegnoGrafico::DisegnoGrafico(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Grafico del sistema"));
     setMinimumSize(200, 150);
     setCursor(Qt::OpenHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* copia = new QAction(QStringLiteral("Copia immagine"), this);
@@ -208,6 +210,9 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
         const QString t = Testo(analisi_.TestoSoluzione);
         QRectF box(0, 0, fe.horizontalAdvance(t) + 8, fe.height() + 4);
         box.moveBottomLeft(c + QPointF(12, piano ? -12 : 30 + fe.height()));
+        // Kept whole on the widget: to the left of the mark near the right edge.
+        if (box.right() > w - 2) box.moveRight(c.x() - 12);
+        if (box.top() < 2) box.moveTop(c.y() + 12);
         p.setBrush(QColor(255, 255, 255, 220));
         p.setPen(QPen(QColor(0, 0, 0, 90), 1));
         p.drawRoundedRect(box, 3, 3);
@@ -242,6 +247,23 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
         p.drawText(QPointF(legenda.left() + 32, y - fm.height() / 2 + fm.ascent()),
                    Testo(r.Legenda));
     }
+
+    // The keyboard is here: a dotted frame says so.
+    if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DotLine));
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}
+
+void DisegnoGrafico::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DisegnoGrafico::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void DisegnoGrafico::mousePressEvent(QMouseEvent* event) {
@@ -271,10 +293,46 @@ void DisegnoGrafico::mouseReleaseEvent(QMouseEvent* event) {
 void DisegnoGrafico::wheelEvent(QWheelEvent* event) {
     const int scatti = event->angleDelta().y();
     if (scatti == 0) return;
-    // One notch (120) zooms in by a fifth; the point under the pointer stays put.
-    const double fattore = std::pow(0.8, scatti / 120.0);
-    const QPointF pos = event->position();
-    const Punto sotto = Grafico::InPiano(vista_, width(), height(), {pos.x(), pos.y()});
+    // One notch (120) zooms in by a fifth.
+    Ingrandisci(std::pow(0.8, scatti / 120.0), event->position());
+    event->accept();
+}
+
+void DisegnoGrafico::keyPressEvent(QKeyEvent* event) {
+    // The keyboard's way to the same moves: arrows pan by a tenth of the
+    // shorter side, + and - zoom about the centre, Home returns.
+    const double decimo = vista_.Semiampiezza / 5;
+    Grafico::Vista nuova = vista_;
+    if (event->matches(QKeySequence::Copy)) return CopiaImmagine();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        nuova.CentroX -= decimo;
+        break;
+    case Qt::Key_Right:
+        nuova.CentroX += decimo;
+        break;
+    case Qt::Key_Up:
+        nuova.CentroY += decimo;
+        break;
+    case Qt::Key_Down:
+        nuova.CentroY -= decimo;
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return Ingrandisci(0.8, rect().center());
+    case Qt::Key_Minus:
+        return Ingrandisci(1 / 0.8, rect().center());
+    case Qt::Key_Home:
+        return VistaIniziale();
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    ImpostaVista(nuova);
+}
+
+void DisegnoGrafico::Ingrandisci(double fattore, QPointF attorno) {
+    // The point under attorno stays put.
+    const Punto sotto = Grafico::InPiano(vista_, width(), height(), {attorno.x(), attorno.y()});
     Grafico::Vista nuova = vista_;
     nuova.Semiampiezza =
         std::clamp(vista_.Semiampiezza * fattore, SemiampiezzaMin, SemiampiezzaMax);
@@ -282,5 +340,4 @@ void DisegnoGrafico::wheelEvent(QWheelEvent* event) {
     nuova.CentroX = sotto.X - (sotto.X - vista_.CentroX) * f;
     nuova.CentroY = sotto.Y - (sotto.Y - vista_.CentroY) * f;
     ImpostaVista(nuova);
-    event->accept();
 }

@@ -11,7 +11,8 @@
 // The picture of a system in one or two unknowns: axes, grid, one coloured
 // line (or point) per equation, the solution's mark and a legend. Painted in
 // logical coordinates, so it stays sharp on dense screens. Dragging pans,
-// the wheel zooms about the pointer.
+// the wheel zooms about the pointer; arrows, + and - do the same from the
+// keyboard, Home returns to the first view, Ctrl+C copies the picture.
 class DisegnoGrafico : public QWidget {
     Q_OBJECT
   public:
@@ -39,8 +40,13 @@ class DisegnoGrafico : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void Ingrandisci(double fattore, QPointF attorno);
+
     Grafico::Analisi analisi_;
     Grafico::Vista vista_;
     std::optional<QPointF> presa_; // where a drag started

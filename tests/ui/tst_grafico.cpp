@@ -258,6 +258,32 @@ class TestGrafico : public QObject {
         QCOMPARE(d->Vista().Semiampiezza, iniziale.Semiampiezza);
     }
 
+    // The same moves from the keyboard, and Ctrl+C copies the picture.
+    void tastiera() {
+        FormGrafico f;
+        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        const Grafico::Vista iniziale = d->Vista();
+        d->setFocus();
+        QTest::keyClick(d, Qt::Key_Right);
+        QTest::keyClick(d, Qt::Key_Up);
+        QVERIFY(d->Vista().CentroX > iniziale.CentroX);
+        QVERIFY(d->Vista().CentroY > iniziale.CentroY);
+        QTest::keyClick(d, Qt::Key_Plus);
+        QVERIFY(d->Vista().Semiampiezza < iniziale.Semiampiezza);
+        QTest::keyClick(d, Qt::Key_Minus);
+        QTest::keyClick(d, Qt::Key_Minus);
+        QVERIFY(d->Vista().Semiampiezza > iniziale.Semiampiezza);
+        QTest::keyClick(d, Qt::Key_Home);
+        QCOMPARE(d->Vista().CentroX, iniziale.CentroX);
+        QCOMPARE(d->Vista().CentroY, iniziale.CentroY);
+        QCOMPARE(d->Vista().Semiampiezza, iniziale.Semiampiezza);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(d, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+    }
+
     // On the number line only the horizontal drag moves the view.
     void trascina_retta_numeri() {
         FormGrafico f;
