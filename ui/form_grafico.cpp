@@ -61,6 +61,9 @@ FormGrafico::FormGrafico(QWidget* parent)
     colonna->addWidget(Didascalia);
     colonna->addLayout(pulsanti);
 
+    // As on the other windows, the keys first reach the way back.
+    Indietro->setFocus();
+
     connect(VistaIniziale, &QPushButton::clicked, this, &FormGrafico::VistaIniziale_Click);
     connect(Indietro, &QPushButton::clicked, this, &FormGrafico::Indietro_Click);
 }
