@@ -22,9 +22,12 @@ namespace Esatto {
 // carriage returns alone never count: " 4 " and "5\r" give "". "2,5" gives ",5".
 std::string_view ParteIgnorata(std::string_view testo);
 
-// The exact decimal number that TestoInNumero reads from testo; 0 whenever
-// TestoInNumero gives 0 (an underflow included), so no exponent is expanded
-// into a huge number.
+// The exact decimal number that TestoInNumero reads from testo, of which
+// TestoInNumero's result is the nearest double; 0 whenever TestoInNumero gives
+// 0 (an underflow included), so no exponent is expanded into a huge number.
+// Also 0 when TestoInNumero gives an infinity: such a reading stops the solve
+// with an error, so no value read from it is ever certified. The work grows
+// with the text's length and the double range, nothing else.
 mpq_class Valore(std::string_view testo);
 
 // A rational in lowest terms: "-4", "9/2", "0", "-1/3".
@@ -47,7 +50,7 @@ struct CellaParziale {
 struct LineaGenerale {
     int Incognita = 0;
     std::string Costante;
-    std::vector<std::pair<int, std::string>> Termini; // (free unknown, coefficient)
+    std::vector<std::pair<int, std::string>> Termini; // (free unknown, coefficient), non-zero
 };
 
 struct Certificato {
@@ -60,13 +63,14 @@ struct Certificato {
     Tipo Mostrato = Tipo::Unica; // what the program showed
     int RangoMostrato = 0;
     std::vector<std::string> Soluzione;  // exact X(1)..X(N) when RangoA == RangoAb == N
-    std::optional<std::string> Det;      // exact determinant when M == N
-    std::vector<int> Libere;             // free unknowns of the exact general solution
+    std::optional<std::string> Det;      // exact determinant when M == N, "0" when singular
+    std::vector<int> Libere;             // free unknowns of the exact general solution, 1-based:
+                                         // the non-pivot columns, pivots taken leftmost
     std::vector<LineaGenerale> Generale; // when RangoA == RangoAb < N, by unknown
     std::vector<std::string> Residui;    // b(i) - A(i)·x for the shown solution, when shown
     std::vector<int> ValoriDiversi;      // unknowns whose shown value is off, 1-based
     bool DetDiverso = false;             // the shown determinant is off
-    std::vector<CellaParziale> Parziali; // cells read only in part
+    std::vector<CellaParziale> Parziali; // cells read only in part, for any size 1..9
     bool Concorda = true;
 };
 

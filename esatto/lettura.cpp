@@ -35,8 +35,7 @@ struct Scorritore {
 };
 
 struct Analisi {
-    bool Letto = false;
-    std::size_t Fine = 0;
+    std::size_t Fine = 0; // 0 while no digit is read
     bool Negativo = false;
     std::string Cifre; // integer and fraction digits, without the point
     long long CifreIntere = 0;
@@ -60,7 +59,6 @@ Analisi Analizza(std::string_view testo) {
             a.Cifre += testo[s.p++];
     }
     if (a.Cifre.empty()) return a;
-    a.Letto = true;
     a.Fine = s.p;
 
     // An exponent counts only with at least one digit; otherwise the reading

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode (build-bench) and prints every figure
-# with its floor and ratio: the solver core, the windows' handlers, start-up
-# and memory, and instruction counts as a steadier cross-check of the core.
+# with its floor and ratio: the solver core, the exact check, the windows'
+# handlers, start-up and memory, and instruction counts as a steadier
+# cross-check of the core.
 # Not part of the test suite. Figures are noisy while other builds run.
 #   scripts/bench.sh [RUNS]   RUNS: start-up/memory runs per program (default 11)
 set -euo pipefail
@@ -14,7 +15,7 @@ bash "$root/scripts/install-deps.sh" libbenchmark-dev valgrind
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSISTEMI_BENCH=ON \
   -DSISTEMI_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_core conta_core bench_ui bench_grafico misura_avvio
+cmake --build "$build" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_ui bench_grafico misura_avvio
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # The full tables go to logs; the summaries to the terminal.
@@ -23,6 +24,10 @@ summary() { sed -n '/^figure/,$p'; }
 echo
 echo "== Solver core (log: $build/bench_core.log)"
 "$build/bench/bench_core" --benchmark_color=false 2>&1 | tee "$build/bench_core.log" | summary
+
+echo
+echo "== Exact check (log: $build/bench_esatto.log)"
+"$build/bench/bench_esatto" --benchmark_color=false 2>&1 | tee "$build/bench_esatto.log" | summary
 
 echo
 echo "== Handlers, $QT_QPA_PLATFORM (log: $build/bench_ui.log)"

@@ -22,13 +22,13 @@ bash "$root/tests/core/crea_locale_italiano.sh" >/dev/null 2>&1 || true
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSISTEMI_FUZZ=ON -DSISTEMI_SANITIZE=ON -DSISTEMI_BUILD_UI=OFF -DSISTEMI_BUILD_TESTS=OFF
-cmake --build "$build" -j"$(nproc)" --target fuzz_numero fuzz_calcola_esito
+cmake --build "$build" -j"$(nproc)" --target fuzz_numero fuzz_calcola_esito fuzz_esatto
 source "$root/scripts/sanitizer-env.sh"
 
 mkdir -p "$build/artifacts"
 passed=0
 failed=0
-for target in numero:1500000 calcola_esito:250000; do
+for target in numero:1500000 calcola_esito:250000 esatto:150000; do
   name="${target%%:*}"
   runs="${FUZZ_RUNS:-${target##*:}}"
   # New inputs go to a scratch corpus, emptied first so every run starts alike;

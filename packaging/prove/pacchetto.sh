@@ -32,7 +32,7 @@ atteso Architecture "^$(dpkg --print-architecture)$"
 atteso Section '^math$'
 atteso Maintainer '^[^<]+ <[^@ ]+@[^> ]+>$'
 atteso Description '^risolve sistemi di equazioni lineari'
-for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6; do
+for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6 libgmp10 libgmpxx4ldbl; do
   atteso Depends "(^|, )$libreria( |,|$)"
 done
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "esatto/esatto.h"
+#include "esatto/sistema_intero.h"
+
+#include <gmpxx.h>
+
+#include <vector>
+
+namespace Esatto {
+
+// The exact rational a finite double stands for.
+mpq_class Razionale(double x);
+
+// A shown value is off when it misses the exact one by more than
+// 0.0001 + 1E-9 * |exact|: the four decimals shown, and a relative margin for
+// values too large for four decimals to be held in a double.
+bool Diverso(double mostrato, const mpq_class& esatto);
+
+// b(i) - A(i)·x for every equation of the typed system s (before elimination),
+// x given as doubles, exactly.
+std::vector<mpq_class> Residui(const SistemaIntero& s, const std::vector<double>& x);
+
+// The kind of answer a verdict text gives.
+Tipo TipoDiEsito(const std::string& testoEsito);
+
+} // namespace Esatto

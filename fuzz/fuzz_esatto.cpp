@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: MIT
+// The exact layer: any text is read to the exact decimal whose nearest double
+// TestoInNumero gives, and Certifica on small integer systems (rows possibly
+// scaled by a power of ten) agrees with plain exact fractions.
+#include "esatto.h"
+#include "verifica.h"
+
+#include "core/modulo.h"
+#include "core/numero.h"
+#include "esatto/esatto.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Escape(std::string_view t) {
+    std::string r = "\"";
+    for (unsigned char c : t) {
+        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
+            r += char(c);
+        } else {
+            static const char* hex = "0123456789abcdef";
+            r += "\\x";
+            r += hex[c >> 4];
+            r += hex[c & 15];
+        }
+    }
+    return r + "\"";
+}
+
+mpq_class Razionale(double x) {
+    mpq_class q;
+    mpq_set_d(q.get_mpq_t(), x);
+    return q;
+}
+
+bool StessoDouble(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// ---- reading ---------------------------------------------------------------
+
+void CasoTesto(std::string_view t) {
+    const double x = TestoInNumero(t);
+    const std::string d = Escape(t) + " reads " + Numero(x);
+
+    const std::string_view ignorato = Esatto::ParteIgnorata(t);
+    Verifica(t.ends_with(ignorato), "the ignored part ends the text", d);
+    Verifica(StessoDouble(TestoInNumero(t.substr(0, t.size() - ignorato.size())), x),
+             "the text without its ignored part reads the same", d + " " + Escape(ignorato));
+    Verifica(ignorato.empty() || ignorato.find_first_not_of(" \t\n\r") != std::string_view::npos,
+             "blanks and carriage returns alone are never ignored", d + " " + Escape(ignorato));
+
+    if (!std::isfinite(x)) return; // the solve stops there: no value is certified
+    const mpq_class v = Esatto::Valore(t);
+    Verifica((v == 0) == (x == 0), "0 exactly when the double reading is 0", d);
+    if (x == 0) return;
+    Verifica((v < 0) == (x < 0), "the sign", d);
+    // No double lies nearer to v, and on a tie the even one was taken.
+    const mpq_class distanza = abs(v - Razionale(x));
+    for (const double vicino : {std::nextafter(x, -INFINITY), std::nextafter(x, INFINITY)}) {
+        if (!std::isfinite(vicino)) continue;
+        const mpq_class altra = abs(v - Razionale(vicino));
+        Verifica(distanza <= altra, "the double reading is the nearest to the exact value", d);
+        if (distanza == altra)
+            Verifica((std::bit_cast<std::uint64_t>(x) & 1) == 0, "a tie goes to the even double",
+                     d);
+    }
+}
+
+// ---- systems ---------------------------------------------------------------
+
+using Matrice = std::array<std::array<Frazione, 7>, 6>; // [0..4][0..5], b in column n
+
+std::string TestoDi(const Frazione& f) {
+    std::string t = std::to_string(static_cast<long long>(f.num));
+    if (f.den != 1) t += "/" + std::to_string(static_cast<long long>(f.den));
+    return t;
+}
+
+mpq_class Mpq(const Frazione& f) {
+    return mpq_class(mpz_class(std::to_string(static_cast<long long>(f.num))),
+                     mpz_class(std::to_string(static_cast<long long>(f.den))));
+}
+
+struct Riferimento {
+    int rangoA = 0, rangoAb = 0;
+    std::vector<int> colonne; // pivot columns, leftmost first
+    Matrice rref;
+    Frazione det;
+};
+
+// Gauss-Jordan in fractions, columns in order with b last.
+Riferimento RiduciInFrazioni(Matrice a, int m, int n) {
+    Riferimento r;
+    Frazione det(1);
+    int riga = 0;
+    for (int c = 0; c <= n && riga < m; ++c) {
+        int p = riga;
+        while (p < m && a[p][c].Zero())
+            ++p;
+        if (p == m) continue;
+        if (p != riga) std::swap(a[p], a[riga]), det = det * Frazione(-1);
+        const Frazione piv = a[riga][c];
+        if (c < n) det = det * piv;
+        for (int j = 0; j <= n; ++j)
+            a[riga][j] = a[riga][j] / piv;
+        for (int l = 0; l < m; ++l) {
+            if (l == riga) continue;
+            const Frazione f = a[l][c];
+            for (int j = 0; j <= n; ++j)
+                a[l][j] = a[l][j] - a[riga][j] * f;
+        }
+        r.colonne.push_back(c);
+        if (c < n) ++r.rangoA;
+        ++riga;
+    }
+    r.rangoAb = riga;
+    r.rref = a;
+    r.det = r.rangoA == n ? det : Frazione(0);
+    return r;
+}
+
+void CasoSistema(FuzzedDataProvider& dati) {
+    const int m = dati.ConsumeIntegralInRange<int>(1, 5);
+    const int n = dati.ConsumeIntegralInRange<int>(1, 5);
+    std::array<std::array<int, 6>, 5> v{};
+    for (int i = 0; i < m; ++i) {
+        const auto modo = dati.ConsumeIntegral<std::uint8_t>();
+        if (i > 0 && modo % 4 == 0) {
+            // A multiple of an earlier row, so that ranks below full are common.
+            const int p = (modo / 4) % i;
+            const int segno = (modo & 0x40) ? -1 : 1;
+            for (int j = 0; j < n; ++j)
+                v[i][j] = segno * v[p][j];
+            v[i][n] = (modo & 0x80) ? segno * v[p][n] : dati.ConsumeIntegralInRange<int>(-9, 9);
+        } else {
+            for (int j = 0; j <= n; ++j)
+                v[i][j] = dati.ConsumeIntegralInRange<int>(-9, 9);
+        }
+    }
+    // Each row typed at a scale of its own: the exact answer scales with it.
+    constexpr std::array<int, 6> Scale{0, 0, -6, 6, -300, 300};
+    std::array<int, 5> scala{};
+    std::array<std::array<std::string, 6>, 5> celle;
+    for (int i = 0; i < m; ++i) {
+        scala[i] = Scale[dati.ConsumeIntegralInRange<std::size_t>(0, Scale.size() - 1)];
+        for (int j = 0; j <= n; ++j) {
+            std::string t = std::to_string(v[i][j]);
+            if (scala[i] != 0) t += "e" + std::to_string(scala[i]);
+            switch (dati.ConsumeIntegral<std::uint8_t>() % 4) {
+            case 1:
+                t = " " + t + " ";
+                break;
+            case 2:
+                t += ",5";
+                break; // read as far as the comma
+            case 3:
+                t += "\r";
+                break;
+            default:
+                break;
+            }
+            celle[i][j] = t;
+        }
+    }
+    std::string d = "M = " + std::to_string(m) + ", N = " + std::to_string(n) + "\n";
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j <= n; ++j)
+            d += " " + Escape(celle[i][j]);
+        d += "\n";
+    }
+
+    Modulo::Stato s;
+    s.M = m;
+    s.N = n;
+    const auto cella = [&celle](int i, int j) { return celle[i - 1][j - 1]; };
+    const Modulo::Esito e = Modulo::CalcolaEsito(s, cella);
+    const Esatto::Certificato c = Esatto::Certifica(s, e, cella);
+    Verifica(c.Verificato == !e.Errore, "certified unless the solve gave up", d);
+    Verifica(c.Concorda || c.Verificato, "nothing certified always concords", d);
+    if (!c.Verificato) return;
+
+    Matrice a;
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j <= n; ++j)
+            a[i][j] = v[i][j];
+    const Riferimento r = RiduciInFrazioni(a, m, n);
+    Verifica(c.RangoA == r.rangoA && c.RangoAb == r.rangoAb, "exact ranks",
+             d + "got " + std::to_string(c.RangoA) + "," + std::to_string(c.RangoAb));
+
+    std::vector<std::string> soluzione;
+    if (r.rangoA == r.rangoAb && r.rangoA == n)
+        for (int j = 0; j < n; ++j)
+            soluzione.push_back(TestoDi(r.rref[j][n]));
+    Verifica(c.Soluzione == soluzione, "exact solution", d);
+
+    Verifica(c.Det.has_value() == (m == n), "a determinant iff square", d);
+    if (c.Det) {
+        mpq_class det = Mpq(r.det);
+        for (int i = 0; i < m; ++i) {
+            mpz_class p;
+            mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(scala[i])));
+            if (scala[i] >= 0)
+                det *= p;
+            else
+                det /= p;
+        }
+        Verifica(*c.Det == Esatto::TestoFrazione(det), "exact determinant",
+                 d + "got " + *c.Det + " expected " + Esatto::TestoFrazione(det));
+    }
+
+    // The general solution over the non-pivot columns of the reduced form.
+    std::vector<int> libere;
+    std::vector<Esatto::LineaGenerale> linee;
+    if (r.rangoA == r.rangoAb && r.rangoA < n) {
+        std::array<bool, 6> base{};
+        for (const int k : r.colonne)
+            base[k] = true;
+        for (int j = 0; j < n; ++j)
+            if (!base[j]) libere.push_back(j + 1);
+        for (int k = 0; k < r.rangoA; ++k) {
+            Esatto::LineaGenerale l;
+            l.Incognita = r.colonne[k] + 1;
+            l.Costante = TestoDi(r.rref[k][n]);
+            for (const int f : libere)
+                if (!r.rref[k][f - 1].Zero())
+                    l.Termini.emplace_back(f, TestoDi(Frazione(0) - r.rref[k][f - 1]));
+            linee.push_back(l);
+        }
+    }
+    Verifica(c.Libere == libere, "exact free unknowns", d);
+    Verifica(c.Generale.size() == linee.size(), "one line per basic unknown", d);
+    for (std::size_t k = 0; k < linee.size(); ++k)
+        Verifica(c.Generale[k].Incognita == linee[k].Incognita &&
+                     c.Generale[k].Costante == linee[k].Costante &&
+                     c.Generale[k].Termini == linee[k].Termini,
+                 "exact general solution", d + "line " + std::to_string(k));
+
+    // The verdicts compared as the certificate says.
+    const Esatto::Tipo esatto = r.rangoA < r.rangoAb ? Esatto::Tipo::Nessuna
+                                : r.rangoA == n      ? Esatto::Tipo::Unica
+                                                     : Esatto::Tipo::Infinite;
+    Verifica(c.Esatto == esatto, "exact kind", d);
+    if (c.Mostrato != esatto) Verifica(!c.Concorda, "a different verdict never concords", d);
+    Verifica(c.Residui.size() == (e.TestiSoluzione ? std::size_t(m) : 0), "one residual per row",
+             d);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The program runs under the user's locale: an Italian one writes "2,5".
+    if (!std::setlocale(LC_ALL, "it_IT.UTF-8")) std::setlocale(LC_ALL, "C");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    if (data[0] % 2 == 0) {
+        CasoTesto(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    } else {
+        FuzzedDataProvider dati(data + 1, size - 1);
+        CasoSistema(dati);
+    }
+    return 0;
+}

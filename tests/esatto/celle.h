@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/modulo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+// A system typed as "1 2 | 3 ; 4 5 | 6": rows by ";", cells by blanks, the
+// bar only for the eye. Cells hold no blank of their own, but may hold "2,5".
+struct Celle {
+    std::vector<std::vector<std::string>> righe;
+
+    explicit Celle(const QString& testo) {
+        for (const QString& riga : testo.split(';', Qt::SkipEmptyParts)) {
+            std::vector<std::string> r;
+            for (const QString& cella : riga.split(' ', Qt::SkipEmptyParts))
+                if (cella != "|") r.push_back(cella.toStdString());
+            righe.push_back(r);
+        }
+    }
+
+    std::string operator()(int i, int j) const { return righe.at(i - 1).at(j - 1); }
+};
