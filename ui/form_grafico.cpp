@@ -45,6 +45,7 @@ FormGrafico::FormGrafico(QWidget* parent)
       Indietro(NuovoPulsante(*this, "Indietro", QStringLiteral("Indietro"))) {
     setObjectName(QStringLiteral("FormGrafico"));
     setWindowTitle(QStringLiteral("Grafico del sistema"));
+    setAccessibleName(windowTitle());
     setFont(Carattere("MS Sans Serif", 9.75, true));
     QPalette sfondo = palette();
     sfondo.setColor(QPalette::Window, Colore(0, 0, 192));

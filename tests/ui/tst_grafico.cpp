@@ -324,6 +324,8 @@ class TestGrafico : public QObject {
         QVERIFY(f.Didascalia->isReadOnly());
         QCOMPARE(f.windowTitle(), QStringLiteral("Grafico del sistema"));
         QCOMPARE(f.objectName(), QStringLiteral("FormGrafico"));
+        QCOMPARE(f.accessibleName(), QStringLiteral("Grafico del sistema"));
+        QCOMPARE(f.accessibleDescription(), frase);
         // A second show tells the new system.
         f.Mostra(Leggi("1 2 3|2 4 6"));
         QCOMPARE(f.Disegno->accessibleDescription(),
