@@ -15,8 +15,8 @@ bash "$root/scripts/install-deps.sh" libbenchmark-dev valgrind
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSISTEMI_BENCH=ON \
   -DSISTEMI_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_ui bench_passaggi \
-  misura_avvio
+cmake --build "$build" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_ui \
+  bench_passaggi bench_grafico misura_avvio
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # The full tables go to logs; the summaries to the terminal.
@@ -37,6 +37,10 @@ echo "== Handlers, $QT_QPA_PLATFORM (log: $build/bench_ui.log)"
 echo
 echo "== Steps window, $QT_QPA_PLATFORM (log: $build/bench_passaggi.log)"
 "$build/bench/bench_passaggi" --benchmark_color=false 2>&1 | tee "$build/bench_passaggi.log" | summary
+
+echo
+echo "== System's picture, $QT_QPA_PLATFORM (log: $build/bench_grafico.log)"
+"$build/bench/bench_grafico" --benchmark_color=false 2>&1 | tee "$build/bench_grafico.log" | summary
 
 echo
 echo "== Start-up and memory"

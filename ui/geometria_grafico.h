@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the picture of a system in one or two unknowns shows, worked out once
+// in exact rationals from the cells' texts: which rows are lines (or points on
+// the number line), where they meet, the sentence that says it, and the view
+// that first frames it. Only the drawing turns these into doubles.
+namespace Grafico {
+
+// A point of the plane (Y = 0 on the number line).
+struct Punto {
+    double X = 0;
+    double Y = 0;
+};
+
+// The part of the plane in view: its centre, and half the extent of the
+// window's shorter side in the units of the axes (one scale for both axes).
+struct Vista {
+    double CentroX = 0;
+    double CentroY = 0;
+    double Semiampiezza = 5;
+};
+
+// One equation a1·X(1) + a2·X(2) = b (a·X(1) = b with one unknown).
+enum class Genere { Retta, OgniPunto, NessunPunto };
+struct Riga {
+    int Numero = 0; // 1-based row of the table
+    Genere Tipo = Genere::Retta;
+    std::string Legenda; // "riga 1: 2·X(1) − 3·X(2) = 5"
+    // Where to draw it: a point of the line and its unit direction (with one
+    // unknown, the point itself); the point lies on the exact solution when
+    // the line passes through it, so every line through it meets the mark.
+    Punto Ancora;
+    Punto Direzione;
+    int Livello = 0; // with one unknown: earlier rows at the same point
+};
+
+enum class Tipo { Unica, Infinite, Nessuna };
+
+struct Analisi {
+    int N = 2;
+    std::vector<Riga> Righe;
+    Tipo Esito = Tipo::Unica;
+    std::optional<Punto> Soluzione; // the exact unique solution
+    std::string TestoSoluzione;     // "X(1) = 1, X(2) = 2"
+    std::optional<int> Comune;      // index in Righe of the common line, when infinite
+    std::vector<Punto> Incroci;     // pairwise meeting points of the lines
+    std::string Frase;              // the picture in one sentence
+    Vista Iniziale;
+};
+
+// celle[i-1][j-1]: equation i, column j, b in the last column; 1 or 2 unknowns.
+Analisi Analizza(const std::vector<std::vector<std::string>>& celle);
+
+// Pixels per unit, and the way between the plane and a widget's pixels
+// (y grows upwards on the plane, downwards on the screen).
+double Scala(const Vista& v, double larghezza, double altezza);
+Punto InPixel(const Vista& v, double larghezza, double altezza, Punto p);
+Punto InPiano(const Vista& v, double larghezza, double altezza, Punto pixel);
+
+// A round step for the ticks (1, 2 or 5 times a power of ten) at least
+// minimo units wide.
+double PassoTacche(double minimo);
+
+// The number as the program writes it, without the blank of the sign:
+// "2", "-.5", "1.000001".
+std::string Numero(double x);
+
+// The exact value rounded to four decimals as the program rounds it, then
+// written as Numero writes it.
+std::string NumeroArrotondato(const mpq_class& x);
+
+} // namespace Grafico
