@@ -18,7 +18,7 @@ seconds="${FUZZ_SECONDS:-120}"
 seed="${FUZZ_SEED:-20261212}"
 
 # The number target also runs under an Italian locale when it can be made.
-bash "$root/tests/core/crea_locale_italiano.sh" >/dev/null 2>&1 || true
+bash "$root/tests/aiuti/crea_locale_italiano.sh" >/dev/null 2>&1 || true
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSISTEMI_FUZZ=ON -DSISTEMI_SANITIZE=ON -DSISTEMI_BUILD_UI=OFF -DSISTEMI_BUILD_TESTS=OFF

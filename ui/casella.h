@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QLineEdit>
 
-// A text box that tells when the user clicks into it; reaching it with the
-// keyboard is no click.
+// A text box that tells when the user clicks into it: the left button pressed
+// and released inside, as a click is everywhere on the desktop. Reaching it
+// with the keyboard is no click, and neither is the right button (its menu
+// pastes a size) or the middle one (which pastes the selection).
 class Casella : public QLineEdit {
     Q_OBJECT
   public:
@@ -14,4 +17,8 @@ class Casella : public QLineEdit {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool premuta_ = false; // the left button went down inside
 };

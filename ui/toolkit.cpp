@@ -10,17 +10,14 @@
 namespace Toolkit {
 
 namespace {
-int fini = 0;
-int beep = 0;
 
 // The designs name Windows fonts; on other systems take faces of the same metrics.
 void RegistraSostituti() {
-    static const bool fatto = [] {
+    [[maybe_unused]] static const bool fatto = [] {
         QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
         QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
         return true;
     }();
-    (void)fatto;
 }
 } // namespace
 
@@ -46,7 +43,7 @@ QFont Carattere(const QString& nome, double punti, bool grassetto, bool corsivo)
 }
 
 void CarattereFinestre(const QFont& font) {
-    static const bool fatto = [&] {
+    [[maybe_unused]] static const bool fatto = [&] {
         // The menus and tips are the toolkit's own: they keep the desktop's
         // face (after the default, which would clear what a class was given).
         const QFont desktop = QApplication::font();
@@ -55,7 +52,6 @@ void CarattereFinestre(const QFont& font) {
         QToolTip::setFont(desktop);
         return true;
     }();
-    (void)fatto;
 }
 
 void Colori(QWidget& controllo, const QColor& testo, const QColor& sfondo) {
@@ -85,24 +81,21 @@ void Nascondi(QWidget& finestra) {
     finestra.hide();
 }
 
+Segnalatore& Avvisi() {
+    static Segnalatore avvisi;
+    return avvisi;
+}
+
 void FineEsecuzione() {
-    ++fini;
+    emit Avvisi().Fine();
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     QCoreApplication::exit(0);
 }
 
-int ContaFini() {
-    return fini;
-}
-
 void Beep() {
-    ++beep;
+    emit Avvisi().Beep();
     QApplication::beep();
-}
-
-int ContaBeep() {
-    return beep;
 }
 
 } // namespace Toolkit

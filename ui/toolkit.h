@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 #include <QRect>
 #include <QString>
 
@@ -34,9 +35,17 @@ void Nascondi(QWidget& finestra);
 
 // Hides every window and leaves the event loop.
 void FineEsecuzione();
-int ContaFini();
 
 void Beep();
-int ContaBeep();
+
+// Says when the run ends and when the program beeps, for whoever watches
+// (a beep is no event a window could observe).
+class Segnalatore : public QObject {
+    Q_OBJECT
+  signals:
+    void Beep();
+    void Fine();
+};
+Segnalatore& Avvisi();
 
 } // namespace Toolkit

@@ -7,8 +7,14 @@
 #include "ui/griglia.h"
 #include "ui/toolkit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 const QString messaggio = QStringLiteral("M ed N >1 e < 9");
@@ -25,6 +31,9 @@ class TestDati : public QObject {
     void clicInUnCampoAzzera_data();
     void clicInUnCampoAzzera();
     void campoRaggiuntoConTabNonAzzera();
+    void soloIlClicSinistroAzzera_data();
+    void soloIlClicSinistroAzzera();
+    void menuDelCampoIncollaSenzaAzzerare();
     void secondaDatiPiuPiccolaTieneLeCelle();
     void digitareInUnaCella_data();
     void digitareInUnaCella();
@@ -55,13 +64,13 @@ void TestDati::dimensioneAccettata() {
     QFETCH(int, colonne);
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
-    const int beep = Toolkit::ContaBeep();
+    QSignalSpy beep(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Beep);
 
     Dimensioni(calc, m, n);
 
     QCOMPARE(e.stato.M, righe);
     QCOMPARE(e.stato.N, colonne);
-    QCOMPARE(Toolkit::ContaBeep(), beep);
+    QCOMPARE(beep.count(), 0);
     QVERIFY(!calc.TxtMsg->isVisible());
     QVERIFY(calc.Matrice->isVisible());
     QCOMPARE(calc.Matrice->Rows(), righe + 1);
@@ -116,7 +125,7 @@ void TestDati::dimensioneRifiutata() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     const bool accettata = mLetto == 2 && nLetto == 2; // "2,5" reads as 2
-    const int beep = Toolkit::ContaBeep();
+    QSignalSpy beep(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Beep);
 
     Dimensioni(calc, m, n);
 
@@ -124,12 +133,12 @@ void TestDati::dimensioneRifiutata() {
     QCOMPARE(e.stato.N, nLetto);
     if (accettata) {
         QVERIFY(calc.Matrice->isVisible());
-        QCOMPARE(Toolkit::ContaBeep(), beep);
+        QCOMPARE(beep.count(), 0);
         return;
     }
     QVERIFY(calc.TxtMsg->isVisible());
     QCOMPARE(calc.TxtMsg->text(), messaggio);
-    QCOMPARE(Toolkit::ContaBeep(), beep + 1);
+    QCOMPARE(beep.count(), 1);
     QVERIFY(!calc.Matrice->isVisible());
 
     // A grid in view before the rejection stays so, with its texts.
@@ -145,7 +154,7 @@ void TestDati::dimensioneRifiutata() {
     QCOMPARE(Focus(), "TxtN");
     Sostituisci(calc.TxtN, n);
     Clicca(calc.Dati);
-    QCOMPARE(Toolkit::ContaBeep(), beep + 2);
+    QCOMPARE(beep.count(), 2);
     QVERIFY(calc.Matrice->isVisible());
     QCOMPARE(calc.Matrice->Rows(), 2);
     QCOMPARE(Cella(*calc.Matrice, 1, 2), "8");
@@ -211,6 +220,113 @@ void TestDati::campoRaggiuntoConTabNonAzzera() {
     QVERIFY(calc.TxtRango->isVisible());
     QVERIFY(calc.Soluz->isVisible());
     QCOMPARE(calc.TxtDet->text(), "Det(A)=  1");
+}
+
+namespace {
+
+// FormCalc after a solve of a 2 x 2 system: table, rank, determinant, solution.
+FormCalc& Risolto(Esecuzione& e) {
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "2", "2");
+    Riempi(calc, {{"1", "0", "5"}, {"0", "1", "6"}});
+    Clicca(calc.Risolvi);
+    return calc;
+}
+
+void RisoltoIntatto(const FormCalc& calc) {
+    QVERIFY(calc.Matrice->isVisible());
+    QVERIFY(calc.Soluz->isVisible());
+    QVERIFY(calc.TxtRango->isVisible());
+    QCOMPARE(calc.TxtDet->text(), "Det(A)=  1");
+    QCOMPARE(calc.Matrice->Rows(), 3);
+    QCOMPARE(Colonna(*calc.Matrice, 3), (QStringList{"     b", "5", "6"}));
+}
+
+// The text box's context menu, when one is open; it closes on leaving.
+struct MenuAperto {
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ~MenuAperto() {
+        if (menu) menu->close();
+    }
+};
+
+} // namespace
+
+void TestDati::soloIlClicSinistroAzzera_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<Qt::MouseButton>("tasto");
+    QTest::addColumn<bool>("rilascioFuori");
+    QTest::addColumn<bool>("azzera");
+    QTest::addColumn<bool>("menu");
+    // clang-format off
+    QTest::newRow("TxtM sinistro")        << "TxtM" << Qt::LeftButton   << false << true  << false;
+    QTest::newRow("TxtM sinistro, fuori") << "TxtM" << Qt::LeftButton   << true  << false << false;
+    QTest::newRow("TxtM destro")          << "TxtM" << Qt::RightButton  << false << false << true;
+    QTest::newRow("TxtM centrale")        << "TxtM" << Qt::MiddleButton << false << false << false;
+    QTest::newRow("TxtN sinistro")        << "TxtN" << Qt::LeftButton   << false << true  << false;
+    QTest::newRow("TxtN sinistro, fuori") << "TxtN" << Qt::LeftButton   << true  << false << false;
+    QTest::newRow("TxtN destro")          << "TxtN" << Qt::RightButton  << false << false << true;
+    QTest::newRow("TxtN centrale")        << "TxtN" << Qt::MiddleButton << false << false << false;
+    // clang-format on
+}
+
+// A click is the left button pressed and released inside the field; the other
+// buttons, or a release elsewhere, leave the table and the results in place.
+void TestDati::soloIlClicSinistroAzzera() {
+    QFETCH(QString, campo);
+    QFETCH(Qt::MouseButton, tasto);
+    QFETCH(bool, rilascioFuori);
+    QFETCH(bool, azzera);
+    QFETCH(bool, menu);
+    Esecuzione e;
+    FormCalc& calc = Risolto(e);
+    Casella* c = calc.findChild<Casella*>(campo);
+    // Through the window, as the window system sends them: a right press
+    // there brings the context menu too.
+    QWindow* finestra = calc.windowHandle();
+    const QPoint dentro = c->mapTo(&calc, c->rect().center());
+    const QPoint fuori = dentro + QPoint(0, c->height() + 20);
+
+    QTest::mousePress(finestra, tasto, {}, dentro);
+    QTest::mouseRelease(finestra, tasto, {}, rilascioFuori ? fuori : dentro);
+    QCoreApplication::processEvents();
+
+    const MenuAperto aperto;
+    QCOMPARE(aperto.menu != nullptr, menu);
+    if (azzera) {
+        QVERIFY(!calc.Matrice->isVisible());
+        QVERIFY(!calc.TxtRango->isVisible());
+        QCOMPARE(calc.Matrice->Rows(), 2);
+        return;
+    }
+    RisoltoIntatto(calc);
+    // The field still answers a click afterwards.
+    Clicca(c);
+    QVERIFY(!calc.Matrice->isVisible());
+}
+
+// A size pasted from the field's own menu: nothing else changes.
+void TestDati::menuDelCampoIncollaSenzaAzzerare() {
+    Esecuzione e;
+    FormCalc& calc = Risolto(e);
+    Sostituisci(calc.TxtN, ""); // typed, not clicked: no reset
+    QApplication::clipboard()->setText(QStringLiteral("3"));
+    const QPoint dentro = calc.TxtN->mapTo(&calc, calc.TxtN->rect().center());
+    QTest::mouseClick(calc.windowHandle(), Qt::RightButton, {}, dentro);
+    QCoreApplication::processEvents();
+
+    const MenuAperto aperto;
+    QVERIFY(aperto.menu);
+    // Its texts are the toolkit's; the paste entry ends with the paste key.
+    const QString tasto =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* incolla = nullptr;
+    for (QAction* a : aperto.menu->actions())
+        if (a->text().endsWith(tasto)) incolla = a;
+    QVERIFY(incolla && incolla->isEnabled());
+    incolla->trigger();
+    QCOMPARE(calc.TxtN->text(), "3");
+    RisoltoIntatto(calc);
 }
 
 // Only cells reached by the keyboard-entered smaller size stay, with their texts.

@@ -9,6 +9,7 @@
 #include "ui/toolkit.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -98,9 +99,9 @@ void TestNavigazione::indietroDaFormVideo() {
 void TestNavigazione::fineTerminaLEsecuzione() {
     Esecuzione e;
     ApriCalc(e);
-    const int fini = Toolkit::ContaFini();
+    QSignalSpy fini(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Fine);
     Clicca(e.programma.Intro().Fine);
-    QCOMPARE(Toolkit::ContaFini(), fini + 1);
+    QCOMPARE(fini.count(), 1);
     QVERIFY(!e.programma.Intro().isVisible());
     QVERIFY(!e.programma.Calc().isVisible());
 }
@@ -123,12 +124,12 @@ void TestNavigazione::chiusuraDallaCornice() {
     QWidget* f = finestra == "FormIntro"  ? static_cast<QWidget*>(&e.programma.Intro())
                  : finestra == "FormCalc" ? static_cast<QWidget*>(&calc)
                                           : static_cast<QWidget*>(&e.programma.Video());
-    const int fini = Toolkit::ContaFini();
+    QSignalSpy fini(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Fine);
 
     f->close();
 
     QVERIFY(!f->isVisible());
-    QCOMPARE(Toolkit::ContaFini(), fini + (fine ? 1 : 0));
+    QCOMPARE(fini.count(), fine ? 1 : 0);
     if (fine) return;
     QVERIFY(e.programma.Intro().isVisible());
     QVERIFY(!calc.Matrice->isHidden());

@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -109,9 +110,9 @@ void TestRisolvi::ilPercorsoDiUnUso() {
     Clicca(calc.Indietro);
     QVERIFY(!calc.isVisible());
     QVERIFY(intro.isVisible());
-    const int fini = Toolkit::ContaFini();
+    QSignalSpy fini(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Fine);
     Clicca(intro.Fine);
-    QCOMPARE(Toolkit::ContaFini(), fini + 1);
+    QCOMPARE(fini.count(), 1);
     QVERIFY(!intro.isVisible() && !video.isVisible());
 }
 
@@ -237,11 +238,11 @@ void TestRisolvi::errori() {
     const Modulo::Esito previsto = Modulo::CalcolaEsito(
         copia, [&](int i, int j) { return Cella(*calc.Matrice, i, j).toStdString(); });
     QVERIFY(previsto.Errore);
-    const int beep = Toolkit::ContaBeep();
+    QSignalSpy beep(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Beep);
 
     Clicca(calc.Risolvi);
 
-    QCOMPARE(Toolkit::ContaBeep(), beep + 1);
+    QCOMPARE(beep.count(), 1);
     QVERIFY(calc.TxtMsg->isVisible());
     QCOMPARE(calc.TxtMsg->text(), QString::fromStdString(*previsto.Errore));
     QCOMPARE(Leggi(calc), Risultati{});

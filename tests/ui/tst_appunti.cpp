@@ -1,5 +1,7 @@
 // Tables through the clipboard: the text rules, then paste and copy as a user
 // does them, with the keys and the context menu, through the real clipboard.
+#include "aiuti.h"
+
 #include "core/modulo.h"
 #include "ui/appunti.h"
 #include "ui/casella.h"
@@ -22,10 +24,10 @@
 
 namespace {
 
-using Righe = QList<QStringList>;
+using Tavola = QList<QStringList>;
 
 // Cells between bars, rows between slashes: differences show at a glance.
-QString Mostra(const Righe& righe) {
+QString Mostra(const Tavola& righe) {
     QStringList linee;
     for (const QStringList& riga : righe)
         linee << riga.join(QLatin1Char('|'));
@@ -33,8 +35,8 @@ QString Mostra(const Righe& righe) {
 }
 
 // Every cell of the grid, headers included.
-Righe Griglia_(const Griglia& g) {
-    Righe righe;
+Tavola TutteLeCelle(const Griglia& g) {
+    Tavola righe;
     for (int r = 0; r < g.model()->rowCount(); ++r) {
         QStringList riga;
         for (int c = 0; c < g.model()->columnCount(); ++c)
@@ -46,20 +48,17 @@ Righe Griglia_(const Griglia& g) {
 
 // A run of its own with FormCalc open, a table of M x N set up and its data
 // cells filled with "rc" (row and column), so that a paste shows what it replaced.
-struct Esecuzione {
-    Modulo::Stato stato;
-    Programma programma{stato};
+struct EsecuzioneCalc : Esecuzione {
     FormCalc& calc;
     int tastiGriglia = 0;
 
-    Esecuzione() : calc(Apri(programma)) {
+    EsecuzioneCalc() : calc(Apri()) {
         QObject::connect(calc.Matrice, &Griglia::KeyPress, [this](char16_t&) { ++tastiGriglia; });
     }
 
-    static FormCalc& Apri(Programma& p) {
-        p.Avvia();
-        p.Intro().Avanti->click();
-        return p.Calc();
+    FormCalc& Apri() {
+        programma.Intro().Avanti->click();
+        return programma.Calc();
     }
 
     void Tabella(int m, int n) {
@@ -107,53 +106,53 @@ class TestAppunti : public QObject {
 
 void TestAppunti::tabella_data() {
     QTest::addColumn<QString>("testo");
-    QTest::addColumn<Righe>("attese");
+    QTest::addColumn<Tavola>("attese");
 
     QTest::newRow("foglio di calcolo, CR LF") << QStringLiteral("1\t0\t1\t4\r\n0\t1\t-1\t1\r\n")
-                                              << Righe{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
+                                              << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
     QTest::newRow("punto e virgola, virgola decimale")
-        << QStringLiteral("2,5;-0,75\n1;+3,25\n") << Righe{{"2.5", "-0.75"}, {"1", "+3.25"}};
+        << QStringLiteral("2,5;-0,75\n1;+3,25\n") << Tavola{{"2.5", "-0.75"}, {"1", "+3.25"}};
     QTest::newRow("spazi ripetuti") << QStringLiteral("  1   0  1 4\n0 1 -1 1")
-                                    << Righe{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
+                                    << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
     QTest::newRow("spazi, virgola decimale")
-        << QStringLiteral("2,5 -0,75") << Righe{{"2.5", "-0.75"}};
+        << QStringLiteral("2,5 -0,75") << Tavola{{"2.5", "-0.75"}};
     QTest::newRow("tab e punto e virgola insieme")
-        << QStringLiteral("1;2\t3") << Righe{{"1", "2", "3"}};
+        << QStringLiteral("1;2\t3") << Tavola{{"1", "2", "3"}};
     QTest::newRow("celle vuote con i tab")
-        << QStringLiteral("1\t\t3\n\t5\t") << Righe{{"1", "", "3"}, {"", "5", ""}};
+        << QStringLiteral("1\t\t3\n\t5\t") << Tavola{{"1", "", "3"}, {"", "5", ""}};
     QTest::newRow("spazi attorno alle celle restano")
-        << QStringLiteral("1; 2,5 ;x y") << Righe{{"1", " 2.5 ", "x y"}};
+        << QStringLiteral("1; 2,5 ;x y") << Tavola{{"1", " 2.5 ", "x y"}};
     QTest::newRow("riga vuota in mezzo")
-        << QStringLiteral("1 2\n\n3 4") << Righe{{"1", "2"}, {}, {"3", "4"}};
-    QTest::newRow("solo CR") << QStringLiteral("1\r2\r") << Righe{{"1"}, {"2"}};
-    QTest::newRow("una cella") << QStringLiteral("7\n") << Righe{{"7"}};
-    QTest::newRow("vuoto") << QString() << Righe{};
-    QTest::newRow("solo a capo") << QStringLiteral("\n") << Righe{{}};
+        << QStringLiteral("1 2\n\n3 4") << Tavola{{"1", "2"}, {}, {"3", "4"}};
+    QTest::newRow("solo CR") << QStringLiteral("1\r2\r") << Tavola{{"1"}, {"2"}};
+    QTest::newRow("una cella") << QStringLiteral("7\n") << Tavola{{"7"}};
+    QTest::newRow("vuoto") << QString() << Tavola{};
+    QTest::newRow("solo a capo") << QStringLiteral("\n") << Tavola{{}};
     // Only a plain decimal comma changes; whatever else stays for the solve to read.
     QTest::newRow("altri testi restano")
         << QStringLiteral("abc\t1.5\t2,5e3\t1.234,5\t,5\t2,\t1,2,3\t-,5")
-        << Righe{{"abc", "1.5", "2,5e3", "1.234,5", ".5", "2,", "1,2,3", "-.5"}};
+        << Tavola{{"abc", "1.5", "2,5e3", "1.234,5", ".5", "2,", "1,2,3", "-.5"}};
 }
 
 void TestAppunti::tabella() {
     QFETCH(QString, testo);
-    QFETCH(Righe, attese);
+    QFETCH(Tavola, attese);
     QCOMPARE(Mostra(Appunti::Tabella(testo)), Mostra(attese));
     QCOMPARE(Appunti::Tabella(testo).size(), attese.size());
 }
 
 void TestAppunti::unisci_data() {
-    QTest::addColumn<Righe>("righe");
+    QTest::addColumn<Tavola>("righe");
     QTest::addColumn<QString>("atteso");
 
-    QTest::newRow("strada") << Righe{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << stradaTesto;
-    QTest::newRow("celle vuote") << Righe{{"", "2.5"}, {"-0.75", ""}}
+    QTest::newRow("strada") << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << stradaTesto;
+    QTest::newRow("celle vuote") << Tavola{{"", "2.5"}, {"-0.75", ""}}
                                  << QStringLiteral("\t2.5\n-0.75\t\n");
-    QTest::newRow("una cella") << Righe{{"7"}} << QStringLiteral("7\n");
+    QTest::newRow("una cella") << Tavola{{"7"}} << QStringLiteral("7\n");
 }
 
 void TestAppunti::unisci() {
-    QFETCH(Righe, righe);
+    QFETCH(Tavola, righe);
     QFETCH(QString, atteso);
     QCOMPARE(Appunti::Unisci(righe), atteso);
     // What is copied pastes back the same.
@@ -167,7 +166,7 @@ void TestAppunti::incolla_data() {
     QTest::addColumn<int>("colonna");
     QTest::addColumn<QKeyCombination>("tasto");
     QTest::addColumn<QString>("testo");
-    QTest::addColumn<Righe>("attese");
+    QTest::addColumn<Tavola>("attese");
 
     const QKeyCombination ctrlV(Qt::ControlModifier, Qt::Key_V);
     const QKeyCombination maiuscIns(Qt::ShiftModifier, Qt::Key_Insert);
@@ -175,38 +174,38 @@ void TestAppunti::incolla_data() {
 
     QTest::newRow("strada dalla prima cella")
         << 2 << 3 << 1 << 1 << ctrlV << stradaTesto
-        << Righe{testata2x3, {"      1", "1", "0", "1", "4"}, {"      2", "0", "1", "-1", "1"}};
+        << Tavola{testata2x3, {"      1", "1", "0", "1", "4"}, {"      2", "0", "1", "-1", "1"}};
     QTest::newRow("Maiusc+Ins, foglio italiano")
         << 2 << 3 << 1 << 1 << maiuscIns << QStringLiteral("2,5;-0,75\r\n")
-        << Righe{testata2x3,
+        << Tavola{testata2x3,
                  {"      1", "2.5", "-0.75", "13", "14"},
                  {"      2", "21", "22", "23", "24"}};
     QTest::newRow("quello che esce dalla tabella cade")
         << 2 << 3 << 2 << 3 << ctrlV << QStringLiteral("a b c\nd e f\n")
-        << Righe{
+        << Tavola{
                testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "21", "22", "a", "b"}};
     QTest::newRow("dalla testata in alto a sinistra")
         << 2 << 3 << 0 << 0 << ctrlV << QStringLiteral("x\ty\n")
-        << Righe{
+        << Tavola{
                testata2x3, {"      1", "x", "y", "13", "14"}, {"      2", "21", "22", "23", "24"}};
     // Where Dati leaves the current cell: the paste goes down into the b column.
     QTest::newRow("dalla testata di b")
         << 2 << 3 << 0 << 4 << ctrlV << QStringLiteral("5 6\n7 8\n")
-        << Righe{
+        << Tavola{
                testata2x3, {"      1", "11", "12", "13", "5"}, {"      2", "21", "22", "23", "7"}};
     QTest::newRow("dalla testata di una riga")
         << 2 << 3 << 2 << 0 << ctrlV << QStringLiteral("9\n")
-        << Righe{
+        << Tavola{
                testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "9", "22", "23", "24"}};
     QTest::newRow("celle vuote svuotano, riga vuota salta")
         << 2 << 3 << 1 << 1 << ctrlV << QStringLiteral("\t\t\n\n")
-        << Righe{testata2x3, {"      1", "", "", "", "14"}, {"      2", "21", "22", "23", "24"}};
+        << Tavola{testata2x3, {"      1", "", "", "", "14"}, {"      2", "21", "22", "23", "24"}};
     QTest::newRow("appunti vuoti") << 2 << 3 << 1 << 1 << ctrlV << QString()
-                                   << Righe{testata2x3,
+                                   << Tavola{testata2x3,
                                             {"      1", "11", "12", "13", "14"},
                                             {"      2", "21", "22", "23", "24"}};
     QTest::newRow("1 x 1") << 1 << 1 << 1 << 1 << ctrlV << QStringLiteral("3 6\n1 1\n")
-                           << Righe{{"      A", "      1", "     b"}, {"      1", "3", "6"}};
+                           << Tavola{{"      A", "      1", "     b"}, {"      1", "3", "6"}};
 }
 
 void TestAppunti::incolla() {
@@ -216,15 +215,15 @@ void TestAppunti::incolla() {
     QFETCH(int, colonna);
     QFETCH(QKeyCombination, tasto);
     QFETCH(QString, testo);
-    QFETCH(Righe, attese);
+    QFETCH(Tavola, attese);
 
-    Esecuzione e;
+    EsecuzioneCalc e;
     e.Tabella(m, n);
     e.Corrente(riga, colonna);
     QApplication::clipboard()->setText(testo);
     QTest::keyClick(e.calc.Matrice, tasto.key(), tasto.keyboardModifiers());
 
-    QCOMPARE(Mostra(Griglia_(*e.calc.Matrice)), Mostra(attese));
+    QCOMPARE(Mostra(TutteLeCelle(*e.calc.Matrice)), Mostra(attese));
     // Nothing else: no key typed into a cell, the current cell and the clipboard as they were.
     QCOMPARE(e.tastiGriglia, 0);
     QCOMPARE(e.calc.Matrice->Row(), riga);
@@ -243,7 +242,7 @@ void TestAppunti::senzaTabella_data() {
 void TestAppunti::senzaTabella() {
     QFETCH(QString, prima);
 
-    Esecuzione e;
+    EsecuzioneCalc e;
     if (prima == QLatin1String("clic")) {
         e.Tabella(2, 3);
         QTest::mouseClick(e.calc.TxtM, Qt::LeftButton);
@@ -251,14 +250,14 @@ void TestAppunti::senzaTabella() {
         e.calc.TxtM->setText(QStringLiteral("0"));
         e.calc.Dati->click();
     }
-    const Righe griglia = Griglia_(*e.calc.Matrice);
+    const Tavola griglia = TutteLeCelle(*e.calc.Matrice);
     const QString sentinella = QStringLiteral("gia' negli appunti");
     QApplication::clipboard()->setText(sentinella);
 
     QTest::keyClick(e.calc.Matrice, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(e.calc.Matrice, Qt::Key_C, Qt::ControlModifier);
 
-    QCOMPARE(Mostra(Griglia_(*e.calc.Matrice)), Mostra(griglia));
+    QCOMPARE(Mostra(TutteLeCelle(*e.calc.Matrice)), Mostra(griglia));
     QCOMPARE(QApplication::clipboard()->text(), sentinella);
     QCOMPARE(e.tastiGriglia, 0);
 }
@@ -281,14 +280,14 @@ void TestAppunti::copia() {
     QFETCH(QKeyCombination, tasto);
     QFETCH(QString, atteso);
 
-    Esecuzione e;
+    EsecuzioneCalc e;
     e.Tabella(m, n);
     e.Corrente(1, 2);
-    const Righe griglia = Griglia_(*e.calc.Matrice);
+    const Tavola griglia = TutteLeCelle(*e.calc.Matrice);
     QTest::keyClick(e.calc.Matrice, tasto.key(), tasto.keyboardModifiers());
 
     QCOMPARE(QApplication::clipboard()->text(), atteso);
-    QCOMPARE(Mostra(Griglia_(*e.calc.Matrice)), Mostra(griglia));
+    QCOMPARE(Mostra(TutteLeCelle(*e.calc.Matrice)), Mostra(griglia));
     QCOMPARE(e.calc.Matrice->Row(), 1);
     QCOMPARE(e.calc.Matrice->Col(), 2);
     QCOMPARE(e.tastiGriglia, 0);
@@ -300,12 +299,12 @@ void TestAppunti::copia() {
     e.calc.Dati->click();
     e.Corrente(1, 1);
     QTest::keyClick(e.calc.Matrice, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Mostra(Griglia_(*e.calc.Matrice)), Mostra(griglia));
+    QCOMPARE(Mostra(TutteLeCelle(*e.calc.Matrice)), Mostra(griglia));
 }
 
 // The road's general solution, copied from the context menu of the text surface.
 void TestAppunti::menuSoluzione() {
-    Esecuzione e;
+    EsecuzioneCalc e;
     e.Tabella(2, 3);
     e.Corrente(1, 1);
     QApplication::clipboard()->setText(stradaTesto);
