@@ -1,5 +1,7 @@
 #include "ui/toolkit.h"
 
+#include "ui/aspetto.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QToolTip>
@@ -14,8 +16,8 @@ namespace {
 // The designs name Windows fonts; on other systems take faces of the same metrics.
 void RegistraSostituti() {
     [[maybe_unused]] static const bool fatto = [] {
-        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
-        QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+        QFont::insertSubstitutions(Aspetto::NomeSansSerif, {"Liberation Sans", "Arial", "DejaVu Sans"});
+        QFont::insertSubstitutions(Aspetto::NomeSerif, {"Liberation Serif", "DejaVu Serif"});
         return true;
     }();
 }
