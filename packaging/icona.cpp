@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program's icon into an icon theme's folders, drawn by the same
 // code as the windows' icon: SIZExSIZE/apps/NAME.png for each size given and
 // scalable/apps/NAME.svg.

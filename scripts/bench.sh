@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in release mode (build-bench) and prints every figure
 # with its floor and ratio: the solver core, the windows' handlers, start-up
 # and memory, and instruction counts as a steadier cross-check of the core.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang in build-fuzz and runs each from the
 # seeds in fuzz/corpus. A crash, a sanitizer report or a broken property fails
 # the run; the input is kept in build-fuzz/artifacts and replays with:

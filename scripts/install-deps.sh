@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that the build and the tests need, when missing,
 # with any further packages named on the command line.
 set -euo pipefail

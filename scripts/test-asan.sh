@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything with AddressSanitizer and UBSan in build-asan and runs the
 # whole test suite there. Any sanitizer report ends its process, so it fails.
 set -euo pipefail

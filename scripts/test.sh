@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and runs the whole test suite; then the same suite under
 # AddressSanitizer and UBSan (build-asan), and the fuzz targets (build-fuzz).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the program's windows offscreen, as a user would, and saves a
 // picture of each window at start and of FormCalc after each outcome.
 // Usage: screenshots [folder]   (default: docs)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/celle.h"
 
 Celle::Celle(int righeTestata, int colonneTestata, const ColoriGriglia& colori, QObject* parent)

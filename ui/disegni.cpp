@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/disegni.h"
 
 #include "ui/aspetto.h"

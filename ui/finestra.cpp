@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/finestra.h"
 
 #include "ui/aspetto.h"

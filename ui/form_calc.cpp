@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form_calc.h"
 
 #include "core/modulo.h"

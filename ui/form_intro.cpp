@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form_intro.h"
 
 #include "ui/aspetto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form_video.h"
 
 #include "core/modulo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/griglia.h"
 
 #include "ui/stile.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The road of a typical use, done and read through the accessibility bus as
 a screen reader and its user would: buttons pressed by their actions, the
 size fields set through their editable text, the table cells typed with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tables through the clipboard: the text rules, then paste and copy as a user
 // does them, with the keys and the context menu, through the real clipboard.
 #include "aiuti.h"
@@ -83,7 +84,7 @@ const QString stradaTesto = QStringLiteral("1\t0\t1\t4\n0\t1\t-1\t1\n");
 
 } // namespace
 
-class TestAppunti : public QObject {
+class ProvaAppunti : public QObject {
     Q_OBJECT
 
   private slots:
@@ -104,7 +105,7 @@ class TestAppunti : public QObject {
     QFont desktop; // the default face before any window exists
 };
 
-void TestAppunti::tabella_data() {
+void ProvaAppunti::tabella_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<Tavola>("attese");
 
@@ -134,14 +135,14 @@ void TestAppunti::tabella_data() {
         << Tavola{{"abc", "1.5", "2,5e3", "1.234,5", ".5", "2,", "1,2,3", "-.5"}};
 }
 
-void TestAppunti::tabella() {
+void ProvaAppunti::tabella() {
     QFETCH(QString, testo);
     QFETCH(Tavola, attese);
     QCOMPARE(Mostra(Appunti::Tabella(testo)), Mostra(attese));
     QCOMPARE(Appunti::Tabella(testo).size(), attese.size());
 }
 
-void TestAppunti::unisci_data() {
+void ProvaAppunti::unisci_data() {
     QTest::addColumn<Tavola>("righe");
     QTest::addColumn<QString>("atteso");
 
@@ -151,7 +152,7 @@ void TestAppunti::unisci_data() {
     QTest::newRow("una cella") << Tavola{{"7"}} << QStringLiteral("7\n");
 }
 
-void TestAppunti::unisci() {
+void ProvaAppunti::unisci() {
     QFETCH(Tavola, righe);
     QFETCH(QString, atteso);
     QCOMPARE(Appunti::Unisci(righe), atteso);
@@ -159,7 +160,7 @@ void TestAppunti::unisci() {
     QCOMPARE(Mostra(Appunti::Tabella(atteso)), Mostra(righe));
 }
 
-void TestAppunti::incolla_data() {
+void ProvaAppunti::incolla_data() {
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("riga");
@@ -208,7 +209,7 @@ void TestAppunti::incolla_data() {
                            << Tavola{{"      A", "      1", "     b"}, {"      1", "3", "6"}};
 }
 
-void TestAppunti::incolla() {
+void ProvaAppunti::incolla() {
     QFETCH(int, m);
     QFETCH(int, n);
     QFETCH(int, riga);
@@ -232,14 +233,14 @@ void TestAppunti::incolla() {
     QCOMPARE(e.stato.M, double(m));
 }
 
-void TestAppunti::senzaTabella_data() {
+void ProvaAppunti::senzaTabella_data() {
     QTest::addColumn<QString>("prima");
     QTest::newRow("prima di Inserisci") << QString();
     QTest::newRow("dopo un clic su M") << QStringLiteral("clic");
     QTest::newRow("dopo una misura rifiutata") << QStringLiteral("rifiutata");
 }
 
-void TestAppunti::senzaTabella() {
+void ProvaAppunti::senzaTabella() {
     QFETCH(QString, prima);
 
     EsecuzioneCalc e;
@@ -262,7 +263,7 @@ void TestAppunti::senzaTabella() {
     QCOMPARE(e.tastiGriglia, 0);
 }
 
-void TestAppunti::copia_data() {
+void ProvaAppunti::copia_data() {
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("n");
     QTest::addColumn<QKeyCombination>("tasto");
@@ -274,7 +275,7 @@ void TestAppunti::copia_data() {
                               << QStringLiteral("11\t12\n");
 }
 
-void TestAppunti::copia() {
+void ProvaAppunti::copia() {
     QFETCH(int, m);
     QFETCH(int, n);
     QFETCH(QKeyCombination, tasto);
@@ -303,7 +304,7 @@ void TestAppunti::copia() {
 }
 
 // The road's general solution, copied from the context menu of the text surface.
-void TestAppunti::menuSoluzione() {
+void ProvaAppunti::menuSoluzione() {
     EsecuzioneCalc e;
     e.Tabella(2, 3);
     e.Corrente(1, 1);
@@ -365,5 +366,5 @@ void TestAppunti::menuSoluzione() {
     chiudi(menu);
 }
 
-QTEST_MAIN(TestAppunti)
+QTEST_MAIN(ProvaAppunti)
 #include "tst_appunti.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Data entry on FormCalc: the size check, the table and typing into cells.
 #include "aiuti.h"
 
@@ -20,7 +21,7 @@ namespace {
 const QString messaggio = QStringLiteral("M ed N >1 e < 9");
 }
 
-class TestDati : public QObject {
+class ProvaDati : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -40,7 +41,7 @@ class TestDati : public QObject {
     void testataDigitataDaTastiera();
 };
 
-void TestDati::dimensioneAccettata_data() {
+void ProvaDati::dimensioneAccettata_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("n");
     QTest::addColumn<int>("righe");
@@ -57,7 +58,7 @@ void TestDati::dimensioneAccettata_data() {
                                << "4" << 4 << 4;
 }
 
-void TestDati::dimensioneAccettata() {
+void ProvaDati::dimensioneAccettata() {
     QFETCH(QString, m);
     QFETCH(QString, n);
     QFETCH(int, righe);
@@ -93,7 +94,7 @@ void TestDati::dimensioneAccettata() {
     QCOMPARE(calc.Matrice->Col(), colonne + 1);
 }
 
-void TestDati::dimensioneRifiutata_data() {
+void ProvaDati::dimensioneRifiutata_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("n");
     QTest::addColumn<double>("mLetto");
@@ -117,7 +118,7 @@ void TestDati::dimensioneRifiutata_data() {
 }
 
 // Message and beep; the size read stays stored, and the grid stays as it was.
-void TestDati::dimensioneRifiutata() {
+void ProvaDati::dimensioneRifiutata() {
     QFETCH(QString, m);
     QFETCH(QString, n);
     QFETCH(double, mLetto);
@@ -163,7 +164,7 @@ void TestDati::dimensioneRifiutata() {
     QVERIFY(!calc.Soluz->isVisible());
 }
 
-void TestDati::clicInUnCampoAzzera_data() {
+void ProvaDati::clicInUnCampoAzzera_data() {
     QTest::addColumn<QString>("campo");
     QTest::newRow("TxtM") << "TxtM";
     QTest::newRow("TxtN") << "TxtN";
@@ -171,7 +172,7 @@ void TestDati::clicInUnCampoAzzera_data() {
 
 // Everything shown goes, the table shrinks to its header column; the stored
 // size and FormVideo are left alone.
-void TestDati::clicInUnCampoAzzera() {
+void ProvaDati::clicInUnCampoAzzera() {
     QFETCH(QString, campo);
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
@@ -205,7 +206,7 @@ void TestDati::clicInUnCampoAzzera() {
     QVERIFY(video.isVisible());
 }
 
-void TestDati::campoRaggiuntoConTabNonAzzera() {
+void ProvaDati::campoRaggiuntoConTabNonAzzera() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "2", "2");
@@ -252,7 +253,7 @@ struct MenuAperto {
 
 } // namespace
 
-void TestDati::soloIlClicSinistroAzzera_data() {
+void ProvaDati::soloIlClicSinistroAzzera_data() {
     QTest::addColumn<QString>("campo");
     QTest::addColumn<Qt::MouseButton>("tasto");
     QTest::addColumn<bool>("rilascioFuori");
@@ -272,7 +273,7 @@ void TestDati::soloIlClicSinistroAzzera_data() {
 
 // A click is the left button pressed and released inside the field; the other
 // buttons, or a release elsewhere, leave the table and the results in place.
-void TestDati::soloIlClicSinistroAzzera() {
+void ProvaDati::soloIlClicSinistroAzzera() {
     QFETCH(QString, campo);
     QFETCH(Qt::MouseButton, tasto);
     QFETCH(bool, rilascioFuori);
@@ -306,7 +307,7 @@ void TestDati::soloIlClicSinistroAzzera() {
 }
 
 // A size pasted from the field's own menu: nothing else changes.
-void TestDati::menuDelCampoIncollaSenzaAzzerare() {
+void ProvaDati::menuDelCampoIncollaSenzaAzzerare() {
     Esecuzione e;
     FormCalc& calc = Risolto(e);
     Sostituisci(calc.TxtN, ""); // typed, not clicked: no reset
@@ -330,7 +331,7 @@ void TestDati::menuDelCampoIncollaSenzaAzzerare() {
 }
 
 // Only cells reached by the keyboard-entered smaller size stay, with their texts.
-void TestDati::secondaDatiPiuPiccolaTieneLeCelle() {
+void ProvaDati::secondaDatiPiuPiccolaTieneLeCelle() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "3", "3");
@@ -350,7 +351,7 @@ void TestDati::secondaDatiPiuPiccolaTieneLeCelle() {
     QCOMPARE(Colonna(*calc.Matrice, 3), (QStringList{"     b", "13", "23"}));
 }
 
-void TestDati::digitareInUnaCella_data() {
+void ProvaDati::digitareInUnaCella_data() {
     QTest::addColumn<QList<int>>("tasti"); // Qt keys; printable ones as their character
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("esito");
@@ -371,7 +372,7 @@ void TestDati::digitareInUnaCella_data() {
 
 // Typed into the coefficient of a 1 x 1 system with b = 1, then solved: the
 // verdict tells what number the cell was read as.
-void TestDati::digitareInUnaCella() {
+void ProvaDati::digitareInUnaCella() {
     QFETCH(QList<int>, tasti);
     QFETCH(QString, testo);
     QFETCH(QString, esito);
@@ -395,7 +396,7 @@ void TestDati::digitareInUnaCella() {
 
 // Focus on the grid by the keyboard right after Dati: the current cell is the
 // header (0, N + 1), and typing goes there.
-void TestDati::testataDigitataDaTastiera() {
+void ProvaDati::testataDigitataDaTastiera() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "2", "3");
@@ -413,5 +414,5 @@ void TestDati::testataDigitataDaTastiera() {
     QCOMPARE(Cella(*calc.Matrice, 2, 2), "8");
 }
 
-QTEST_MAIN(TestDati)
+QTEST_MAIN(ProvaDati)
 #include "tst_dati.moc"

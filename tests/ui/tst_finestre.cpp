@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three windows as designed: controls, places, fonts, keyboard order.
 #include "aiuti.h"
 
@@ -30,7 +31,7 @@ QString Didascalia(const QWidget* w) {
 
 } // namespace
 
-class TestFinestre : public QObject {
+class ProvaFinestre : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -42,7 +43,7 @@ class TestFinestre : public QObject {
     void ordineDellaTastiera();
 };
 
-void TestFinestre::controlliProgettati_data() {
+void ProvaFinestre::controlliProgettati_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("classe");
@@ -108,7 +109,7 @@ void TestFinestre::controlliProgettati_data() {
          false, true);
 }
 
-void TestFinestre::controlliProgettati() {
+void ProvaFinestre::controlliProgettati() {
     QFETCH(QString, finestra);
     QFETCH(QString, nome);
     QFETCH(QString, classe);
@@ -138,7 +139,7 @@ void TestFinestre::controlliProgettati() {
     QCOMPARE(w->isVisible(), visibile);
 }
 
-void TestFinestre::finestre_data() {
+void ProvaFinestre::finestre_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<QSize>("twips");
     QTest::addColumn<QString>("primo");
@@ -148,7 +149,7 @@ void TestFinestre::finestre_data() {
 }
 
 // Fixed client size, an icon, and the focus on the first control once opened.
-void TestFinestre::finestre() {
+void ProvaFinestre::finestre() {
     QFETCH(QString, finestra);
     QFETCH(QSize, twips);
     QFETCH(QString, primo);
@@ -165,7 +166,7 @@ void TestFinestre::finestre() {
     QCOMPARE(Focus(), primo);
 }
 
-void TestFinestre::ordineDellaTastiera_data() {
+void ProvaFinestre::ordineDellaTastiera_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<QStringList>("ordine");
     QTest::newRow("FormIntro") << "FormIntro" << QStringList{"Avanti", "Fine"};
@@ -178,7 +179,7 @@ void TestFinestre::ordineDellaTastiera_data() {
 
 // With every control in view, Tab walks the designed order and comes round;
 // Shift+Tab walks it back.
-void TestFinestre::ordineDellaTastiera() {
+void ProvaFinestre::ordineDellaTastiera() {
     QFETCH(QString, finestra);
     QFETCH(QStringList, ordine);
     Esecuzione e;
@@ -205,5 +206,5 @@ void TestFinestre::ordineDellaTastiera() {
     QCOMPARE(indietro, ordine + QStringList{ordine.first()});
 }
 
-QTEST_MAIN(TestFinestre)
+QTEST_MAIN(ProvaFinestre)
 #include "tst_finestre.moc"

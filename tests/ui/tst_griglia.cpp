@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grid layer through its own interface: sizes, current cell, texts and keys.
 #include "ui/griglia.h"
 
@@ -67,7 +68,7 @@ QString Nome(int r, int c) {
 
 } // namespace
 
-class TestGriglia : public QObject {
+class ProvaGriglia : public QObject {
     Q_OBJECT
   private slots:
     void ridimensionareTieneITesti_data();
@@ -83,7 +84,7 @@ class TestGriglia : public QObject {
     void annullareConsumaIlTasto();
 };
 
-void TestGriglia::ridimensionareTieneITesti_data() {
+void ProvaGriglia::ridimensionareTieneITesti_data() {
     QTest::addColumn<int>("righe");
     QTest::addColumn<int>("colonne");
     QTest::newRow("piu piccola") << 2 << 2;
@@ -92,7 +93,7 @@ void TestGriglia::ridimensionareTieneITesti_data() {
     QTest::newRow("la sola colonna di testata") << 2 << 1;
 }
 
-void TestGriglia::ridimensionareTieneITesti() {
+void ProvaGriglia::ridimensionareTieneITesti() {
     QFETCH(int, righe);
     QFETCH(int, colonne);
     Banco b(4, 5);
@@ -119,7 +120,7 @@ void TestGriglia::ridimensionareTieneITesti() {
             QCOMPARE(b.Leggi(r, c), QString());
 }
 
-void TestGriglia::testateIndirizzabiliEColorate() {
+void ProvaGriglia::testateIndirizzabiliEColorate() {
     Banco b(3, 3);
     b.Scrivi(0, 0, "A");
     b.Scrivi(0, 2, "b");
@@ -146,7 +147,7 @@ void TestGriglia::testateIndirizzabiliEColorate() {
              colori.sfondoTestata);
 }
 
-void TestGriglia::fuoriDallaGrigliaRifiutato_data() {
+void ProvaGriglia::fuoriDallaGrigliaRifiutato_data() {
     QTest::addColumn<bool>("riga");
     QTest::addColumn<int>("valore");
     QTest::newRow("riga = Rows") << true << 3;
@@ -156,7 +157,7 @@ void TestGriglia::fuoriDallaGrigliaRifiutato_data() {
     QTest::newRow("colonna negativa") << false << -1;
 }
 
-void TestGriglia::fuoriDallaGrigliaRifiutato() {
+void ProvaGriglia::fuoriDallaGrigliaRifiutato() {
     QFETCH(bool, riga);
     QFETCH(int, valore);
     Banco b(3, 4);
@@ -176,7 +177,7 @@ void TestGriglia::fuoriDallaGrigliaRifiutato() {
     QCOMPARE(b.Tutte(), atteso);
 }
 
-void TestGriglia::clicEFrecceMuovonoLaCellaCorrente() {
+void ProvaGriglia::clicEFrecceMuovonoLaCellaCorrente() {
     Banco b(4, 4);
     const QModelIndex cella = b.griglia->model()->index(2, 3);
     QTest::mouseClick(b.griglia->viewport(), Qt::LeftButton, {},
@@ -192,7 +193,7 @@ void TestGriglia::clicEFrecceMuovonoLaCellaCorrente() {
     QVERIFY(b.codici.empty());
 }
 
-void TestGriglia::clicDopoSetRowSetColVince_data() {
+void ProvaGriglia::clicDopoSetRowSetColVince_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<int>("riga");
     QTest::addColumn<int>("colonna");
@@ -202,7 +203,7 @@ void TestGriglia::clicDopoSetRowSetColVince_data() {
 }
 
 // The handler's moves and the user's click come in one event-loop turn.
-void TestGriglia::clicDopoSetRowSetColVince() {
+void ProvaGriglia::clicDopoSetRowSetColVince() {
     QFETCH(QString, testo);
     QFETCH(int, riga);
     QFETCH(int, colonna);
@@ -225,7 +226,7 @@ void TestGriglia::clicDopoSetRowSetColVince() {
     QCOMPARE(b.griglia->selectionModel()->selectedIndexes(), QModelIndexList{cella});
 }
 
-void TestGriglia::tastiSollevanoKeyPress_data() {
+void ProvaGriglia::tastiSollevanoKeyPress_data() {
     QTest::addColumn<int>("tasto");
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QList<int>>("codici");
@@ -242,7 +243,7 @@ void TestGriglia::tastiSollevanoKeyPress_data() {
     QTest::newRow("freccia in giu") << int(Qt::Key_Down) << "" << QList<int>{} << 1;
 }
 
-void TestGriglia::tastiSollevanoKeyPress() {
+void ProvaGriglia::tastiSollevanoKeyPress() {
     QFETCH(int, tasto);
     QFETCH(QString, testo);
     QFETCH(QList<int>, codici);
@@ -262,7 +263,7 @@ void TestGriglia::tastiSollevanoKeyPress() {
     QCOMPARE(b.Tutte(), prima);
 }
 
-void TestGriglia::annullareConsumaIlTasto() {
+void ProvaGriglia::annullareConsumaIlTasto() {
     for (bool annulla : {false, true}) {
         Banco b(3, 3);
         b.annulla = annulla;
@@ -272,5 +273,5 @@ void TestGriglia::annullareConsumaIlTasto() {
     }
 }
 
-QTEST_MAIN(TestGriglia)
+QTEST_MAIN(ProvaGriglia)
 #include "tst_griglia.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The moves between the three windows, by real clicks, and the end of the run.
 #include "aiuti.h"
 
@@ -13,7 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
-class TestNavigazione : public QObject {
+class ProvaNavigazione : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -26,14 +27,14 @@ class TestNavigazione : public QObject {
     void chiusuraDallaCornice();
 };
 
-void TestNavigazione::siPartePerFormIntro() {
+void ProvaNavigazione::siPartePerFormIntro() {
     Esecuzione e;
     QVERIFY(e.programma.Intro().isVisible());
     QVERIFY(!e.programma.CalcCreata());
     QVERIFY(!e.programma.VideoCreata());
 }
 
-void TestNavigazione::avantiMostraFormCalc() {
+void ProvaNavigazione::avantiMostraFormCalc() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     QVERIFY(calc.isVisible());
@@ -51,7 +52,7 @@ void TestNavigazione::avantiMostraFormCalc() {
 
 // Only the message, rank and verdict are hidden on coming back; the table,
 // the solution column and the size fields stay as they were left.
-void TestNavigazione::andataERitornoTengonoLaTabella() {
+void ProvaNavigazione::andataERitornoTengonoLaTabella() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "0", "2"); // the rejection leaves its message
@@ -83,7 +84,7 @@ void TestNavigazione::andataERitornoTengonoLaTabella() {
     QCOMPARE(calc.TxtN->text(), "2");
 }
 
-void TestNavigazione::indietroDaFormVideo() {
+void ProvaNavigazione::indietroDaFormVideo() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     FormVideo& video = VersoSoluzione(e, calc, "1", "2", {{"1", "1", "3"}});
@@ -96,7 +97,7 @@ void TestNavigazione::indietroDaFormVideo() {
     QVERIFY(video.isVisible());
 }
 
-void TestNavigazione::fineTerminaLEsecuzione() {
+void ProvaNavigazione::fineTerminaLEsecuzione() {
     Esecuzione e;
     ApriCalc(e);
     QSignalSpy fini(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Fine);
@@ -106,7 +107,7 @@ void TestNavigazione::fineTerminaLEsecuzione() {
     QVERIFY(!e.programma.Calc().isVisible());
 }
 
-void TestNavigazione::chiusuraDallaCornice_data() {
+void ProvaNavigazione::chiusuraDallaCornice_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<bool>("fine");
     QTest::newRow("FormIntro") << "FormIntro" << true;
@@ -115,7 +116,7 @@ void TestNavigazione::chiusuraDallaCornice_data() {
 }
 
 // Closing FormIntro ends the run; the others only hide, keeping their contents.
-void TestNavigazione::chiusuraDallaCornice() {
+void ProvaNavigazione::chiusuraDallaCornice() {
     QFETCH(QString, finestra);
     QFETCH(bool, fine);
     Esecuzione e;
@@ -137,5 +138,5 @@ void TestNavigazione::chiusuraDallaCornice() {
     QCOMPARE(Righe(e.programma.Video()), QStringList{"   X( 1)= 0"});
 }
 
-QTEST_MAIN(TestNavigazione)
+QTEST_MAIN(ProvaNavigazione)
 #include "tst_navigazione.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solve and its results on FormCalc, the general solution on FormVideo,
 // and the whole road of one use.
 #include "aiuti.h"
@@ -53,7 +54,7 @@ template <> char* toString(const Risultati& r) {
 
 Q_DECLARE_METATYPE(Risultati)
 
-class TestRisolvi : public QObject {
+class ProvaRisolvi : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -70,7 +71,7 @@ class TestRisolvi : public QObject {
 };
 
 // The road: size 2 x 3, two rows typed, solved, the general solution, and back.
-void TestRisolvi::ilPercorsoDiUnUso() {
+void ProvaRisolvi::ilPercorsoDiUnUso() {
     Esecuzione e;
     FormIntro& intro = e.programma.Intro();
     QVERIFY(intro.isVisible());
@@ -116,7 +117,7 @@ void TestRisolvi::ilPercorsoDiUnUso() {
     QVERIFY(!intro.isVisible() && !video.isVisible());
 }
 
-void TestRisolvi::esiti_data() {
+void ProvaRisolvi::esiti_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("n");
     QTest::addColumn<Righe_>("righe");
@@ -149,7 +150,7 @@ void TestRisolvi::esiti_data() {
 
 // Each outcome as the user sees it; a second press shows the same, and the
 // cells keep what was typed.
-void TestRisolvi::esiti() {
+void ProvaRisolvi::esiti() {
     QFETCH(QString, m);
     QFETCH(QString, n);
     QFETCH(Righe_, righe);
@@ -168,7 +169,7 @@ void TestRisolvi::esiti() {
             QCOMPARE(Cella(*calc.Matrice, int(i) + 1, j + 1), righe[i][j]);
 }
 
-void TestRisolvi::risolviSenzaDati() {
+void ProvaRisolvi::risolviSenzaDati() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Clicca(calc.Risolvi);
@@ -179,7 +180,7 @@ void TestRisolvi::risolviSenzaDati() {
 
 // The stored 2 x 3 names cells the shrunken grid no longer has: they read as
 // empty, and the grid stays as the reset left it.
-void TestRisolvi::risolviDopoUnAzzeramento() {
+void ProvaRisolvi::risolviDopoUnAzzeramento() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "2", "3");
@@ -196,7 +197,7 @@ void TestRisolvi::risolviDopoUnAzzeramento() {
     QCOMPARE(Righe(e.programma.Video()), QStringList());
 }
 
-void TestRisolvi::risolviDopoUnaDimensioneVuota() {
+void ProvaRisolvi::risolviDopoUnaDimensioneVuota() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "", "3");
@@ -205,7 +206,7 @@ void TestRisolvi::risolviDopoUnaDimensioneVuota() {
     QCOMPARE(calc.TxtMsg->text(), "M ed N >1 e < 9");
 }
 
-void TestRisolvi::errori_data() {
+void ProvaRisolvi::errori_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("cella");
     QTest::newRow("numero troppo grande") << "2"
@@ -220,7 +221,7 @@ void TestRisolvi::errori_data() {
 
 // What the core refuses to solve: its text in the message box, with the beep;
 // no results, every cell kept.
-void TestRisolvi::errori() {
+void ProvaRisolvi::errori() {
     QFETCH(QString, m);
     QFETCH(QString, cella);
     Esecuzione e;
@@ -253,7 +254,7 @@ void TestRisolvi::errori() {
 
 // One equation in nine unknowns, the pivot in column 1: one line of eight
 // terms, wider than the window, which scrolls to show it all.
-void TestRisolvi::soluzioneGeneraleDiUnaRiga() {
+void ProvaRisolvi::soluzioneGeneraleDiUnaRiga() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     FormVideo& video =
@@ -276,7 +277,7 @@ void TestRisolvi::soluzioneGeneraleDiUnaRiga() {
     QCOMPARE(Righe(video).size(), 1);
 }
 
-void TestRisolvi::nessunPivotNessunaRiga() {
+void ProvaRisolvi::nessunPivotNessunaRiga() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     FormVideo& video = VersoSoluzione(e, calc, "1", "2", {{"1", "0", "3"}});
@@ -293,5 +294,5 @@ void TestRisolvi::nessunPivotNessunaRiga() {
     QCOMPARE(Righe(video), QStringList());
 }
 
-QTEST_MAIN(TestRisolvi)
+QTEST_MAIN(ProvaRisolvi)
 #include "tst_risolvi.moc"

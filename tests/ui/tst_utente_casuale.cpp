@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A randomized user: from a fixed seed, thousands of clicks and keys on the
 // real widgets, in any order. After each one the program must be alive and
 // what it shows must be what a fresh solve of the table gives.
@@ -540,7 +541,7 @@ void UtenteCasuale::Controlla() {
             QStringLiteral("the forward button after a solve that is not indeterminate"));
 }
 
-class TestUtenteCasuale : public QObject {
+class ProvaUtenteCasuale : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
@@ -579,5 +580,5 @@ class TestUtenteCasuale : public QObject {
     static inline QtMessageHandler precedente_ = nullptr;
 };
 
-QTEST_MAIN(TestUtenteCasuale)
+QTEST_MAIN(ProvaUtenteCasuale)
 #include "tst_utente_casuale.moc"
