@@ -39,7 +39,8 @@ Casella* CasellaTesto(QWidget& finestra, const FormaCasella& forma) {
     // The designed boxes are only a few pixels taller than their text.
     c->setTextMargins(0, 0, 0, 0);
     if (forma.sfondo)
-        Toolkit::Colori(*c, forma.testo.value_or(c->palette().color(QPalette::Text)), *forma.sfondo);
+        Toolkit::Colori(*c, forma.testo.value_or(c->palette().color(QPalette::Text)),
+                        *forma.sfondo);
     else if (forma.testo)
         Toolkit::ColoreTesto(*c, *forma.testo);
     return c;

@@ -17,7 +17,8 @@ namespace {
 // The designs name Windows fonts; on other systems take faces of the same metrics.
 void RegistraSostituti() {
     [[maybe_unused]] static const bool fatto = [] {
-        QFont::insertSubstitutions(Aspetto::NomeSansSerif, {"Liberation Sans", "Arial", "DejaVu Sans"});
+        QFont::insertSubstitutions(Aspetto::NomeSansSerif,
+                                   {"Liberation Sans", "Arial", "DejaVu Sans"});
         QFont::insertSubstitutions(Aspetto::NomeSerif, {"Liberation Serif", "DejaVu Serif"});
         return true;
     }();

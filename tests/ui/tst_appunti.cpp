@@ -109,30 +109,22 @@ void ProvaAppunti::tabella_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<Tavola>("attese");
 
-    QTest::newRow("foglio di calcolo, CR LF") << QStringLiteral("1\t0\t1\t4\r\n0\t1\t-1\t1\r\n")
-                                              << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
-    QTest::newRow("punto e virgola, virgola decimale")
-        << QStringLiteral("2,5;-0,75\n1;+3,25\n") << Tavola{{"2.5", "-0.75"}, {"1", "+3.25"}};
-    QTest::newRow("spazi ripetuti") << QStringLiteral("  1   0  1 4\n0 1 -1 1")
-                                    << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
-    QTest::newRow("spazi, virgola decimale")
-        << QStringLiteral("2,5 -0,75") << Tavola{{"2.5", "-0.75"}};
-    QTest::newRow("tab e punto e virgola insieme")
-        << QStringLiteral("1;2\t3") << Tavola{{"1", "2", "3"}};
-    QTest::newRow("celle vuote con i tab")
-        << QStringLiteral("1\t\t3\n\t5\t") << Tavola{{"1", "", "3"}, {"", "5", ""}};
-    QTest::newRow("spazi attorno alle celle restano")
-        << QStringLiteral("1; 2,5 ;x y") << Tavola{{"1", " 2.5 ", "x y"}};
-    QTest::newRow("riga vuota in mezzo")
-        << QStringLiteral("1 2\n\n3 4") << Tavola{{"1", "2"}, {}, {"3", "4"}};
-    QTest::newRow("solo CR") << QStringLiteral("1\r2\r") << Tavola{{"1"}, {"2"}};
-    QTest::newRow("una cella") << QStringLiteral("7\n") << Tavola{{"7"}};
-    QTest::newRow("vuoto") << QString() << Tavola{};
-    QTest::newRow("solo a capo") << QStringLiteral("\n") << Tavola{{}};
+    // clang-format off
+    QTest::newRow("foglio di calcolo, CR LF")          << QStringLiteral("1\t0\t1\t4\r\n0\t1\t-1\t1\r\n")                << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
+    QTest::newRow("punto e virgola, virgola decimale") << QStringLiteral("2,5;-0,75\n1;+3,25\n")                         << Tavola{{"2.5", "-0.75"}, {"1", "+3.25"}};
+    QTest::newRow("spazi ripetuti")                    << QStringLiteral("  1   0  1 4\n0 1 -1 1")                       << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
+    QTest::newRow("spazi, virgola decimale")           << QStringLiteral("2,5 -0,75")                                    << Tavola{{"2.5", "-0.75"}};
+    QTest::newRow("tab e punto e virgola insieme")     << QStringLiteral("1;2\t3")                                       << Tavola{{"1", "2", "3"}};
+    QTest::newRow("celle vuote con i tab")             << QStringLiteral("1\t\t3\n\t5\t")                                << Tavola{{"1", "", "3"}, {"", "5", ""}};
+    QTest::newRow("spazi attorno alle celle restano")  << QStringLiteral("1; 2,5 ;x y")                                  << Tavola{{"1", " 2.5 ", "x y"}};
+    QTest::newRow("riga vuota in mezzo")               << QStringLiteral("1 2\n\n3 4")                                   << Tavola{{"1", "2"}, {}, {"3", "4"}};
+    QTest::newRow("solo CR")                           << QStringLiteral("1\r2\r")                                       << Tavola{{"1"}, {"2"}};
+    QTest::newRow("una cella")                         << QStringLiteral("7\n")                                          << Tavola{{"7"}};
+    QTest::newRow("vuoto")                             << QString()                                                      << Tavola{};
+    QTest::newRow("solo a capo")                       << QStringLiteral("\n")                                           << Tavola{{}};
     // Only a plain decimal comma changes; whatever else stays for the solve to read.
-    QTest::newRow("altri testi restano")
-        << QStringLiteral("abc\t1.5\t2,5e3\t1.234,5\t,5\t2,\t1,2,3\t-,5")
-        << Tavola{{"abc", "1.5", "2,5e3", "1.234,5", ".5", "2,", "1,2,3", "-.5"}};
+    QTest::newRow("altri testi restano")               << QStringLiteral("abc\t1.5\t2,5e3\t1.234,5\t,5\t2,\t1,2,3\t-,5") << Tavola{{"abc", "1.5", "2,5e3", "1.234,5", ".5", "2,", "1,2,3", "-.5"}};
+    // clang-format on
 }
 
 void ProvaAppunti::tabella() {
@@ -146,10 +138,11 @@ void ProvaAppunti::unisci_data() {
     QTest::addColumn<Tavola>("righe");
     QTest::addColumn<QString>("atteso");
 
-    QTest::newRow("strada") << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << stradaTesto;
-    QTest::newRow("celle vuote") << Tavola{{"", "2.5"}, {"-0.75", ""}}
-                                 << QStringLiteral("\t2.5\n-0.75\t\n");
-    QTest::newRow("una cella") << Tavola{{"7"}} << QStringLiteral("7\n");
+    // clang-format off
+    QTest::newRow("strada")      << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << stradaTesto;
+    QTest::newRow("celle vuote") << Tavola{{"", "2.5"}, {"-0.75", ""}}                  << QStringLiteral("\t2.5\n-0.75\t\n");
+    QTest::newRow("una cella")   << Tavola{{"7"}}                                       << QStringLiteral("7\n");
+    // clang-format on
 }
 
 void ProvaAppunti::unisci() {
@@ -173,40 +166,18 @@ void ProvaAppunti::incolla_data() {
     const QKeyCombination maiuscIns(Qt::ShiftModifier, Qt::Key_Insert);
     const QStringList testata2x3{"      A", "      1", "      2", "      3", "     b"};
 
-    QTest::newRow("strada dalla prima cella")
-        << 2 << 3 << 1 << 1 << ctrlV << stradaTesto
-        << Tavola{testata2x3, {"      1", "1", "0", "1", "4"}, {"      2", "0", "1", "-1", "1"}};
-    QTest::newRow("Maiusc+Ins, foglio italiano")
-        << 2 << 3 << 1 << 1 << maiuscIns << QStringLiteral("2,5;-0,75\r\n")
-        << Tavola{testata2x3,
-                 {"      1", "2.5", "-0.75", "13", "14"},
-                 {"      2", "21", "22", "23", "24"}};
-    QTest::newRow("quello che esce dalla tabella cade")
-        << 2 << 3 << 2 << 3 << ctrlV << QStringLiteral("a b c\nd e f\n")
-        << Tavola{
-               testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "21", "22", "a", "b"}};
-    QTest::newRow("dalla testata in alto a sinistra")
-        << 2 << 3 << 0 << 0 << ctrlV << QStringLiteral("x\ty\n")
-        << Tavola{
-               testata2x3, {"      1", "x", "y", "13", "14"}, {"      2", "21", "22", "23", "24"}};
+    // clang-format off
+    QTest::newRow("strada dalla prima cella")               << 2 << 3 << 1 << 1 << ctrlV     << stradaTesto                      << Tavola{testata2x3, {"      1", "1", "0", "1", "4"}, {"      2", "0", "1", "-1", "1"}};
+    QTest::newRow("Maiusc+Ins, foglio italiano")            << 2 << 3 << 1 << 1 << maiuscIns << QStringLiteral("2,5;-0,75\r\n")  << Tavola{testata2x3, {"      1", "2.5", "-0.75", "13", "14"}, {"      2", "21", "22", "23", "24"}};
+    QTest::newRow("quello che esce dalla tabella cade")     << 2 << 3 << 2 << 3 << ctrlV     << QStringLiteral("a b c\nd e f\n") << Tavola{testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "21", "22", "a", "b"}};
+    QTest::newRow("dalla testata in alto a sinistra")       << 2 << 3 << 0 << 0 << ctrlV     << QStringLiteral("x\ty\n")         << Tavola{testata2x3, {"      1", "x", "y", "13", "14"}, {"      2", "21", "22", "23", "24"}};
     // Where Dati leaves the current cell: the paste goes down into the b column.
-    QTest::newRow("dalla testata di b")
-        << 2 << 3 << 0 << 4 << ctrlV << QStringLiteral("5 6\n7 8\n")
-        << Tavola{
-               testata2x3, {"      1", "11", "12", "13", "5"}, {"      2", "21", "22", "23", "7"}};
-    QTest::newRow("dalla testata di una riga")
-        << 2 << 3 << 2 << 0 << ctrlV << QStringLiteral("9\n")
-        << Tavola{
-               testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "9", "22", "23", "24"}};
-    QTest::newRow("celle vuote svuotano, riga vuota salta")
-        << 2 << 3 << 1 << 1 << ctrlV << QStringLiteral("\t\t\n\n")
-        << Tavola{testata2x3, {"      1", "", "", "", "14"}, {"      2", "21", "22", "23", "24"}};
-    QTest::newRow("appunti vuoti") << 2 << 3 << 1 << 1 << ctrlV << QString()
-                                   << Tavola{testata2x3,
-                                            {"      1", "11", "12", "13", "14"},
-                                            {"      2", "21", "22", "23", "24"}};
-    QTest::newRow("1 x 1") << 1 << 1 << 1 << 1 << ctrlV << QStringLiteral("3 6\n1 1\n")
-                           << Tavola{{"      A", "      1", "     b"}, {"      1", "3", "6"}};
+    QTest::newRow("dalla testata di b")                     << 2 << 3 << 0 << 4 << ctrlV     << QStringLiteral("5 6\n7 8\n")     << Tavola{testata2x3, {"      1", "11", "12", "13", "5"}, {"      2", "21", "22", "23", "7"}};
+    QTest::newRow("dalla testata di una riga")              << 2 << 3 << 2 << 0 << ctrlV     << QStringLiteral("9\n")            << Tavola{testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "9", "22", "23", "24"}};
+    QTest::newRow("celle vuote svuotano, riga vuota salta") << 2 << 3 << 1 << 1 << ctrlV     << QStringLiteral("\t\t\n\n")       << Tavola{testata2x3, {"      1", "", "", "", "14"}, {"      2", "21", "22", "23", "24"}};
+    QTest::newRow("appunti vuoti")                          << 2 << 3 << 1 << 1 << ctrlV     << QString()                        << Tavola{testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "21", "22", "23", "24"}};
+    QTest::newRow("1 x 1")                                  << 1 << 1 << 1 << 1 << ctrlV     << QStringLiteral("3 6\n1 1\n")     << Tavola{{"      A", "      1", "     b"}, {"      1", "3", "6"}};
+    // clang-format on
 }
 
 void ProvaAppunti::incolla() {
@@ -235,9 +206,11 @@ void ProvaAppunti::incolla() {
 
 void ProvaAppunti::senzaTabella_data() {
     QTest::addColumn<QString>("prima");
-    QTest::newRow("prima di Inserisci") << QString();
-    QTest::newRow("dopo un clic su M") << QStringLiteral("clic");
+    // clang-format off
+    QTest::newRow("prima di Inserisci")        << QString();
+    QTest::newRow("dopo un clic su M")         << QStringLiteral("clic");
     QTest::newRow("dopo una misura rifiutata") << QStringLiteral("rifiutata");
+    // clang-format on
 }
 
 void ProvaAppunti::senzaTabella() {
@@ -269,10 +242,10 @@ void ProvaAppunti::copia_data() {
     QTest::addColumn<QKeyCombination>("tasto");
     QTest::addColumn<QString>("atteso");
 
-    QTest::newRow("Ctrl+C") << 2 << 3 << QKeyCombination(Qt::ControlModifier, Qt::Key_C)
-                            << QStringLiteral("11\t12\t13\t14\n21\t22\t23\t24\n");
-    QTest::newRow("Ctrl+Ins") << 1 << 1 << QKeyCombination(Qt::ControlModifier, Qt::Key_Insert)
-                              << QStringLiteral("11\t12\n");
+    // clang-format off
+    QTest::newRow("Ctrl+C")   << 2 << 3 << QKeyCombination(Qt::ControlModifier, Qt::Key_C)      << QStringLiteral("11\t12\t13\t14\n21\t22\t23\t24\n");
+    QTest::newRow("Ctrl+Ins") << 1 << 1 << QKeyCombination(Qt::ControlModifier, Qt::Key_Insert) << QStringLiteral("11\t12\n");
+    // clang-format on
 }
 
 void ProvaAppunti::copia() {

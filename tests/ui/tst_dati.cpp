@@ -46,16 +46,13 @@ void ProvaDati::dimensioneAccettata_data() {
     QTest::addColumn<QString>("n");
     QTest::addColumn<int>("righe");
     QTest::addColumn<int>("colonne");
-    QTest::newRow("2 x 3") << "2"
-                           << "3" << 2 << 3;
-    QTest::newRow("1 x 9") << "1"
-                           << "9" << 1 << 9;
-    QTest::newRow("9 x 1") << "9"
-                           << "1" << 9 << 1;
-    QTest::newRow("letto fin dove e un numero") << "3abc"
-                                                << "2" << 3 << 2;
-    QTest::newRow("con spazi") << " 4 "
-                               << "4" << 4 << 4;
+    // clang-format off
+    QTest::newRow("2 x 3")                      << "2"    << "3" << 2 << 3;
+    QTest::newRow("1 x 9")                      << "1"    << "9" << 1 << 9;
+    QTest::newRow("9 x 1")                      << "9"    << "1" << 9 << 1;
+    QTest::newRow("letto fin dove e un numero") << "3abc" << "2" << 3 << 2;
+    QTest::newRow("con spazi")                  << " 4 "  << "4" << 4 << 4;
+    // clang-format on
 }
 
 void ProvaDati::dimensioneAccettata() {
@@ -99,22 +96,16 @@ void ProvaDati::dimensioneRifiutata_data() {
     QTest::addColumn<QString>("n");
     QTest::addColumn<double>("mLetto");
     QTest::addColumn<double>("nLetto");
-    QTest::newRow("M = 0") << "0"
-                           << "3" << 0.0 << 3.0;
-    QTest::newRow("M = 10") << "10"
-                            << "3" << 10.0 << 3.0;
-    QTest::newRow("M = 2.5") << "2.5"
-                             << "3" << 2.5 << 3.0;
-    QTest::newRow("M vuoto") << ""
-                             << "3" << 0.0 << 3.0;
-    QTest::newRow("M non numerico") << "abc"
-                                    << "3" << 0.0 << 3.0;
-    QTest::newRow("N = 10") << "2"
-                            << "10" << 2.0 << 10.0;
-    QTest::newRow("N negativo") << "2"
-                                << "-1" << 2.0 << -1.0;
-    QTest::newRow("virgola decimale") << "2"
-                                      << "2,5" << 2.0 << 2.0;
+    // clang-format off
+    QTest::newRow("M = 0")            << "0"   << "3"   << 0.0  << 3.0;
+    QTest::newRow("M = 10")           << "10"  << "3"   << 10.0 << 3.0;
+    QTest::newRow("M = 2.5")          << "2.5" << "3"   << 2.5  << 3.0;
+    QTest::newRow("M vuoto")          << ""    << "3"   << 0.0  << 3.0;
+    QTest::newRow("M non numerico")   << "abc" << "3"   << 0.0  << 3.0;
+    QTest::newRow("N = 10")           << "2"   << "10"  << 2.0  << 10.0;
+    QTest::newRow("N negativo")       << "2"   << "-1"  << 2.0  << -1.0;
+    QTest::newRow("virgola decimale") << "2"   << "2,5" << 2.0  << 2.0;
+    // clang-format on
 }
 
 // Message and beep; the size read stays stored, and the grid stays as it was.
@@ -166,8 +157,10 @@ void ProvaDati::dimensioneRifiutata() {
 
 void ProvaDati::clicInUnCampoAzzera_data() {
     QTest::addColumn<QString>("campo");
+    // clang-format off
     QTest::newRow("TxtM") << "TxtM";
     QTest::newRow("TxtN") << "TxtN";
+    // clang-format on
 }
 
 // Everything shown goes, the table shrinks to its header column; the stored
@@ -356,18 +349,14 @@ void ProvaDati::digitareInUnaCella_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("esito");
     const int bs = Qt::Key_Backspace, invio = Qt::Key_Return;
-    QTest::newRow("backspace svuota la cella") << QList<int>{'1', '2', bs, '7'} << "7"
-                                               << "Det(A)=  7";
-    QTest::newRow("invio si accoda") << QList<int>{'5', invio} << "5\r"
-                                     << "Det(A)=  5";
-    QTest::newRow("invio, poi cifre") << QList<int>{'5', invio, '3'} << "5\r3"
-                                      << "Det(A)=  5";
-    QTest::newRow("segno e punto") << QList<int>{'-', '.', '5'} << "-.5"
-                                   << "Det(A)= -.5";
-    QTest::newRow("lettera accentata")
-        << QList<int>{0xe8, '2'} << QStringLiteral("\u00e82") << "Sistema incompatibile";
-    QTest::newRow("canc non cancella") << QList<int>{'4', int(Qt::Key_Delete)} << "4"
-                                       << "Det(A)=  4";
+    // clang-format off
+    QTest::newRow("backspace svuota la cella") << QList<int>{'1', '2', bs, '7'}        << "7"                       << "Det(A)=  7";
+    QTest::newRow("invio si accoda")           << QList<int>{'5', invio}               << "5\r"                     << "Det(A)=  5";
+    QTest::newRow("invio, poi cifre")          << QList<int>{'5', invio, '3'}          << "5\r3"                    << "Det(A)=  5";
+    QTest::newRow("segno e punto")             << QList<int>{'-', '.', '5'}            << "-.5"                     << "Det(A)= -.5";
+    QTest::newRow("lettera accentata")         << QList<int>{0xe8, '2'}                << QStringLiteral("\u00e82") << "Sistema incompatibile";
+    QTest::newRow("canc non cancella")         << QList<int>{'4', int(Qt::Key_Delete)} << "4"                       << "Det(A)=  4";
+    // clang-format on
 }
 
 // Typed into the coefficient of a 1 x 1 system with b = 1, then solved: the

@@ -87,10 +87,12 @@ class ProvaGriglia : public QObject {
 void ProvaGriglia::ridimensionareTieneITesti_data() {
     QTest::addColumn<int>("righe");
     QTest::addColumn<int>("colonne");
-    QTest::newRow("piu piccola") << 2 << 2;
-    QTest::newRow("piu grande") << 6 << 7;
-    QTest::newRow("meno righe, piu colonne") << 1 << 8;
+    // clang-format off
+    QTest::newRow("piu piccola")                << 2 << 2;
+    QTest::newRow("piu grande")                 << 6 << 7;
+    QTest::newRow("meno righe, piu colonne")    << 1 << 8;
     QTest::newRow("la sola colonna di testata") << 2 << 1;
+    // clang-format on
 }
 
 void ProvaGriglia::ridimensionareTieneITesti() {
@@ -150,11 +152,13 @@ void ProvaGriglia::testateIndirizzabiliEColorate() {
 void ProvaGriglia::fuoriDallaGrigliaRifiutato_data() {
     QTest::addColumn<bool>("riga");
     QTest::addColumn<int>("valore");
-    QTest::newRow("riga = Rows") << true << 3;
-    QTest::newRow("riga lontana") << true << 12;
-    QTest::newRow("riga negativa") << true << -1;
-    QTest::newRow("colonna = Cols") << false << 4;
+    // clang-format off
+    QTest::newRow("riga = Rows")      << true  << 3;
+    QTest::newRow("riga lontana")     << true  << 12;
+    QTest::newRow("riga negativa")    << true  << -1;
+    QTest::newRow("colonna = Cols")   << false << 4;
     QTest::newRow("colonna negativa") << false << -1;
+    // clang-format on
 }
 
 void ProvaGriglia::fuoriDallaGrigliaRifiutato() {
@@ -197,9 +201,11 @@ void ProvaGriglia::clicDopoSetRowSetColVince_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<int>("riga");
     QTest::addColumn<int>("colonna");
-    QTest::newRow("altra cella") << "" << 2 << 3;
-    QTest::newRow("la stessa cella") << "" << 1 << 1;
+    // clang-format off
+    QTest::newRow("altra cella")                          << ""               << 2 << 3;
+    QTest::newRow("la stessa cella")                      << ""               << 1 << 1;
     QTest::newRow("dopo un testo che allarga la colonna") << QString(40, 'x') << 3 << 2;
+    // clang-format on
 }
 
 // The handler's moves and the user's click come in one event-loop turn.
@@ -231,16 +237,16 @@ void ProvaGriglia::tastiSollevanoKeyPress_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QList<int>>("codici");
     QTest::addColumn<int>("righeSpostate");
-    QTest::newRow("cifra") << int(Qt::Key_7) << "7" << QList<int>{'7'} << 0;
-    QTest::newRow("lettera accentata")
-        << int(Qt::Key_unknown) << QStringLiteral("\u00e8") << QList<int>{0xe8} << 0;
-    QTest::newRow("fuori dal piano di base")
-        << int(Qt::Key_unknown) << QStringLiteral("\U0001D465") << QList<int>{0xD835, 0xDC65} << 0;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "" << QList<int>{8} << 0;
-    QTest::newRow("invio") << int(Qt::Key_Return) << "\r" << QList<int>{13} << 0;
-    QTest::newRow("invio del tastierino") << int(Qt::Key_Enter) << "\r" << QList<int>{13} << 0;
-    QTest::newRow("canc") << int(Qt::Key_Delete) << "" << QList<int>{} << 0;
-    QTest::newRow("freccia in giu") << int(Qt::Key_Down) << "" << QList<int>{} << 1;
+    // clang-format off
+    QTest::newRow("cifra")                   << int(Qt::Key_7)         << "7"                          << QList<int>{'7'}            << 0;
+    QTest::newRow("lettera accentata")       << int(Qt::Key_unknown)   << QStringLiteral("\u00e8")     << QList<int>{0xe8}           << 0;
+    QTest::newRow("fuori dal piano di base") << int(Qt::Key_unknown)   << QStringLiteral("\U0001D465") << QList<int>{0xD835, 0xDC65} << 0;
+    QTest::newRow("backspace")               << int(Qt::Key_Backspace) << ""                           << QList<int>{8}              << 0;
+    QTest::newRow("invio")                   << int(Qt::Key_Return)    << "\r"                         << QList<int>{13}             << 0;
+    QTest::newRow("invio del tastierino")    << int(Qt::Key_Enter)     << "\r"                         << QList<int>{13}             << 0;
+    QTest::newRow("canc")                    << int(Qt::Key_Delete)    << ""                           << QList<int>{}               << 0;
+    QTest::newRow("freccia in giu")          << int(Qt::Key_Down)      << ""                           << QList<int>{}               << 1;
+    // clang-format on
 }
 
 void ProvaGriglia::tastiSollevanoKeyPress() {

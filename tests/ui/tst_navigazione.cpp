@@ -110,9 +110,11 @@ void ProvaNavigazione::fineTerminaLEsecuzione() {
 void ProvaNavigazione::chiusuraDallaCornice_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<bool>("fine");
+    // clang-format off
     QTest::newRow("FormIntro") << "FormIntro" << true;
-    QTest::newRow("FormCalc") << "FormCalc" << false;
+    QTest::newRow("FormCalc")  << "FormCalc"  << false;
     QTest::newRow("FormVideo") << "FormVideo" << false;
+    // clang-format on
 }
 
 // Closing FormIntro ends the run; the others only hide, keeping their contents.

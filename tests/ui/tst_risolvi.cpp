@@ -17,8 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 
-using Righe_ = std::vector<QStringList>;
-Q_DECLARE_METATYPE(Righe_)
+using RigheDati = std::vector<QStringList>;
+Q_DECLARE_METATYPE(RigheDati)
 
 namespace {
 
@@ -120,32 +120,16 @@ void ProvaRisolvi::ilPercorsoDiUnUso() {
 void ProvaRisolvi::esiti_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("n");
-    QTest::addColumn<Righe_>("righe");
+    QTest::addColumn<RigheDati>("righe");
     QTest::addColumn<Risultati>("atteso");
-    QTest::newRow("quadrato, rango pieno, righe dei pivot scambiate")
-        << "2"
-        << "2" << Righe_{{"0", "1", "1"}, {"1", "0", "2"}}
-        << Risultati{"Rango(A)=  2", "Det(A)= -1", {"   X", "  2", "  1"}, false};
-    QTest::newRow("quadrato, valori arrotondati")
-        << "2"
-        << "2" << Righe_{{"3", "0", "2"}, {"0", "1.5", "-1"}}
-        << Risultati{"Rango(A)=  2", "Det(A)=  4.5", {"   X", "  .6667", " -.6667"}, false};
-    QTest::newRow("piu equazioni che incognite")
-        << "3"
-        << "2" << Righe_{{"1", "0", "1"}, {"0", "1", "2"}, {"1", "1", "3"}}
-        << Risultati{"Rango(A)=  2", "Sistema determinato", {"   X", "  1", "  2"}, false};
-    QTest::newRow("compatibile, rango sotto N")
-        << "2"
-        << "2" << Righe_{{"1", "1", "2"}, {"2", "2", "4"}}
-        << Risultati{"Rango(A)=  1", "Sistema indeterminato", {}, true};
-    QTest::newRow("incompatibile")
-        << "3"
-        << "2" << Righe_{{"1", "1", "1"}, {"1", "1", "2"}, {"1", "-1", "0"}}
-        << Risultati{"Rango(A)=  1", "Sistema incompatibile", {}, false};
-    QTest::newRow("incompatibile senza pivot")
-        << "1"
-        << "1" << Righe_{{"0", "5"}}
-        << Risultati{"Rango(A)=  0", "Sistema incompatibile", {}, false};
+    // clang-format off
+    QTest::newRow("quadrato, rango pieno, righe dei pivot scambiate") << "2" << "2" << RigheDati{{"0", "1", "1"}, {"1", "0", "2"}}                   << Risultati{"Rango(A)=  2", "Det(A)= -1", {"   X", "  2", "  1"}, false};
+    QTest::newRow("quadrato, valori arrotondati")                     << "2" << "2" << RigheDati{{"3", "0", "2"}, {"0", "1.5", "-1"}}                << Risultati{"Rango(A)=  2", "Det(A)=  4.5", {"   X", "  .6667", " -.6667"}, false};
+    QTest::newRow("piu equazioni che incognite")                      << "3" << "2" << RigheDati{{"1", "0", "1"}, {"0", "1", "2"}, {"1", "1", "3"}}  << Risultati{"Rango(A)=  2", "Sistema determinato", {"   X", "  1", "  2"}, false};
+    QTest::newRow("compatibile, rango sotto N")                       << "2" << "2" << RigheDati{{"1", "1", "2"}, {"2", "2", "4"}}                   << Risultati{"Rango(A)=  1", "Sistema indeterminato", {}, true};
+    QTest::newRow("incompatibile")                                    << "3" << "2" << RigheDati{{"1", "1", "1"}, {"1", "1", "2"}, {"1", "-1", "0"}} << Risultati{"Rango(A)=  1", "Sistema incompatibile", {}, false};
+    QTest::newRow("incompatibile senza pivot")                        << "1" << "1" << RigheDati{{"0", "5"}}                                         << Risultati{"Rango(A)=  0", "Sistema incompatibile", {}, false};
+    // clang-format on
 }
 
 // Each outcome as the user sees it; a second press shows the same, and the
@@ -153,7 +137,7 @@ void ProvaRisolvi::esiti_data() {
 void ProvaRisolvi::esiti() {
     QFETCH(QString, m);
     QFETCH(QString, n);
-    QFETCH(Righe_, righe);
+    QFETCH(RigheDati, righe);
     QFETCH(Risultati, atteso);
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
@@ -209,14 +193,12 @@ void ProvaRisolvi::risolviDopoUnaDimensioneVuota() {
 void ProvaRisolvi::errori_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("cella");
-    QTest::newRow("numero troppo grande") << "2"
-                                          << "1e400";
-    QTest::newRow("numero che l'arrotondamento non regge") << "2"
-                                                           << "1e305";
-    QTest::newRow("M = 12 dopo una tabella 2 x 2") << "12"
-                                                   << "1";
-    QTest::newRow("M = 2.5 dopo una tabella 2 x 2") << "2.5"
-                                                    << "1";
+    // clang-format off
+    QTest::newRow("numero troppo grande")                  << "2"   << "1e400";
+    QTest::newRow("numero che l'arrotondamento non regge") << "2"   << "1e305";
+    QTest::newRow("M = 12 dopo una tabella 2 x 2")         << "12"  << "1";
+    QTest::newRow("M = 2.5 dopo una tabella 2 x 2")        << "2.5" << "1";
+    // clang-format on
 }
 
 // What the core refuses to solve: its text in the message box, with the beep;
@@ -227,7 +209,7 @@ void ProvaRisolvi::errori() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "2", "2");
-    const Righe_ righe{{cella, "0", "1"}, {"0", "1", "1"}};
+    const RigheDati righe{{cella, "0", "1"}, {"0", "1", "1"}};
     Riempi(calc, righe);
     if (m != "2") {
         Tab(true); // from the grid, no click: the table stays

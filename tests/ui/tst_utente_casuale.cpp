@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableView>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include <array>
@@ -559,12 +559,13 @@ class ProvaUtenteCasuale : public QObject {
         const QByteArray seme = qgetenv("ROBUSTEZZA_SEME");
         const QByteArray azioni = qgetenv("ROBUSTEZZA_AZIONI");
         if (!seme.isEmpty()) {
-            QTest::newRow("replay")
-                << std::uint32_t(seme.toULong()) << (azioni.isEmpty() ? 2000 : azioni.toInt());
+            // clang-format off
+            QTest::newRow("ripresa") << std::uint32_t(seme.toULong()) << (azioni.isEmpty() ? 2000 : azioni.toInt());
+            // clang-format on
             return;
         }
         for (std::uint32_t s : {20240611u, 7u, 1234567u})
-            QTest::addRow("seed %u", s) << s << 1500;
+            QTest::addRow("seme %u", s) << s << 1500;
     }
 
     void azioniCasuali() {
