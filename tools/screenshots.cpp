@@ -50,7 +50,7 @@ void Risolvi(FormCalc& calc, const QString& m, const QString& n,
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication applicazione(argc, argv);
     cartella = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     if (!cartella.mkpath(".")) return 1;
 

@@ -3,15 +3,15 @@
 
 #include <QMouseEvent>
 
-void Casella::mousePressEvent(QMouseEvent* event) {
-    QLineEdit::mousePressEvent(event);
-    premuta_ = event->button() == Qt::LeftButton;
+void Casella::mousePressEvent(QMouseEvent* evento) {
+    QLineEdit::mousePressEvent(evento);
+    premuta_ = evento->button() == Qt::LeftButton;
 }
 
-void Casella::mouseReleaseEvent(QMouseEvent* event) {
-    QLineEdit::mouseReleaseEvent(event);
-    const bool click = premuta_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) premuta_ = false;
-    if (click) emit Click();
+void Casella::mouseReleaseEvent(QMouseEvent* evento) {
+    QLineEdit::mouseReleaseEvent(evento);
+    const bool clic = premuta_ && evento->button() == Qt::LeftButton &&
+                      rect().contains(evento->position().toPoint());
+    if (evento->button() == Qt::LeftButton) premuta_ = false;
+    if (clic) emit Click();
 }

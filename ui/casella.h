@@ -16,8 +16,8 @@ class Casella : public QLineEdit {
     void Click();
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
 
   private:
     bool premuta_ = false; // the left button went down inside

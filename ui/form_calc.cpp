@@ -274,8 +274,8 @@ void FormCalc::Segnala(const QString& messaggio) {
 }
 
 // Closing by the frame only hides the window, as going back does.
-void FormCalc::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FormCalc::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
     programma_.NascondiCalc();
     programma_.FinestraChiusa();
 }

@@ -93,7 +93,7 @@ void FormIntro::paintEvent(QPaintEvent*) {
 }
 
 // Closing the opening window ends the run, as FINE does.
-void FormIntro::closeEvent(QCloseEvent* event) {
-    event->accept();
+void FormIntro::closeEvent(QCloseEvent* evento) {
+    evento->accept();
     programma_.FineEsecuzione();
 }

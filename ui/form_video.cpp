@@ -71,8 +71,8 @@ void FormVideo::Indietro_Click() {
 }
 
 // Closing by the frame only hides the window; what it printed stays.
-void FormVideo::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FormVideo::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
     programma_.NascondiVideo();
     programma_.FinestraChiusa();
 }

@@ -29,8 +29,8 @@ int Twips(int twips) {
     return static_cast<int>(std::lround(twips / 15.0));
 }
 
-QRect Rettangolo(int left, int top, int width, int height) {
-    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+QRect Rettangolo(int sinistra, int alto, int larghezza, int altezza) {
+    return {Twips(sinistra), Twips(alto), Twips(larghezza), Twips(altezza)};
 }
 
 QColor Colore(int r, int g, int b) {

@@ -15,7 +15,7 @@ namespace Toolkit {
 
 // 15 twips make one pixel at 96 dots per inch; Qt scales further on dense screens.
 int Twips(int twips);
-QRect Rettangolo(int left, int top, int width, int height); // all in twips
+QRect Rettangolo(int sinistra, int alto, int larghezza, int altezza); // all in twips
 
 QColor Colore(int r, int g, int b);
 QFont Carattere(const QString& nome, double punti, bool grassetto = false, bool corsivo = false);
