@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program's icon into an icon theme's folders, drawn by the same
 // code as the windows' icon: SIZExSIZE/apps/NAME.png for each size given and
 // scalable/apps/NAME.svg.
@@ -45,7 +46,7 @@ bool ScriviSvg(const QString& cartella, const QString& nome) {
 int main(int argc, char* argv[]) {
     // A build step: no display is needed, nor wanted.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QGuiApplication applicazione(argc, argv);
     const QStringList argomenti = QGuiApplication::arguments();
     if (argomenti.size() < 4) {
         std::fputs("uso: sistemi-lineari-icona CARTELLA NOME LATO...\n", stderr);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang in build-fuzz and runs each from the
 # seeds in fuzz/corpus. A crash, a sanitizer report or a broken property fails
 # the run; the input is kept in build-fuzz/artifacts and replays with:
@@ -12,42 +13,42 @@
 # them too) and rereading its own output corpus while it runs (-reload=0).
 # FUZZ_SEED=0 FUZZ_RUNS=-1 explores afresh for FUZZ_SECONDS.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-fuzz"
-seconds="${FUZZ_SECONDS:-120}"
-seed="${FUZZ_SEED:-20261212}"
+radice="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cartella="$radice/build-fuzz"
+secondi="${FUZZ_SECONDS:-120}"
+seme="${FUZZ_SEED:-20261212}"
 
 # The number target also runs under an Italian locale when it can be made.
-bash "$root/tests/core/crea_locale_italiano.sh" >/dev/null 2>&1 || true
+bash "$radice/tests/aiuti/crea_locale_italiano.sh" >/dev/null 2>&1 || true
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S "$radice" -B "$cartella" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSISTEMI_FUZZ=ON -DSISTEMI_SANITIZE=ON -DSISTEMI_BUILD_UI=OFF -DSISTEMI_BUILD_TESTS=OFF
-cmake --build "$build" -j"$(nproc)" --target fuzz_numero fuzz_calcola_esito fuzz_esatto
-source "$root/scripts/sanitizer-env.sh"
+cmake --build "$cartella" -j"$(nproc)" --target fuzz_numero fuzz_calcola_esito fuzz_esatto
+source "$radice/scripts/sanitizer-env.sh"
 
-mkdir -p "$build/artifacts"
-passed=0
-failed=0
-for target in numero:1500000 calcola_esito:250000 esatto:150000; do
-  name="${target%%:*}"
-  runs="${FUZZ_RUNS:-${target##*:}}"
+mkdir -p "$cartella/artifacts"
+riusciti=0
+falliti=0
+for bersaglio in numero:1500000 calcola_esito:250000 esatto:150000; do
+  nome="${bersaglio%%:*}"
+  prove="${FUZZ_RUNS:-${bersaglio##*:}}"
   # New inputs go to a scratch corpus, emptied first so every run starts alike;
   # the committed seeds stay as they are.
-  work="$build/corpus/$name"
-  rm -rf "$work"
-  mkdir -p "$work"
-  echo "== fuzz_$name: $runs inputs from seed $seed, at most ${seconds}s"
-  if ! setarch "$(uname -m)" -R "$build/fuzz/fuzz_$name" -runs="$runs" -reload=0 \
-    -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=2048 -max_len=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" "$work" "$root/fuzz/corpus/$name" \
-    2>"$build/fuzz_$name.log"; then
-    tail -n 60 "$build/fuzz_$name.log"
-    echo "fuzz_$name FAILED; replay: $build/fuzz/fuzz_$name $build/artifacts/$name-*"
-    failed=$((failed + 1))
+  lavoro="$cartella/corpus/$nome"
+  rm -rf "$lavoro"
+  mkdir -p "$lavoro"
+  echo "== fuzz_$nome: $prove inputs from seed $seme, at most ${secondi}s"
+  if ! setarch "$(uname -m)" -R "$cartella/fuzz/fuzz_$nome" -runs="$prove" -reload=0 \
+    -max_total_time="$secondi" -seed="$seme" -timeout=10 -rss_limit_mb=2048 -max_len=2048 \
+    -print_final_stats=1 -artifact_prefix="$cartella/artifacts/$nome-" "$lavoro" "$radice/fuzz/corpus/$nome" \
+    2>"$cartella/fuzz_$nome.log"; then
+    tail -n 60 "$cartella/fuzz_$nome.log"
+    echo "fuzz_$nome FAILED; replay: $cartella/fuzz/fuzz_$nome $cartella/artifacts/$nome-*"
+    falliti=$((falliti + 1))
   else
-    grep -E '^(Done|stat::peak_rss_mb)' "$build/fuzz_$name.log" || true
-    passed=$((passed + 1))
+    grep -E '^(Done|stat::peak_rss_mb)' "$cartella/fuzz_$nome.log" || true
+    riusciti=$((riusciti + 1))
   fi
 done
-echo "fuzz: $passed passed, $failed failed"
-((failed == 0))
+echo "fuzz: $riusciti passed, $falliti failed"
+((falliti == 0))

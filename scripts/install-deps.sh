@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that the build and the tests need, when missing,
 # with any further packages named on the command line.
 set -euo pipefail
 
-packages=(
+pacchetti=(
   g++ cmake make
   libgmp-dev
   qt6-base-dev libgl-dev
@@ -11,21 +12,21 @@ packages=(
   locales
   qt6-svg-dev dpkg-dev file desktop-file-utils appstream
   xvfb at-spi2-core python3-pyatspi dbus-daemon
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   "$@"
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+mancanti=()
+for pacchetto in "${pacchetti[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pacchetto" 2>/dev/null | grep -q "install ok installed"; then
+    mancanti+=("$pacchetto")
   fi
 done
 
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ((${#mancanti[@]})); then
+  echo "Installing: ${mancanti[*]}"
+  come_root=""
+  if [[ $(id -u) -ne 0 ]]; then come_root="sudo"; fi
+  $come_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $come_root apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
 fi

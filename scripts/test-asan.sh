@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything with AddressSanitizer and UBSan in build-asan and runs the
 # whole test suite there. Any sanitizer report ends its process, so it fails.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSISTEMI_SANITIZE=ON
-cmake --build "$root/build-asan" -j"$(nproc)"
-source "$root/scripts/sanitizer-env.sh"
-ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
+radice="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cmake -S "$radice" -B "$radice/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSISTEMI_SANITIZE=ON
+cmake --build "$radice/build-asan" -j"$(nproc)"
+source "$radice/scripts/sanitizer-env.sh"
+ctest --test-dir "$radice/build-asan" --output-on-failure -j"$(nproc)"

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite; then the same suite under
-# AddressSanitizer and UBSan (build-asan), and the fuzz targets (build-fuzz).
+# SPDX-License-Identifier: MIT
+# Checks the format of every C++ source, builds everything and runs the whole
+# test suite; then the same suite under AddressSanitizer and UBSan
+# (build-asan), and the fuzz targets (build-fuzz).
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j"$(nproc)"
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
-bash "$root/scripts/test-asan.sh"
-bash "$root/scripts/fuzz.sh"
+radice="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$radice/scripts/install-deps.sh"
+
+# A format slip fails here, before minutes of building.
+mapfile -d '' sorgenti < <(find "$radice" \( -path "$radice/build*" -o -path "$radice/.git" \) -prune \
+  -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
+clang-format --dry-run -Werror "${sorgenti[@]}"
+
+cmake -S "$radice" -B "$radice/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$radice/build" -j"$(nproc)"
+ctest --test-dir "$radice/build" --output-on-failure -j"$(nproc)"
+bash "$radice/scripts/test-asan.sh"
+bash "$radice/scripts/fuzz.sh"

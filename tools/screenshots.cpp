@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Drives the program's windows offscreen, as a user would, and saves a
 // picture of each window at start and of FormCalc after each outcome.
 // Usage: screenshots [folder]   (default: docs)
+#include "aiuti.h"
+
 #include "ui/casella.h"
 #include "ui/form_calc.h"
 #include "ui/form_intro.h"
@@ -35,40 +38,19 @@ void Salva(QWidget& finestra, const char* nome) {
     std::printf("%s\n", qPrintable(file));
 }
 
-void Digita(QWidget* w, const QString& testo) {
-    for (const QChar c : testo)
-        QTest::keyClick(w, c.toLatin1());
-}
-
-void Sostituisci(QWidget* casella, const QString& testo) {
-    QTest::mouseClick(casella, Qt::LeftButton);
-    QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(casella, Qt::Key_Backspace);
-    Digita(casella, testo);
-}
-
 // A size, the rows typed cell by cell, then Risolvi.
 void Risolvi(FormCalc& calc, const QString& m, const QString& n,
              const std::vector<QStringList>& righe) {
-    Sostituisci(calc.TxtM, m);
-    Sostituisci(calc.TxtN, n);
-    QTest::mouseClick(calc.Dati, Qt::LeftButton);
-    for (std::size_t i = 0; i < righe.size(); ++i)
-        for (int j = 0; j < righe[i].size(); ++j) {
-            const QModelIndex cella = calc.Matrice->model()->index(int(i) + 1, j + 1);
-            calc.Matrice->scrollTo(cella);
-            QTest::mouseClick(calc.Matrice->viewport(), Qt::LeftButton, {},
-                              calc.Matrice->visualRect(cella).center());
-            Digita(calc.Matrice, righe[i][j]);
-        }
-    QTest::mouseClick(calc.Risolvi, Qt::LeftButton);
+    Dimensioni(calc, m, n);
+    Riempi(calc, righe);
+    Clicca(calc.Risolvi);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication applicazione(argc, argv);
     cartella = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     if (!cartella.mkpath(".")) return 1;
 
@@ -94,8 +76,9 @@ int main(int argc, char* argv[]) {
     Salva(calc, "calc_indeterminato");
     Risolvi(calc, "2", "2", {{"1", "1", "1"}, {"2", "2", "3"}});
     Salva(calc, "calc_incompatibile");
+    Clicca(calc.TxtM);
     Sostituisci(calc.TxtM, "12");
-    QTest::mouseClick(calc.Dati, Qt::LeftButton);
+    Clicca(calc.Dati);
     Salva(calc, "calc_dimensione_rifiutata");
     Risolvi(calc, "2", "2", {{"1e400", "1", "1"}, {"1", "1", "2"}});
     Salva(calc, "calc_numeri_troppo_grandi");

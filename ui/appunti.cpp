@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/appunti.h"
 
 #include "ui/griglia.h"

@@ -1,6 +1,17 @@
+// SPDX-License-Identifier: MIT
 #include "ui/casella.h"
 
-void Casella::mousePressEvent(QMouseEvent* event) {
-    QLineEdit::mousePressEvent(event);
-    emit Click();
+#include <QMouseEvent>
+
+void Casella::mousePressEvent(QMouseEvent* evento) {
+    QLineEdit::mousePressEvent(evento);
+    premuta_ = evento->button() == Qt::LeftButton;
+}
+
+void Casella::mouseReleaseEvent(QMouseEvent* evento) {
+    QLineEdit::mouseReleaseEvent(evento);
+    const bool clic = premuta_ && evento->button() == Qt::LeftButton &&
+                      rect().contains(evento->position().toPoint());
+    if (evento->button() == Qt::LeftButton) premuta_ = false;
+    if (clic) emit Click();
 }

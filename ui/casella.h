@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QLineEdit>
 
-// A text box that tells when the user clicks into it; reaching it with the
-// keyboard is no click.
+// A text box that tells when the user clicks into it: the left button pressed
+// and released inside, as a click is everywhere on the desktop. Reaching it
+// with the keyboard is no click, and neither is the right button (its menu
+// pastes a size) or the middle one (which pastes the selection).
 class Casella : public QLineEdit {
     Q_OBJECT
   public:
@@ -13,5 +16,9 @@ class Casella : public QLineEdit {
     void Click();
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+
+  private:
+    bool premuta_ = false; // the left button went down inside
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/celle.h"
 
 #include <algorithm>
@@ -19,14 +20,14 @@ bool Celle::Testata(int riga, int colonna) const {
     return riga < righeTestata_ || colonna < colonneTestata_;
 }
 
-QVariant Celle::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    const bool testata = Testata(index.row(), index.column());
-    const Segno* segno = TrovaSegno(index.row(), index.column());
-    switch (role) {
+QVariant Celle::data(const QModelIndex& indice, int ruolo) const {
+    if (!indice.isValid()) return {};
+    const bool testata = Testata(indice.row(), indice.column());
+    const Segno* segno = TrovaSegno(indice.row(), indice.column());
+    switch (ruolo) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return Testo(index.row(), index.column());
+        return Testo(indice.row(), indice.column());
     case Qt::ForegroundRole:
         return testata ? colori_.testoTestata : colori_.testoDati;
     case Qt::BackgroundRole:
@@ -42,8 +43,8 @@ QVariant Celle::data(const QModelIndex& index, int role) const {
     }
 }
 
-Qt::ItemFlags Celle::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+Qt::ItemFlags Celle::flags(const QModelIndex& indice) const {
+    return indice.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
 void Celle::Dimensiona(int righe, int colonne) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QAbstractTableModel>
@@ -24,8 +25,8 @@ class Celle : public QAbstractTableModel {
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant data(const QModelIndex& indice, int ruolo) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
 
     // Cells that remain keep their texts; new cells are empty.
     void Dimensiona(int righe, int colonne);

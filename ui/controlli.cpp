@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controlli.h"
 
 #include "ui/casella.h"
@@ -19,52 +20,51 @@ template <class Controllo> void Piazza(Controllo& c, const char* nome, const QRe
 
 } // namespace
 
-QLabel* Etichetta(QWidget& finestra, const char* nome, const QString& testo, const QRect& posto,
-                  const QColor& testoColore, const QColor& sfondo, const QFont& font,
-                  Qt::Alignment allineamento) {
-    auto* e = new QLabel(testo, &finestra);
-    Piazza(*e, nome, posto);
-    e->setFont(font);
-    e->setAlignment(allineamento);
-    e->setAccessibleName(testo);
-    Toolkit::Colori(*e, testoColore, sfondo);
+QLabel* Etichetta(QWidget& finestra, const FormaEtichetta& forma) {
+    auto* e = new QLabel(forma.scritta, &finestra);
+    Piazza(*e, forma.nome, forma.posto);
+    e->setFont(forma.font);
+    e->setAlignment(forma.allineamento);
+    e->setAccessibleName(forma.scritta);
+    Toolkit::Colori(*e, forma.testo, forma.sfondo);
     return e;
 }
 
-Casella* CasellaTesto(QWidget& finestra, const char* nome, const QString& accessibleName,
-                      const QRect& posto, const QFont& font, bool solaLettura) {
+Casella* CasellaTesto(QWidget& finestra, const FormaCasella& forma) {
     auto* c = new Casella(&finestra);
-    Piazza(*c, nome, posto);
-    c->setFont(font);
-    c->setReadOnly(solaLettura);
-    c->setAccessibleName(accessibleName);
+    Piazza(*c, forma.nome, forma.posto);
+    c->setFont(forma.font);
+    c->setReadOnly(forma.solaLettura);
+    c->setAccessibleName(forma.descrizione);
     // The designed boxes are only a few pixels taller than their text.
     c->setTextMargins(0, 0, 0, 0);
+    if (forma.sfondo)
+        Toolkit::Colori(*c, forma.testo.value_or(c->palette().color(QPalette::Text)),
+                        *forma.sfondo);
+    else if (forma.testo)
+        Toolkit::ColoreTesto(*c, *forma.testo);
     return c;
 }
 
-QPushButton* Pulsante(QWidget& finestra, const char* nome, const QString& testo, const QRect& posto,
-                      const QColor& faccia, const QFont& font) {
-    auto* p = new QPushButton(testo, &finestra);
-    Piazza(*p, nome, posto);
-    p->setFont(font);
-    Stile::FacciaPulsante(*p, faccia);
-    p->setAccessibleName(testo);
+QPushButton* Pulsante(QWidget& finestra, const FormaPulsante& forma) {
+    auto* p = new QPushButton(forma.scritta, &finestra);
+    Piazza(*p, forma.nome, forma.posto);
+    p->setFont(forma.font);
+    Stile::FacciaPulsante(*p, forma.faccia);
+    p->setAccessibleName(forma.scritta);
     return p;
 }
 
-QToolButton* PulsanteFigura(QWidget& finestra, const char* nome, const QString& testo,
-                            const QRect& posto, const QColor& faccia, const QFont& font,
-                            const QPixmap& figura, int latoFigura) {
+QToolButton* PulsanteFigura(QWidget& finestra, const FormaPulsante& forma) {
     auto* p = new QToolButton(&finestra);
-    Piazza(*p, nome, posto);
-    p->setText(testo);
-    p->setIcon(QIcon(figura));
-    p->setIconSize(QSize(latoFigura, latoFigura));
+    Piazza(*p, forma.nome, forma.posto);
+    p->setText(forma.scritta);
+    p->setIcon(QIcon(forma.figura));
+    p->setIconSize(QSize(forma.latoFigura, forma.latoFigura));
     p->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    p->setFont(font);
-    Stile::FacciaPulsante(*p, faccia);
-    p->setAccessibleName(testo);
+    p->setFont(forma.font);
+    Stile::FacciaPulsante(*p, forma.faccia);
+    p->setAccessibleName(forma.scritta);
     p->setFocusPolicy(Qt::StrongFocus);
     return p;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QColor>
@@ -6,30 +7,54 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class Casella;
 class QLabel;
 class QPushButton;
 class QToolButton;
 class QWidget;
 
-// The designed controls of a window: name, caption, place (in pixels),
-// colours and font. Each is created as a child of its window.
+// The designed controls of a window, each described by its named fields
+// (place in pixels) and created as a child of its window.
 namespace Controlli {
 
-QLabel* Etichetta(QWidget& finestra, const char* nome, const QString& testo, const QRect& posto,
-                  const QColor& testoColore, const QColor& sfondo, const QFont& font,
-                  Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignTop);
+struct FormaEtichetta {
+    const char* nome = "";
+    QString scritta{};
+    QRect posto{};
+    QFont font{};
+    QColor testo{};
+    QColor sfondo{};
+    Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignTop;
+};
+QLabel* Etichetta(QWidget& finestra, const FormaEtichetta& forma);
 
-// Empty at start; accessibleName says what it holds.
-Casella* CasellaTesto(QWidget& finestra, const char* nome, const QString& accessibleName,
-                      const QRect& posto, const QFont& font, bool solaLettura);
+// Empty at start; the description (its accessible name) says what it holds.
+// Without colours it keeps the palette's.
+struct FormaCasella {
+    const char* nome = "";
+    QString descrizione{};
+    QRect posto{};
+    QFont font{};
+    bool solaLettura = false;
+    std::optional<QColor> testo{};
+    std::optional<QColor> sfondo{};
+};
+Casella* CasellaTesto(QWidget& finestra, const FormaCasella& forma);
 
-QPushButton* Pulsante(QWidget& finestra, const char* nome, const QString& testo, const QRect& posto,
-                      const QColor& faccia, const QFont& font);
-
-// Caption under a small picture.
-QToolButton* PulsanteFigura(QWidget& finestra, const char* nome, const QString& testo,
-                            const QRect& posto, const QColor& faccia, const QFont& font,
-                            const QPixmap& figura, int latoFigura);
+// A button's text is black or white, whichever shows on its face. With a
+// figure, the caption goes under it.
+struct FormaPulsante {
+    const char* nome = "";
+    QString scritta{};
+    QRect posto{};
+    QFont font{};
+    QColor faccia{};
+    QPixmap figura{};
+    int latoFigura = 0;
+};
+QPushButton* Pulsante(QWidget& finestra, const FormaPulsante& forma);
+QToolButton* PulsanteFigura(QWidget& finestra, const FormaPulsante& forma);
 
 } // namespace Controlli

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "ui/disegni.h"
+
+#include "ui/aspetto.h"
 
 #include <QIconEngine>
 #include <QImage>
@@ -128,7 +131,7 @@ void DisegnaIcona(QPainter& p, double lato) {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(lato / 64.0, lato / 64.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 192));
+    p.setBrush(Aspetto::BluScuro);
     p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
     Matrice(p, QRectF(11, 13, 42, 38), 3, 4, QColor(192, 255, 255), QColor(255, 255, 128), 4);
     p.restore();
@@ -207,7 +210,7 @@ QPixmap FiguraIndietro(int lato) {
 }
 
 void SfondoIntro(QPainter& p, const QRect& area) {
-    const QColor fondo(0, 0, 192);
+    const QColor fondo = Aspetto::BluScuro;
     p.fillRect(area, fondo);
     // Faint lines of one pixel between two pixel columns (rows), as antialiased
     // lines on whole coordinates come out, drawn as filled rectangles: much

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "ui/finestra.h"
 
+#include "ui/aspetto.h"
 #include "ui/disegni.h"
 #include "ui/toolkit.h"
 
@@ -8,7 +10,7 @@
 Finestra::Finestra(const QColor& sfondo, int larghezzaTwips, int altezzaTwips)
     : QWidget(nullptr), sfondo_(sfondo) {
     setWindowIcon(Disegni::IconaProgramma());
-    const QFont font = Toolkit::Carattere("MS Sans Serif", 8.25);
+    const QFont font = Aspetto::SansSerif(8.25);
     Toolkit::CarattereFinestre(font);
     setFont(font);
     setFixedSize(Toolkit::Twips(larghezzaTwips), Toolkit::Twips(altezzaTwips));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QColor>
@@ -12,7 +13,7 @@ class Finestra : public QWidget {
     Finestra(const QColor& sfondo, int larghezzaTwips, int altezzaTwips);
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent* evento) override;
 
   private:
     QColor sfondo_;

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form_calc.h"
 
 #include "core/modulo.h"
 #include "core/numero.h"
 #include "ui/appunti.h"
+#include "ui/aspetto.h"
 #include "ui/casella.h"
 #include "ui/controlli.h"
 #include "ui/disegni.h"
@@ -18,28 +20,16 @@
 
 #include <string>
 
+using namespace Aspetto;
 using namespace Toolkit;
 
 namespace {
 
-const QColor ciano = Colore(0, 255, 255);
-const QColor grigioScuro = Colore(64, 64, 64);
-
 QFont Normale() {
-    return Carattere("MS Sans Serif", 8.25);
+    return SansSerif(8.25);
 }
 QFont Medio() {
-    return Carattere("MS Sans Serif", 9.75, true);
-}
-
-Casella* ConColori(Casella* c, const QColor& testo, const QColor& sfondo) {
-    Colori(*c, testo, sfondo);
-    return c;
-}
-
-Casella* ConTesto(Casella* c, const QColor& testo) {
-    ColoreTesto(*c, testo);
-    return c;
+    return SansSerif(9.75, true);
 }
 
 Griglia* NuovaGriglia(QWidget& finestra, const char* nome, const QString& accessibleName,
@@ -60,43 +50,82 @@ QString Testo(const std::string& s) {
 } // namespace
 
 FormCalc::FormCalc(Programma& programma)
-    : Finestra(Colore(0, 0, 192), 7860, 5130),
-      Label1(Controlli::Etichetta(*this, "Label1", QStringLiteral("M="),
-                                  Rettangolo(240, 120, 375, 255), Qt::black, ciano, Medio())),
-      TxtM(ConTesto(Controlli::CasellaTesto(*this, "TxtM", QStringLiteral("M"),
-                                            Rettangolo(600, 120, 615, 285), Medio(), false),
-                    grigioScuro)),
-      Label2(Controlli::Etichetta(*this, "Label2", QStringLiteral("N="),
-                                  Rettangolo(240, 600, 375, 255), grigioScuro, ciano, Medio())),
-      TxtN(Controlli::CasellaTesto(*this, "TxtN", QStringLiteral("N"),
-                                   Rettangolo(600, 600, 615, 285), Normale(), false)),
-      TxtMsg(ConColori(Controlli::CasellaTesto(*this, "TxtMsg", QStringLiteral("Messaggio"),
-                                               Rettangolo(1320, 360, 2295, 375), Medio(), true),
-                       Colore(192, 64, 0), Colore(255, 255, 128))),
-      TxtRango(Controlli::CasellaTesto(*this, "TxtRango", QStringLiteral("Rango"),
-                                       Rettangolo(3960, 360, 1455, 375),
-                                       Carattere("MS Sans Serif", 8.25, true), true)),
-      TxtDet(
-          ConTesto(Controlli::CasellaTesto(*this, "TxtDet", QStringLiteral("Determinante o esito"),
-                                           Rettangolo(5520, 360, 2055, 375), Normale(), true),
-                   grigioScuro)),
-      Dati(Controlli::Pulsante(*this, "Dati", QStringLiteral("Inserisci i dati  Ab"),
-                               Rettangolo(720, 1080, 2775, 375), ciano, Medio())),
-      Risolvi(Controlli::Pulsante(*this, "Risolvi", QStringLiteral("Risolvi"),
-                                  Rettangolo(3960, 1080, 1335, 375), ciano, Medio())),
-      Avanti(Controlli::Pulsante(*this, "Avanti", QStringLiteral("Avanti"),
-                                 Rettangolo(6480, 960, 975, 375), Colore(0, 255, 0), Normale())),
+    : Finestra(BluScuro, 7860, 5130),
+      Label1(Controlli::Etichetta(*this, {.nome = "Label1",
+                                          .scritta = QStringLiteral("M="),
+                                          .posto = Rettangolo(240, 120, 375, 255),
+                                          .font = Medio(),
+                                          .testo = Qt::black,
+                                          .sfondo = Ciano})),
+      TxtM(Controlli::CasellaTesto(*this, {.nome = "TxtM",
+                                           .descrizione = QStringLiteral("M"),
+                                           .posto = Rettangolo(600, 120, 615, 285),
+                                           .font = Medio(),
+                                           .testo = GrigioScuro})),
+      Label2(Controlli::Etichetta(*this, {.nome = "Label2",
+                                          .scritta = QStringLiteral("N="),
+                                          .posto = Rettangolo(240, 600, 375, 255),
+                                          .font = Medio(),
+                                          .testo = GrigioScuro,
+                                          .sfondo = Ciano})),
+      TxtN(Controlli::CasellaTesto(*this, {.nome = "TxtN",
+                                           .descrizione = QStringLiteral("N"),
+                                           .posto = Rettangolo(600, 600, 615, 285),
+                                           .font = Normale()})),
+      TxtMsg(Controlli::CasellaTesto(*this, {.nome = "TxtMsg",
+                                             .descrizione = QStringLiteral("Messaggio"),
+                                             .posto = Rettangolo(1320, 360, 2295, 375),
+                                             .font = Medio(),
+                                             .solaLettura = true,
+                                             .testo = Arancio,
+                                             .sfondo = GialloChiaro})),
+      TxtRango(Controlli::CasellaTesto(*this, {.nome = "TxtRango",
+                                               .descrizione = QStringLiteral("Rango"),
+                                               .posto = Rettangolo(3960, 360, 1455, 375),
+                                               .font = SansSerif(8.25, true),
+                                               .solaLettura = true})),
+      TxtDet(Controlli::CasellaTesto(*this, {.nome = "TxtDet",
+                                             .descrizione = QStringLiteral("Determinante o esito"),
+                                             .posto = Rettangolo(5520, 360, 2055, 375),
+                                             .font = Normale(),
+                                             .solaLettura = true,
+                                             .testo = GrigioScuro})),
+      Dati(Controlli::Pulsante(*this, {.nome = "Dati",
+                                       .scritta = QStringLiteral("Inserisci i dati  Ab"),
+                                       .posto = Rettangolo(720, 1080, 2775, 375),
+                                       .font = Medio(),
+                                       .faccia = Ciano})),
+      Risolvi(Controlli::Pulsante(*this, {.nome = "Risolvi",
+                                          .scritta = QStringLiteral("Risolvi"),
+                                          .posto = Rettangolo(3960, 1080, 1335, 375),
+                                          .font = Medio(),
+                                          .faccia = Ciano})),
+      Avanti(Controlli::Pulsante(*this, {.nome = "Avanti",
+                                         .scritta = QStringLiteral("Avanti"),
+                                         .posto = Rettangolo(6480, 960, 975, 375),
+                                         .font = Normale(),
+                                         .faccia = Verde})),
       Matrice(NuovaGriglia(*this, "Matrice", QStringLiteral("Matrice"),
                            Rettangolo(120, 1560, 6375, 2775), true,
-                           {Colore(0, 0, 192), Colore(224, 224, 224), Colore(255, 0, 0),
-                            Colore(192, 192, 192), Colore(255, 224, 192)})),
-      Soluz(NuovaGriglia(
-          *this, "Soluz", QStringLiteral("Soluzione"), Rettangolo(6600, 1560, 1065, 2775), false,
-          {Qt::black, Qt::white, Qt::black, Colore(192, 255, 255), Colore(192, 192, 192)})),
-      Indietro(Controlli::PulsanteFigura(*this, "Indietro", QStringLiteral("Indietro"),
-                                         Rettangolo(480, 4320, 1095, 735), Colore(192, 0, 0),
-                                         Carattere("MS Sans Serif", 12, true, true),
-                                         Disegni::FiguraIndietro(64), 18)),
+                           {.testoDati = BluScuro,
+                            .sfondoDati = GrigioChiaro,
+                            .testoTestata = Rosso,
+                            .sfondoTestata = Grigio,
+                            .linee = Pesca})),
+      Soluz(NuovaGriglia(*this, "Soluz", QStringLiteral("Soluzione"),
+                         Rettangolo(6600, 1560, 1065, 2775), false,
+                         {.testoDati = Qt::black,
+                          .sfondoDati = Qt::white,
+                          .testoTestata = Qt::black,
+                          .sfondoTestata = CianoChiaro,
+                          .linee = Grigio})),
+      Indietro(Controlli::PulsanteFigura(*this, {.nome = "Indietro",
+                                                 .scritta = QStringLiteral("Indietro"),
+                                                 .posto = Rettangolo(480, 4320, 1095, 735),
+                                                 .font = SansSerif(12, true, true),
+                                                 .faccia = RossoScuro,
+                                                 .figura = Disegni::FiguraIndietro(64),
+                                                 .latoFigura = 18})),
       programma_(programma) {
     setObjectName(QStringLiteral("FormCalc"));
     setWindowTitle(QStringLiteral("Calcolo"));
@@ -245,8 +274,8 @@ void FormCalc::Segnala(const QString& messaggio) {
 }
 
 // Closing by the frame only hides the window, as going back does.
-void FormCalc::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FormCalc::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
     programma_.NascondiCalc();
     programma_.FinestraChiusa();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "ui/finestra.h"
@@ -39,7 +40,7 @@ class FormCalc : public Finestra {
     QToolButton* const Indietro;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     void Segnala(const QString& messaggio);

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form_intro.h"
 
+#include "ui/aspetto.h"
 #include "ui/casella.h"
 #include "ui/controlli.h"
 #include "ui/disegni.h"
@@ -12,38 +14,56 @@
 #include <QPainter>
 #include <QToolButton>
 
+using namespace Aspetto;
 using namespace Toolkit;
 
 namespace {
-const QColor blu = Colore(0, 0, 192);
-const QColor rosso = Colore(192, 0, 0);
 constexpr auto centrato = Qt::AlignCenter;
 
 // The fixed texts are ASCII, which the face always has: no search for fallbacks.
-QFont Fisso(const QString& nome, double punti, bool grassetto, bool corsivo = false) {
-    QFont f = Carattere(nome, punti, grassetto, corsivo);
+QFont Fisso(QFont f) {
     f.setStyleStrategy(QFont::NoFontMerging);
     return f;
 }
 } // namespace
 
 FormIntro::FormIntro(Programma& programma)
-    : Finestra(blu, 7710, 5070),
-      Autore(Controlli::Etichetta(*this, "Autore", QStringLiteral("Gauss-Jordan"),
-                                  Rettangolo(2400, 240, 3375, 495), Colore(255, 0, 0), blu,
-                                  Fisso("MS Sans Serif", 18, true), centrato)),
-      Titolo(Controlli::Etichetta(*this, "Titolo", QStringLiteral("Sistemi di equazioni lineari"),
-                                  Rettangolo(1800, 840, 5055, 495), Colore(192, 255, 192), blu,
-                                  Fisso("Times New Roman", 18, true), centrato)),
-      SottoTitolo(Controlli::Etichetta(
-          *this, "SottoTitolo", QStringLiteral("A x = b"), Rettangolo(3000, 1440, 2295, 615), blu,
-          Colore(192, 255, 255), Fisso("Times New Roman", 26.25, true), centrato)),
-      Fine(Controlli::PulsanteFigura(
-          *this, "Fine", QStringLiteral("FINE"), Rettangolo(480, 2520, 1695, 1095), rosso,
-          Fisso("MS Sans Serif", 13.5, true, true), Disegni::FiguraFine(64), 36)),
-      Avanti(Controlli::PulsanteFigura(
-          *this, "Avanti", QStringLiteral("AVANTI"), Rettangolo(4680, 2640, 1815, 975), rosso,
-          Fisso("MS Sans Serif", 13.5, true), Disegni::FiguraAvanti(64), 32)),
+    : Finestra(BluScuro, 7710, 5070),
+      Autore(Controlli::Etichetta(*this, {.nome = "Autore",
+                                          .scritta = QStringLiteral("Gauss-Jordan"),
+                                          .posto = Rettangolo(2400, 240, 3375, 495),
+                                          .font = Fisso(SansSerif(18, true)),
+                                          .testo = Rosso,
+                                          .sfondo = BluScuro,
+                                          .allineamento = centrato})),
+      Titolo(Controlli::Etichetta(*this, {.nome = "Titolo",
+                                          .scritta = QStringLiteral("Sistemi di equazioni lineari"),
+                                          .posto = Rettangolo(1800, 840, 5055, 495),
+                                          .font = Fisso(Serif(18, true)),
+                                          .testo = VerdeChiaro,
+                                          .sfondo = BluScuro,
+                                          .allineamento = centrato})),
+      SottoTitolo(Controlli::Etichetta(*this, {.nome = "SottoTitolo",
+                                               .scritta = QStringLiteral("A x = b"),
+                                               .posto = Rettangolo(3000, 1440, 2295, 615),
+                                               .font = Fisso(Serif(26.25, true)),
+                                               .testo = BluScuro,
+                                               .sfondo = CianoChiaro,
+                                               .allineamento = centrato})),
+      Fine(Controlli::PulsanteFigura(*this, {.nome = "Fine",
+                                             .scritta = QStringLiteral("FINE"),
+                                             .posto = Rettangolo(480, 2520, 1695, 1095),
+                                             .font = Fisso(SansSerif(13.5, true, true)),
+                                             .faccia = RossoScuro,
+                                             .figura = Disegni::FiguraFine(64),
+                                             .latoFigura = 36})),
+      Avanti(Controlli::PulsanteFigura(*this, {.nome = "Avanti",
+                                               .scritta = QStringLiteral("AVANTI"),
+                                               .posto = Rettangolo(4680, 2640, 1815, 975),
+                                               .font = Fisso(SansSerif(13.5, true)),
+                                               .faccia = RossoScuro,
+                                               .figura = Disegni::FiguraAvanti(64),
+                                               .latoFigura = 32})),
       programma_(programma) {
     setObjectName(QStringLiteral("FormIntro"));
     setWindowTitle(QStringLiteral("Sistemi di equazioni lineari"));
@@ -73,7 +93,7 @@ void FormIntro::paintEvent(QPaintEvent*) {
 }
 
 // Closing the opening window ends the run, as FINE does.
-void FormIntro::closeEvent(QCloseEvent* event) {
-    event->accept();
+void FormIntro::closeEvent(QCloseEvent* evento) {
+    evento->accept();
     programma_.FineEsecuzione();
 }

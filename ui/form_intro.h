@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "ui/finestra.h"
@@ -22,8 +23,8 @@ class FormIntro : public Finestra {
     QToolButton* const Avanti;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     Programma& programma_;

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form_video.h"
 
 #include "core/modulo.h"
 #include "ui/appunti.h"
+#include "ui/aspetto.h"
 #include "ui/controlli.h"
 #include "ui/form_calc.h"
 #include "ui/programma.h"
@@ -11,6 +13,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+using namespace Aspetto;
 using namespace Toolkit;
 
 namespace {
@@ -21,25 +24,29 @@ Superficie* NuovaSuperficie(QWidget& finestra) {
     s->setAccessibleName(QStringLiteral("Soluzione generale"));
     // The client area above the two buttons.
     s->setGeometry(0, 0, finestra.width(), Twips(4800));
-    s->setFont(Carattere("MS Sans Serif", 9.75, true));
-    Colori(*s, Colore(192, 255, 255), Colore(0, 0, 192));
+    s->setFont(SansSerif(9.75, true));
+    Colori(*s, CianoChiaro, BluScuro);
     return s;
 }
 
 } // namespace
 
 FormVideo::FormVideo(Programma& programma)
-    : Finestra(Colore(0, 0, 192), 7515, 5445), Testo(NuovaSuperficie(*this)),
-      Indietro(Controlli::Pulsante(*this, "Indietro", QStringLiteral("Indietro"),
-                                   Rettangolo(240, 4800, 1335, 495), Colore(255, 0, 0),
-                                   Carattere("MS Sans Serif", 12, true))),
-      Visualizza(Controlli::Pulsante(*this, "Visualizza", QStringLiteral("Visualizza Soluzioni:"),
-                                     Rettangolo(2160, 4800, 3135, 495), Colore(0, 255, 255),
-                                     Carattere("MS Sans Serif", 12, true))),
+    : Finestra(BluScuro, 7515, 5445), Testo(NuovaSuperficie(*this)),
+      Indietro(Controlli::Pulsante(*this, {.nome = "Indietro",
+                                           .scritta = QStringLiteral("Indietro"),
+                                           .posto = Rettangolo(240, 4800, 1335, 495),
+                                           .font = SansSerif(12, true),
+                                           .faccia = Rosso})),
+      Visualizza(Controlli::Pulsante(*this, {.nome = "Visualizza",
+                                             .scritta = QStringLiteral("Visualizza Soluzioni:"),
+                                             .posto = Rettangolo(2160, 4800, 3135, 495),
+                                             .font = SansSerif(12, true),
+                                             .faccia = Ciano})),
       programma_(programma) {
     setObjectName(QStringLiteral("FormVideo"));
     setWindowTitle(QStringLiteral("Soluzione generale"));
-    setFont(Carattere("MS Sans Serif", 9.75, true));
+    setFont(SansSerif(9.75, true));
 
     setTabOrder(Indietro, Visualizza);
     Indietro->setFocus();
@@ -64,8 +71,8 @@ void FormVideo::Indietro_Click() {
 }
 
 // Closing by the frame only hides the window; what it printed stays.
-void FormVideo::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FormVideo::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
     programma_.NascondiVideo();
     programma_.FinestraChiusa();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "ui/finestra.h"
@@ -20,7 +21,7 @@ class FormVideo : public Finestra {
     QPushButton* const Visualizza;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     Programma& programma_;

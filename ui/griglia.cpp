@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/griglia.h"
 
 #include "ui/stile.h"
@@ -149,9 +150,9 @@ void Griglia::DimenticaMisure() {
     std::fill(misure_.begin(), misure_.end(), -1);
 }
 
-QRect Griglia::visualRect(const QModelIndex& index) const {
+QRect Griglia::visualRect(const QModelIndex& indice) const {
     const_cast<Griglia*>(this)->Sincronizza();
-    return QTableView::visualRect(index);
+    return QTableView::visualRect(indice);
 }
 
 QModelIndex Griglia::indexAt(const QPoint& punto) const {
@@ -159,26 +160,26 @@ QModelIndex Griglia::indexAt(const QPoint& punto) const {
     return QTableView::indexAt(punto);
 }
 
-void Griglia::scrollTo(const QModelIndex& index, ScrollHint hint) {
+void Griglia::scrollTo(const QModelIndex& indice, ScrollHint suggerimento) {
     Sincronizza();
-    QTableView::scrollTo(index, hint);
+    QTableView::scrollTo(indice, suggerimento);
 }
 
 // A click or a key finds the view as the handlers left it, and then wins.
-bool Griglia::event(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+bool Griglia::event(QEvent* evento) {
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
         DimenticaMisure();
     Sincronizza();
-    return QTableView::event(event);
+    return QTableView::event(evento);
 }
 
-bool Griglia::viewportEvent(QEvent* event) {
+bool Griglia::viewportEvent(QEvent* evento) {
     Sincronizza();
-    return QTableView::viewportEvent(event);
+    return QTableView::viewportEvent(evento);
 }
 
-void Griglia::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
+void Griglia::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
     DimenticaMisure();
     AdattaColonne();
 }
@@ -188,14 +189,14 @@ bool Griglia::Solleva(char16_t codice) {
     return codice == 0;
 }
 
-void Griglia::keyPressEvent(QKeyEvent* event) {
-    const int tasto = event->key();
-    const QString testo = event->text();
+void Griglia::keyPressEvent(QKeyEvent* evento) {
+    const int tasto = evento->key();
+    const QString testo = evento->text();
     const bool naviga = tasto == Qt::Key_Delete || tasto == Qt::Key_Tab ||
-                        tasto == Qt::Key_Backtab || event->matches(QKeySequence::Copy);
+                        tasto == Qt::Key_Backtab || evento->matches(QKeySequence::Copy);
     if (naviga || (testo.isEmpty() && tasto != Qt::Key_Backspace && tasto != Qt::Key_Return &&
                    tasto != Qt::Key_Enter)) {
-        QTableView::keyPressEvent(event);
+        QTableView::keyPressEvent(evento);
         return;
     }
     // Never the base view: its type-to-search would move the current cell.
@@ -208,5 +209,5 @@ void Griglia::keyPressEvent(QKeyEvent* event) {
         for (const QChar c : testo)
             annullato = Solleva(c.unicode()) || annullato;
     // A key nobody consumed goes on to the window, as an unhandled key would.
-    event->setAccepted(annullato);
+    evento->setAccepted(annullato);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "ui/celle.h"
@@ -36,9 +37,9 @@ class Griglia : public QTableView {
     void TogliSegni();
 
     // What the view shows is brought up to date first.
-    QRect visualRect(const QModelIndex& index) const override;
+    QRect visualRect(const QModelIndex& indice) const override;
     QModelIndex indexAt(const QPoint& punto) const override;
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void scrollTo(const QModelIndex& indice, ScrollHint suggerimento = EnsureVisible) override;
 
   signals:
     // Once per typed UTF-16 code unit, Backspace as 8 and Enter as 13.
@@ -46,10 +47,10 @@ class Griglia : public QTableView {
     void KeyPress(char16_t& KeyAscii);
 
   protected:
-    bool event(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* evento) override;
+    bool viewportEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
   private:
     void Dimensiona(int righe, int colonne);

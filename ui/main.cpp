@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #include "ui/programma.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication applicazione(argc, argv);
     // Lets the desktop match the windows to the program's menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("it.sistemilineari.SistemiLineari"));
     // The run ends by FINE or by closing the opening window, not when a window goes.
     QApplication::setQuitOnLastWindowClosed(false);
     Programma programma;
     programma.Avvia();
-    return app.exec();
+    return applicazione.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/programma.h"
 
 #include "ui/form_calc.h"

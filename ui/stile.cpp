@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/stile.h"
 
 #include <QAbstractItemView>
@@ -22,7 +23,7 @@ class StileFacce : public QProxyStyle {
     StileFacce() : QProxyStyle(Base()) {}
 
     void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opzione, QPainter* p,
-                       const QWidget* widget) const override {
+                       const QWidget* controllo) const override {
         switch (elemento) {
         case PE_PanelButtonCommand:
         case PE_PanelButtonBevel:
@@ -32,7 +33,7 @@ class StileFacce : public QProxyStyle {
         case PE_FrameFocusRect: // the bevel shows the focus
             return;
         default:
-            QProxyStyle::drawPrimitive(elemento, opzione, p, widget);
+            QProxyStyle::drawPrimitive(elemento, opzione, p, controllo);
         }
     }
 
@@ -65,10 +66,10 @@ class StileLinee : public QProxyStyle {
   public:
     explicit StileLinee(const QColor& linee) : QProxyStyle(Base()), linee_(linee) {}
 
-    int styleHint(StyleHint hint, const QStyleOption* opzione, const QWidget* widget,
+    int styleHint(StyleHint suggerimento, const QStyleOption* opzione, const QWidget* controllo,
                   QStyleHintReturn* ritorno) const override {
-        if (hint == SH_Table_GridLineColor) return static_cast<int>(linee_.rgba());
-        return QProxyStyle::styleHint(hint, opzione, widget, ritorno);
+        if (suggerimento == SH_Table_GridLineColor) return static_cast<int>(linee_.rgba());
+        return QProxyStyle::styleHint(suggerimento, opzione, controllo, ritorno);
     }
 
   private:

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolkit.h"
+
+#include "ui/aspetto.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -10,17 +13,15 @@
 namespace Toolkit {
 
 namespace {
-int fini = 0;
-int beep = 0;
 
 // The designs name Windows fonts; on other systems take faces of the same metrics.
 void RegistraSostituti() {
-    static const bool fatto = [] {
-        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
-        QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+    [[maybe_unused]] static const bool fatto = [] {
+        QFont::insertSubstitutions(Aspetto::NomeSansSerif,
+                                   {"Liberation Sans", "Arial", "DejaVu Sans"});
+        QFont::insertSubstitutions(Aspetto::NomeSerif, {"Liberation Serif", "DejaVu Serif"});
         return true;
     }();
-    (void)fatto;
 }
 } // namespace
 
@@ -28,8 +29,8 @@ int Twips(int twips) {
     return static_cast<int>(std::lround(twips / 15.0));
 }
 
-QRect Rettangolo(int left, int top, int width, int height) {
-    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+QRect Rettangolo(int sinistra, int alto, int larghezza, int altezza) {
+    return {Twips(sinistra), Twips(alto), Twips(larghezza), Twips(altezza)};
 }
 
 QColor Colore(int r, int g, int b) {
@@ -46,7 +47,7 @@ QFont Carattere(const QString& nome, double punti, bool grassetto, bool corsivo)
 }
 
 void CarattereFinestre(const QFont& font) {
-    static const bool fatto = [&] {
+    [[maybe_unused]] static const bool fatto = [&] {
         // The menus and tips are the toolkit's own: they keep the desktop's
         // face (after the default, which would clear what a class was given).
         const QFont desktop = QApplication::font();
@@ -55,7 +56,6 @@ void CarattereFinestre(const QFont& font) {
         QToolTip::setFont(desktop);
         return true;
     }();
-    (void)fatto;
 }
 
 void Colori(QWidget& controllo, const QColor& testo, const QColor& sfondo) {
@@ -85,24 +85,21 @@ void Nascondi(QWidget& finestra) {
     finestra.hide();
 }
 
+Segnalatore& Avvisi() {
+    static Segnalatore avvisi;
+    return avvisi;
+}
+
 void FineEsecuzione() {
-    ++fini;
+    emit Avvisi().Fine();
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     QCoreApplication::exit(0);
 }
 
-int ContaFini() {
-    return fini;
-}
-
 void Beep() {
-    ++beep;
+    emit Avvisi().Beep();
     QApplication::beep();
-}
-
-int ContaBeep() {
-    return beep;
 }
 
 } // namespace Toolkit

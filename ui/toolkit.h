@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 #include <QRect>
 #include <QString>
 
@@ -13,7 +15,7 @@ namespace Toolkit {
 
 // 15 twips make one pixel at 96 dots per inch; Qt scales further on dense screens.
 int Twips(int twips);
-QRect Rettangolo(int left, int top, int width, int height); // all in twips
+QRect Rettangolo(int sinistra, int alto, int larghezza, int altezza); // all in twips
 
 QColor Colore(int r, int g, int b);
 QFont Carattere(const QString& nome, double punti, bool grassetto = false, bool corsivo = false);
@@ -34,9 +36,17 @@ void Nascondi(QWidget& finestra);
 
 // Hides every window and leaves the event loop.
 void FineEsecuzione();
-int ContaFini();
 
 void Beep();
-int ContaBeep();
+
+// Says when the run ends and when the program beeps, for whoever watches
+// (a beep is no event a window could observe).
+class Segnalatore : public QObject {
+    Q_OBJECT
+  signals:
+    void Beep();
+    void Fine();
+};
+Segnalatore& Avvisi();
 
 } // namespace Toolkit

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch DESTDIR and checks what lands there: the
 # exact list of files, the menu entry and the metainfo through Debian's
 # validators, and that the entry names a program and an icon that are there.
@@ -14,6 +15,7 @@ DESTDIR="$radice" cmake --install "$build" --prefix /usr >/dev/null
 attesi="usr/bin/sistemi-lineari
 usr/share/applications/$id.desktop
 usr/share/metainfo/$id.metainfo.xml
+usr/share/doc/sistemi-lineari/copyright
 usr/share/icons/hicolor/scalable/apps/$id.svg"
 for lato in 16 22 24 32 48 64 128 256; do
   attesi+=$'\n'"usr/share/icons/hicolor/${lato}x${lato}/apps/$id.png"
@@ -35,6 +37,14 @@ campo() { sed -n "s/^$1=//p" "$desktop"; }
 [[ "$(campo Exec)" == sistemi-lineari ]] || { echo "Exec is $(campo Exec)"; exit 1; }
 [[ "$(campo Icon)" == "$id" ]] || { echo "Icon is $(campo Icon)"; exit 1; }
 [[ "$(campo Name)" == "Sistemi lineari" ]] || { echo "Name is $(campo Name)"; exit 1; }
+
+# The licence in Debian's machine-readable form, the same as the tree's.
+copyright="$radice/usr/share/doc/sistemi-lineari/copyright"
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  { echo "the copyright file is not in the machine-readable format"; exit 1; }
+grep -qx 'License: MIT' "$copyright" || { echo "the copyright file names no MIT licence"; exit 1; }
+grep -q '^<project_license>MIT</project_license>$' <(sed 's/^ *//' "$radice/usr/share/metainfo/$id.metainfo.xml") ||
+  { echo "the metainfo names no MIT licence"; exit 1; }
 
 # Each PNG is as large as the folder it is in says.
 for png in "$radice"/usr/share/icons/hicolor/*x*/apps/"$id".png; do

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from the build and reads it back: its control
 # fields, the libraries it depends on, and the files it carries.
 # Usage: pacchetto.sh BUILD_DIR APP_ID
@@ -39,6 +40,7 @@ done
 contenuto="$(dpkg-deb -c "$deb")"
 for percorso in ./usr/bin/sistemi-lineari ./usr/share/applications/$id.desktop \
                 ./usr/share/metainfo/$id.metainfo.xml \
+                ./usr/share/doc/sistemi-lineari/copyright \
                 ./usr/share/icons/hicolor/scalable/apps/$id.svg \
                 ./usr/share/icons/hicolor/256x256/apps/$id.png; do
   if ! grep -q -- " $percorso\$" <<<"$contenuto"; then
@@ -48,6 +50,10 @@ for percorso in ./usr/bin/sistemi-lineari ./usr/share/applications/$id.desktop \
 done
 if ! grep -Eq -- '^-rwxr-xr-x root/root .* \./usr/bin/sistemi-lineari$' <<<"$contenuto"; then
   echo "the program is not an executable of root's"
+  errori=1
+fi
+if ! grep -Eq -- '^-rw-r--r-- root/root .* \./usr/share/doc/sistemi-lineari/copyright$' <<<"$contenuto"; then
+  echo "the copyright file is not a plain file of root's"
   errori=1
 fi
 exit "$errori"

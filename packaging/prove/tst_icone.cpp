@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon files are the window icon: the same pixels where the window icon
 // has that size, and an SVG that renders as the PNGs do.
 #include "ui/disegni.h"
@@ -9,7 +10,7 @@
 
 #include <cstdlib>
 
-class TestIcone : public QObject {
+class ProvaIcone : public QObject {
     Q_OBJECT
 
   private slots:
@@ -48,13 +49,13 @@ double Scarto(const QImage& a, const QImage& b) {
 
 } // namespace
 
-void TestIcone::icona_data() {
+void ProvaIcone::icona_data() {
     QTest::addColumn<int>("lato");
     for (int lato : {16, 22, 24, 32, 48, 64, 128, 256})
         QTest::addRow("%dx%d", lato, lato) << lato;
 }
 
-void TestIcone::icona() {
+void ProvaIcone::icona() {
     QFETCH(int, lato);
     const QImage png = QImage(File(lato)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(png.size(), QSize(lato, lato));
@@ -73,5 +74,5 @@ void TestIcone::icona() {
     QVERIFY2(scarto < 2.0, qPrintable(QStringLiteral("mean difference %1").arg(scarto)));
 }
 
-QTEST_MAIN(TestIcone)
+QTEST_MAIN(ProvaIcone)
 #include "tst_icone.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Data entry on FormCalc: the size check, the table and typing into cells.
 #include "aiuti.h"
 
@@ -7,14 +8,20 @@
 #include "ui/griglia.h"
 #include "ui/toolkit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 const QString messaggio = QStringLiteral("M ed N >1 e < 9");
 }
 
-class TestDati : public QObject {
+class ProvaDati : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -25,43 +32,43 @@ class TestDati : public QObject {
     void clicInUnCampoAzzera_data();
     void clicInUnCampoAzzera();
     void campoRaggiuntoConTabNonAzzera();
+    void soloIlClicSinistroAzzera_data();
+    void soloIlClicSinistroAzzera();
+    void menuDelCampoIncollaSenzaAzzerare();
     void secondaDatiPiuPiccolaTieneLeCelle();
     void digitareInUnaCella_data();
     void digitareInUnaCella();
     void testataDigitataDaTastiera();
 };
 
-void TestDati::dimensioneAccettata_data() {
+void ProvaDati::dimensioneAccettata_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("n");
     QTest::addColumn<int>("righe");
     QTest::addColumn<int>("colonne");
-    QTest::newRow("2 x 3") << "2"
-                           << "3" << 2 << 3;
-    QTest::newRow("1 x 9") << "1"
-                           << "9" << 1 << 9;
-    QTest::newRow("9 x 1") << "9"
-                           << "1" << 9 << 1;
-    QTest::newRow("letto fin dove e un numero") << "3abc"
-                                                << "2" << 3 << 2;
-    QTest::newRow("con spazi") << " 4 "
-                               << "4" << 4 << 4;
+    // clang-format off
+    QTest::newRow("2 x 3")                      << "2"    << "3" << 2 << 3;
+    QTest::newRow("1 x 9")                      << "1"    << "9" << 1 << 9;
+    QTest::newRow("9 x 1")                      << "9"    << "1" << 9 << 1;
+    QTest::newRow("letto fin dove e un numero") << "3abc" << "2" << 3 << 2;
+    QTest::newRow("con spazi")                  << " 4 "  << "4" << 4 << 4;
+    // clang-format on
 }
 
-void TestDati::dimensioneAccettata() {
+void ProvaDati::dimensioneAccettata() {
     QFETCH(QString, m);
     QFETCH(QString, n);
     QFETCH(int, righe);
     QFETCH(int, colonne);
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
-    const int beep = Toolkit::ContaBeep();
+    QSignalSpy beep(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Beep);
 
     Dimensioni(calc, m, n);
 
     QCOMPARE(e.stato.M, righe);
     QCOMPARE(e.stato.N, colonne);
-    QCOMPARE(Toolkit::ContaBeep(), beep);
+    QCOMPARE(beep.count(), 0);
     QVERIFY(!calc.TxtMsg->isVisible());
     QVERIFY(calc.Matrice->isVisible());
     QCOMPARE(calc.Matrice->Rows(), righe + 1);
@@ -84,31 +91,25 @@ void TestDati::dimensioneAccettata() {
     QCOMPARE(calc.Matrice->Col(), colonne + 1);
 }
 
-void TestDati::dimensioneRifiutata_data() {
+void ProvaDati::dimensioneRifiutata_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("n");
     QTest::addColumn<double>("mLetto");
     QTest::addColumn<double>("nLetto");
-    QTest::newRow("M = 0") << "0"
-                           << "3" << 0.0 << 3.0;
-    QTest::newRow("M = 10") << "10"
-                            << "3" << 10.0 << 3.0;
-    QTest::newRow("M = 2.5") << "2.5"
-                             << "3" << 2.5 << 3.0;
-    QTest::newRow("M vuoto") << ""
-                             << "3" << 0.0 << 3.0;
-    QTest::newRow("M non numerico") << "abc"
-                                    << "3" << 0.0 << 3.0;
-    QTest::newRow("N = 10") << "2"
-                            << "10" << 2.0 << 10.0;
-    QTest::newRow("N negativo") << "2"
-                                << "-1" << 2.0 << -1.0;
-    QTest::newRow("virgola decimale") << "2"
-                                      << "2,5" << 2.0 << 2.0;
+    // clang-format off
+    QTest::newRow("M = 0")            << "0"   << "3"   << 0.0  << 3.0;
+    QTest::newRow("M = 10")           << "10"  << "3"   << 10.0 << 3.0;
+    QTest::newRow("M = 2.5")          << "2.5" << "3"   << 2.5  << 3.0;
+    QTest::newRow("M vuoto")          << ""    << "3"   << 0.0  << 3.0;
+    QTest::newRow("M non numerico")   << "abc" << "3"   << 0.0  << 3.0;
+    QTest::newRow("N = 10")           << "2"   << "10"  << 2.0  << 10.0;
+    QTest::newRow("N negativo")       << "2"   << "-1"  << 2.0  << -1.0;
+    QTest::newRow("virgola decimale") << "2"   << "2,5" << 2.0  << 2.0;
+    // clang-format on
 }
 
 // Message and beep; the size read stays stored, and the grid stays as it was.
-void TestDati::dimensioneRifiutata() {
+void ProvaDati::dimensioneRifiutata() {
     QFETCH(QString, m);
     QFETCH(QString, n);
     QFETCH(double, mLetto);
@@ -116,7 +117,7 @@ void TestDati::dimensioneRifiutata() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     const bool accettata = mLetto == 2 && nLetto == 2; // "2,5" reads as 2
-    const int beep = Toolkit::ContaBeep();
+    QSignalSpy beep(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Beep);
 
     Dimensioni(calc, m, n);
 
@@ -124,12 +125,12 @@ void TestDati::dimensioneRifiutata() {
     QCOMPARE(e.stato.N, nLetto);
     if (accettata) {
         QVERIFY(calc.Matrice->isVisible());
-        QCOMPARE(Toolkit::ContaBeep(), beep);
+        QCOMPARE(beep.count(), 0);
         return;
     }
     QVERIFY(calc.TxtMsg->isVisible());
     QCOMPARE(calc.TxtMsg->text(), messaggio);
-    QCOMPARE(Toolkit::ContaBeep(), beep + 1);
+    QCOMPARE(beep.count(), 1);
     QVERIFY(!calc.Matrice->isVisible());
 
     // A grid in view before the rejection stays so, with its texts.
@@ -145,7 +146,7 @@ void TestDati::dimensioneRifiutata() {
     QCOMPARE(Focus(), "TxtN");
     Sostituisci(calc.TxtN, n);
     Clicca(calc.Dati);
-    QCOMPARE(Toolkit::ContaBeep(), beep + 2);
+    QCOMPARE(beep.count(), 2);
     QVERIFY(calc.Matrice->isVisible());
     QCOMPARE(calc.Matrice->Rows(), 2);
     QCOMPARE(Cella(*calc.Matrice, 1, 2), "8");
@@ -154,15 +155,17 @@ void TestDati::dimensioneRifiutata() {
     QVERIFY(!calc.Soluz->isVisible());
 }
 
-void TestDati::clicInUnCampoAzzera_data() {
+void ProvaDati::clicInUnCampoAzzera_data() {
     QTest::addColumn<QString>("campo");
+    // clang-format off
     QTest::newRow("TxtM") << "TxtM";
     QTest::newRow("TxtN") << "TxtN";
+    // clang-format on
 }
 
 // Everything shown goes, the table shrinks to its header column; the stored
 // size and FormVideo are left alone.
-void TestDati::clicInUnCampoAzzera() {
+void ProvaDati::clicInUnCampoAzzera() {
     QFETCH(QString, campo);
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
@@ -196,7 +199,7 @@ void TestDati::clicInUnCampoAzzera() {
     QVERIFY(video.isVisible());
 }
 
-void TestDati::campoRaggiuntoConTabNonAzzera() {
+void ProvaDati::campoRaggiuntoConTabNonAzzera() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "2", "2");
@@ -213,8 +216,115 @@ void TestDati::campoRaggiuntoConTabNonAzzera() {
     QCOMPARE(calc.TxtDet->text(), "Det(A)=  1");
 }
 
+namespace {
+
+// FormCalc after a solve of a 2 x 2 system: table, rank, determinant, solution.
+FormCalc& Risolto(Esecuzione& e) {
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "2", "2");
+    Riempi(calc, {{"1", "0", "5"}, {"0", "1", "6"}});
+    Clicca(calc.Risolvi);
+    return calc;
+}
+
+void RisoltoIntatto(const FormCalc& calc) {
+    QVERIFY(calc.Matrice->isVisible());
+    QVERIFY(calc.Soluz->isVisible());
+    QVERIFY(calc.TxtRango->isVisible());
+    QCOMPARE(calc.TxtDet->text(), "Det(A)=  1");
+    QCOMPARE(calc.Matrice->Rows(), 3);
+    QCOMPARE(Colonna(*calc.Matrice, 3), (QStringList{"     b", "5", "6"}));
+}
+
+// The text box's context menu, when one is open; it closes on leaving.
+struct MenuAperto {
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ~MenuAperto() {
+        if (menu) menu->close();
+    }
+};
+
+} // namespace
+
+void ProvaDati::soloIlClicSinistroAzzera_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<Qt::MouseButton>("tasto");
+    QTest::addColumn<bool>("rilascioFuori");
+    QTest::addColumn<bool>("azzera");
+    QTest::addColumn<bool>("menu");
+    // clang-format off
+    QTest::newRow("TxtM sinistro")        << "TxtM" << Qt::LeftButton   << false << true  << false;
+    QTest::newRow("TxtM sinistro, fuori") << "TxtM" << Qt::LeftButton   << true  << false << false;
+    QTest::newRow("TxtM destro")          << "TxtM" << Qt::RightButton  << false << false << true;
+    QTest::newRow("TxtM centrale")        << "TxtM" << Qt::MiddleButton << false << false << false;
+    QTest::newRow("TxtN sinistro")        << "TxtN" << Qt::LeftButton   << false << true  << false;
+    QTest::newRow("TxtN sinistro, fuori") << "TxtN" << Qt::LeftButton   << true  << false << false;
+    QTest::newRow("TxtN destro")          << "TxtN" << Qt::RightButton  << false << false << true;
+    QTest::newRow("TxtN centrale")        << "TxtN" << Qt::MiddleButton << false << false << false;
+    // clang-format on
+}
+
+// A click is the left button pressed and released inside the field; the other
+// buttons, or a release elsewhere, leave the table and the results in place.
+void ProvaDati::soloIlClicSinistroAzzera() {
+    QFETCH(QString, campo);
+    QFETCH(Qt::MouseButton, tasto);
+    QFETCH(bool, rilascioFuori);
+    QFETCH(bool, azzera);
+    QFETCH(bool, menu);
+    Esecuzione e;
+    FormCalc& calc = Risolto(e);
+    Casella* c = calc.findChild<Casella*>(campo);
+    // Through the window, as the window system sends them: a right press
+    // there brings the context menu too.
+    QWindow* finestra = calc.windowHandle();
+    const QPoint dentro = c->mapTo(&calc, c->rect().center());
+    const QPoint fuori = dentro + QPoint(0, c->height() + 20);
+
+    QTest::mousePress(finestra, tasto, {}, dentro);
+    QTest::mouseRelease(finestra, tasto, {}, rilascioFuori ? fuori : dentro);
+    QCoreApplication::processEvents();
+
+    const MenuAperto aperto;
+    QCOMPARE(aperto.menu != nullptr, menu);
+    if (azzera) {
+        QVERIFY(!calc.Matrice->isVisible());
+        QVERIFY(!calc.TxtRango->isVisible());
+        QCOMPARE(calc.Matrice->Rows(), 2);
+        return;
+    }
+    RisoltoIntatto(calc);
+    // The field still answers a click afterwards.
+    Clicca(c);
+    QVERIFY(!calc.Matrice->isVisible());
+}
+
+// A size pasted from the field's own menu: nothing else changes.
+void ProvaDati::menuDelCampoIncollaSenzaAzzerare() {
+    Esecuzione e;
+    FormCalc& calc = Risolto(e);
+    Sostituisci(calc.TxtN, ""); // typed, not clicked: no reset
+    QApplication::clipboard()->setText(QStringLiteral("3"));
+    const QPoint dentro = calc.TxtN->mapTo(&calc, calc.TxtN->rect().center());
+    QTest::mouseClick(calc.windowHandle(), Qt::RightButton, {}, dentro);
+    QCoreApplication::processEvents();
+
+    const MenuAperto aperto;
+    QVERIFY(aperto.menu);
+    // Its texts are the toolkit's; the paste entry ends with the paste key.
+    const QString tasto =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* incolla = nullptr;
+    for (QAction* a : aperto.menu->actions())
+        if (a->text().endsWith(tasto)) incolla = a;
+    QVERIFY(incolla && incolla->isEnabled());
+    incolla->trigger();
+    QCOMPARE(calc.TxtN->text(), "3");
+    RisoltoIntatto(calc);
+}
+
 // Only cells reached by the keyboard-entered smaller size stay, with their texts.
-void TestDati::secondaDatiPiuPiccolaTieneLeCelle() {
+void ProvaDati::secondaDatiPiuPiccolaTieneLeCelle() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "3", "3");
@@ -234,28 +344,24 @@ void TestDati::secondaDatiPiuPiccolaTieneLeCelle() {
     QCOMPARE(Colonna(*calc.Matrice, 3), (QStringList{"     b", "13", "23"}));
 }
 
-void TestDati::digitareInUnaCella_data() {
+void ProvaDati::digitareInUnaCella_data() {
     QTest::addColumn<QList<int>>("tasti"); // Qt keys; printable ones as their character
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("esito");
     const int bs = Qt::Key_Backspace, invio = Qt::Key_Return;
-    QTest::newRow("backspace svuota la cella") << QList<int>{'1', '2', bs, '7'} << "7"
-                                               << "Det(A)=  7";
-    QTest::newRow("invio si accoda") << QList<int>{'5', invio} << "5\r"
-                                     << "Det(A)=  5";
-    QTest::newRow("invio, poi cifre") << QList<int>{'5', invio, '3'} << "5\r3"
-                                      << "Det(A)=  5";
-    QTest::newRow("segno e punto") << QList<int>{'-', '.', '5'} << "-.5"
-                                   << "Det(A)= -.5";
-    QTest::newRow("lettera accentata")
-        << QList<int>{0xe8, '2'} << QStringLiteral("\u00e82") << "Sistema incompatibile";
-    QTest::newRow("canc non cancella") << QList<int>{'4', int(Qt::Key_Delete)} << "4"
-                                       << "Det(A)=  4";
+    // clang-format off
+    QTest::newRow("backspace svuota la cella") << QList<int>{'1', '2', bs, '7'}        << "7"                       << "Det(A)=  7";
+    QTest::newRow("invio si accoda")           << QList<int>{'5', invio}               << "5\r"                     << "Det(A)=  5";
+    QTest::newRow("invio, poi cifre")          << QList<int>{'5', invio, '3'}          << "5\r3"                    << "Det(A)=  5";
+    QTest::newRow("segno e punto")             << QList<int>{'-', '.', '5'}            << "-.5"                     << "Det(A)= -.5";
+    QTest::newRow("lettera accentata")         << QList<int>{0xe8, '2'}                << QStringLiteral("\u00e82") << "Sistema incompatibile";
+    QTest::newRow("canc non cancella")         << QList<int>{'4', int(Qt::Key_Delete)} << "4"                       << "Det(A)=  4";
+    // clang-format on
 }
 
 // Typed into the coefficient of a 1 x 1 system with b = 1, then solved: the
 // verdict tells what number the cell was read as.
-void TestDati::digitareInUnaCella() {
+void ProvaDati::digitareInUnaCella() {
     QFETCH(QList<int>, tasti);
     QFETCH(QString, testo);
     QFETCH(QString, esito);
@@ -279,7 +385,7 @@ void TestDati::digitareInUnaCella() {
 
 // Focus on the grid by the keyboard right after Dati: the current cell is the
 // header (0, N + 1), and typing goes there.
-void TestDati::testataDigitataDaTastiera() {
+void ProvaDati::testataDigitataDaTastiera() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "2", "3");
@@ -297,5 +403,5 @@ void TestDati::testataDigitataDaTastiera() {
     QCOMPARE(Cella(*calc.Matrice, 2, 2), "8");
 }
 
-QTEST_MAIN(TestDati)
+QTEST_MAIN(ProvaDati)
 #include "tst_dati.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three windows as designed: controls, places, fonts, keyboard order.
 #include "aiuti.h"
 
@@ -30,7 +31,7 @@ QString Didascalia(const QWidget* w) {
 
 } // namespace
 
-class TestFinestre : public QObject {
+class ProvaFinestre : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -42,7 +43,7 @@ class TestFinestre : public QObject {
     void ordineDellaTastiera();
 };
 
-void TestFinestre::controlliProgettati_data() {
+void ProvaFinestre::controlliProgettati_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("classe");
@@ -64,51 +65,33 @@ void TestFinestre::controlliProgettati_data() {
             << twips << famiglia << punti << grassetto << corsivo << visibile;
     };
     const auto titolo = QStringLiteral("Sistemi di equazioni lineari");
-    riga("FormIntro", "Autore", "QLabel", "Gauss-Jordan", "Gauss-Jordan", {2400, 240, 3375, 495},
-         ms, 18, true, false, true);
-    riga("FormIntro", "Titolo", "QLabel", titolo, titolo, {1800, 840, 5055, 495}, tnr, 18, true,
-         false, true);
-    riga("FormIntro", "SottoTitolo", "QLabel", "A x = b", "A x = b", {3000, 1440, 2295, 615}, tnr,
-         26.25, true, false, true);
-    riga("FormIntro", "Fine", "QToolButton", "FINE", "FINE", {480, 2520, 1695, 1095}, ms, 13.5,
-         true, true, true);
-    riga("FormIntro", "Avanti", "QToolButton", "AVANTI", "AVANTI", {4680, 2640, 1815, 975}, ms,
-         13.5, true, false, true);
+    // clang-format off
+    riga("FormIntro", "Autore",      "QLabel",      "Gauss-Jordan",          "Gauss-Jordan",          {2400, 240, 3375, 495},   ms,  18,    true,  false, true);
+    riga("FormIntro", "Titolo",      "QLabel",      titolo,                  titolo,                  {1800, 840, 5055, 495},   tnr, 18,    true,  false, true);
+    riga("FormIntro", "SottoTitolo", "QLabel",      "A x = b",               "A x = b",               {3000, 1440, 2295, 615},  tnr, 26.25, true,  false, true);
+    riga("FormIntro", "Fine",        "QToolButton", "FINE",                  "FINE",                  {480, 2520, 1695, 1095},  ms,  13.5,  true,  true,  true);
+    riga("FormIntro", "Avanti",      "QToolButton", "AVANTI",                "AVANTI",                {4680, 2640, 1815, 975},  ms,  13.5,  true,  false, true);
 
-    riga("FormCalc", "Label1", "QLabel", "M=", "M=", {240, 120, 375, 255}, ms, 9.75, true, false,
-         true);
-    riga("FormCalc", "TxtM", "Casella", "", "M", {600, 120, 615, 285}, ms, 9.75, true, false, true);
-    riga("FormCalc", "Label2", "QLabel", "N=", "N=", {240, 600, 375, 255}, ms, 9.75, true, false,
-         true);
-    riga("FormCalc", "TxtN", "Casella", "", "N", {600, 600, 615, 285}, ms, 8.25, false, false,
-         true);
-    riga("FormCalc", "TxtMsg", "Casella", "", "Messaggio", {1320, 360, 2295, 375}, ms, 9.75, true,
-         false, true);
-    riga("FormCalc", "TxtRango", "Casella", "", "Rango", {3960, 360, 1455, 375}, ms, 8.25, true,
-         false, true);
-    riga("FormCalc", "TxtDet", "Casella", "", "Determinante o esito", {5520, 360, 2055, 375}, ms,
-         8.25, false, false, true);
-    riga("FormCalc", "Dati", "QPushButton", "Inserisci i dati  Ab", "Inserisci i dati  Ab",
-         {720, 1080, 2775, 375}, ms, 9.75, true, false, true);
-    riga("FormCalc", "Risolvi", "QPushButton", "Risolvi", "Risolvi", {3960, 1080, 1335, 375}, ms,
-         9.75, true, false, true);
-    riga("FormCalc", "Avanti", "QPushButton", "Avanti", "Avanti", {6480, 960, 975, 375}, ms, 8.25,
-         false, false, false);
-    riga("FormCalc", "Matrice", "Griglia", "", "Matrice", {120, 1560, 6375, 2775}, ms, 8.25, false,
-         false, false);
-    riga("FormCalc", "Soluz", "Griglia", "", "Soluzione", {6600, 1560, 1065, 2775}, ms, 8.25, false,
-         false, false);
-    riga("FormCalc", "Indietro", "QToolButton", "Indietro", "Indietro", {480, 4320, 1095, 735}, ms,
-         12, true, true, true);
+    riga("FormCalc",  "Label1",      "QLabel",      "M=",                    "M=",                    {240, 120, 375, 255},     ms,  9.75,  true,  false, true);
+    riga("FormCalc",  "TxtM",        "Casella",     "",                      "M",                     {600, 120, 615, 285},     ms,  9.75,  true,  false, true);
+    riga("FormCalc",  "Label2",      "QLabel",      "N=",                    "N=",                    {240, 600, 375, 255},     ms,  9.75,  true,  false, true);
+    riga("FormCalc",  "TxtN",        "Casella",     "",                      "N",                     {600, 600, 615, 285},     ms,  8.25,  false, false, true);
+    riga("FormCalc",  "TxtMsg",      "Casella",     "",                      "Messaggio",             {1320, 360, 2295, 375},   ms,  9.75,  true,  false, true);
+    riga("FormCalc",  "TxtRango",    "Casella",     "",                      "Rango",                 {3960, 360, 1455, 375},   ms,  8.25,  true,  false, true);
+    riga("FormCalc",  "TxtDet",      "Casella",     "",                      "Determinante o esito",  {5520, 360, 2055, 375},   ms,  8.25,  false, false, true);
+    riga("FormCalc",  "Dati",        "QPushButton", "Inserisci i dati  Ab",  "Inserisci i dati  Ab",  {720, 1080, 2775, 375},   ms,  9.75,  true,  false, true);
+    riga("FormCalc",  "Risolvi",     "QPushButton", "Risolvi",               "Risolvi",               {3960, 1080, 1335, 375},  ms,  9.75,  true,  false, true);
+    riga("FormCalc",  "Avanti",      "QPushButton", "Avanti",                "Avanti",                {6480, 960, 975, 375},    ms,  8.25,  false, false, false);
+    riga("FormCalc",  "Matrice",     "Griglia",     "",                      "Matrice",               {120, 1560, 6375, 2775},  ms,  8.25,  false, false, false);
+    riga("FormCalc",  "Soluz",       "Griglia",     "",                      "Soluzione",             {6600, 1560, 1065, 2775}, ms,  8.25,  false, false, false);
+    riga("FormCalc",  "Indietro",    "QToolButton", "Indietro",              "Indietro",              {480, 4320, 1095, 735},   ms,  12,    true,  true,  true);
 
-    riga("FormVideo", "Indietro", "QPushButton", "Indietro", "Indietro", {240, 4800, 1335, 495}, ms,
-         12, true, false, true);
-    riga("FormVideo", "Visualizza", "QPushButton",
-         "Visualizza Soluzioni:", "Visualizza Soluzioni:", {2160, 4800, 3135, 495}, ms, 12, true,
-         false, true);
+    riga("FormVideo", "Indietro",    "QPushButton", "Indietro",              "Indietro",              {240, 4800, 1335, 495},   ms,  12,    true,  false, true);
+    riga("FormVideo", "Visualizza",  "QPushButton", "Visualizza Soluzioni:", "Visualizza Soluzioni:", {2160, 4800, 3135, 495},  ms,  12,    true,  false, true);
+    // clang-format on
 }
 
-void TestFinestre::controlliProgettati() {
+void ProvaFinestre::controlliProgettati() {
     QFETCH(QString, finestra);
     QFETCH(QString, nome);
     QFETCH(QString, classe);
@@ -138,17 +121,19 @@ void TestFinestre::controlliProgettati() {
     QCOMPARE(w->isVisible(), visibile);
 }
 
-void TestFinestre::finestre_data() {
+void ProvaFinestre::finestre_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<QSize>("twips");
     QTest::addColumn<QString>("primo");
+    // clang-format off
     QTest::newRow("FormIntro") << "FormIntro" << QSize(7710, 5070) << "Avanti";
-    QTest::newRow("FormCalc") << "FormCalc" << QSize(7860, 5130) << "TxtM";
+    QTest::newRow("FormCalc")  << "FormCalc"  << QSize(7860, 5130) << "TxtM";
     QTest::newRow("FormVideo") << "FormVideo" << QSize(7515, 5445) << "Indietro";
+    // clang-format on
 }
 
 // Fixed client size, an icon, and the focus on the first control once opened.
-void TestFinestre::finestre() {
+void ProvaFinestre::finestre() {
     QFETCH(QString, finestra);
     QFETCH(QSize, twips);
     QFETCH(QString, primo);
@@ -165,20 +150,19 @@ void TestFinestre::finestre() {
     QCOMPARE(Focus(), primo);
 }
 
-void TestFinestre::ordineDellaTastiera_data() {
+void ProvaFinestre::ordineDellaTastiera_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<QStringList>("ordine");
+    // clang-format off
     QTest::newRow("FormIntro") << "FormIntro" << QStringList{"Avanti", "Fine"};
-    QTest::newRow("FormCalc") << "FormCalc"
-                              << QStringList{"TxtM",     "Matrice", "Dati",  "TxtMsg",
-                                             "Risolvi",  "TxtDet",  "Soluz", "Indietro",
-                                             "TxtRango", "TxtN",    "Avanti"};
+    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"TxtM",     "Matrice", "Dati",  "TxtMsg", "Risolvi",  "TxtDet",  "Soluz", "Indietro", "TxtRango", "TxtN",    "Avanti"};
     QTest::newRow("FormVideo") << "FormVideo" << QStringList{"Indietro", "Visualizza"};
+    // clang-format on
 }
 
 // With every control in view, Tab walks the designed order and comes round;
 // Shift+Tab walks it back.
-void TestFinestre::ordineDellaTastiera() {
+void ProvaFinestre::ordineDellaTastiera() {
     QFETCH(QString, finestra);
     QFETCH(QStringList, ordine);
     Esecuzione e;
@@ -205,5 +189,5 @@ void TestFinestre::ordineDellaTastiera() {
     QCOMPARE(indietro, ordine + QStringList{ordine.first()});
 }
 
-QTEST_MAIN(TestFinestre)
+QTEST_MAIN(ProvaFinestre)
 #include "tst_finestre.moc"

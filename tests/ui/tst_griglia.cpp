@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grid layer through its own interface: sizes, current cell, texts and keys.
 #include "ui/griglia.h"
 
@@ -67,7 +68,7 @@ QString Nome(int r, int c) {
 
 } // namespace
 
-class TestGriglia : public QObject {
+class ProvaGriglia : public QObject {
     Q_OBJECT
   private slots:
     void ridimensionareTieneITesti_data();
@@ -83,16 +84,18 @@ class TestGriglia : public QObject {
     void annullareConsumaIlTasto();
 };
 
-void TestGriglia::ridimensionareTieneITesti_data() {
+void ProvaGriglia::ridimensionareTieneITesti_data() {
     QTest::addColumn<int>("righe");
     QTest::addColumn<int>("colonne");
-    QTest::newRow("piu piccola") << 2 << 2;
-    QTest::newRow("piu grande") << 6 << 7;
-    QTest::newRow("meno righe, piu colonne") << 1 << 8;
+    // clang-format off
+    QTest::newRow("piu piccola")                << 2 << 2;
+    QTest::newRow("piu grande")                 << 6 << 7;
+    QTest::newRow("meno righe, piu colonne")    << 1 << 8;
     QTest::newRow("la sola colonna di testata") << 2 << 1;
+    // clang-format on
 }
 
-void TestGriglia::ridimensionareTieneITesti() {
+void ProvaGriglia::ridimensionareTieneITesti() {
     QFETCH(int, righe);
     QFETCH(int, colonne);
     Banco b(4, 5);
@@ -119,7 +122,7 @@ void TestGriglia::ridimensionareTieneITesti() {
             QCOMPARE(b.Leggi(r, c), QString());
 }
 
-void TestGriglia::testateIndirizzabiliEColorate() {
+void ProvaGriglia::testateIndirizzabiliEColorate() {
     Banco b(3, 3);
     b.Scrivi(0, 0, "A");
     b.Scrivi(0, 2, "b");
@@ -146,17 +149,19 @@ void TestGriglia::testateIndirizzabiliEColorate() {
              colori.sfondoTestata);
 }
 
-void TestGriglia::fuoriDallaGrigliaRifiutato_data() {
+void ProvaGriglia::fuoriDallaGrigliaRifiutato_data() {
     QTest::addColumn<bool>("riga");
     QTest::addColumn<int>("valore");
-    QTest::newRow("riga = Rows") << true << 3;
-    QTest::newRow("riga lontana") << true << 12;
-    QTest::newRow("riga negativa") << true << -1;
-    QTest::newRow("colonna = Cols") << false << 4;
+    // clang-format off
+    QTest::newRow("riga = Rows")      << true  << 3;
+    QTest::newRow("riga lontana")     << true  << 12;
+    QTest::newRow("riga negativa")    << true  << -1;
+    QTest::newRow("colonna = Cols")   << false << 4;
     QTest::newRow("colonna negativa") << false << -1;
+    // clang-format on
 }
 
-void TestGriglia::fuoriDallaGrigliaRifiutato() {
+void ProvaGriglia::fuoriDallaGrigliaRifiutato() {
     QFETCH(bool, riga);
     QFETCH(int, valore);
     Banco b(3, 4);
@@ -176,7 +181,7 @@ void TestGriglia::fuoriDallaGrigliaRifiutato() {
     QCOMPARE(b.Tutte(), atteso);
 }
 
-void TestGriglia::clicEFrecceMuovonoLaCellaCorrente() {
+void ProvaGriglia::clicEFrecceMuovonoLaCellaCorrente() {
     Banco b(4, 4);
     const QModelIndex cella = b.griglia->model()->index(2, 3);
     QTest::mouseClick(b.griglia->viewport(), Qt::LeftButton, {},
@@ -192,17 +197,19 @@ void TestGriglia::clicEFrecceMuovonoLaCellaCorrente() {
     QVERIFY(b.codici.empty());
 }
 
-void TestGriglia::clicDopoSetRowSetColVince_data() {
+void ProvaGriglia::clicDopoSetRowSetColVince_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<int>("riga");
     QTest::addColumn<int>("colonna");
-    QTest::newRow("altra cella") << "" << 2 << 3;
-    QTest::newRow("la stessa cella") << "" << 1 << 1;
+    // clang-format off
+    QTest::newRow("altra cella")                          << ""               << 2 << 3;
+    QTest::newRow("la stessa cella")                      << ""               << 1 << 1;
     QTest::newRow("dopo un testo che allarga la colonna") << QString(40, 'x') << 3 << 2;
+    // clang-format on
 }
 
 // The handler's moves and the user's click come in one event-loop turn.
-void TestGriglia::clicDopoSetRowSetColVince() {
+void ProvaGriglia::clicDopoSetRowSetColVince() {
     QFETCH(QString, testo);
     QFETCH(int, riga);
     QFETCH(int, colonna);
@@ -225,24 +232,24 @@ void TestGriglia::clicDopoSetRowSetColVince() {
     QCOMPARE(b.griglia->selectionModel()->selectedIndexes(), QModelIndexList{cella});
 }
 
-void TestGriglia::tastiSollevanoKeyPress_data() {
+void ProvaGriglia::tastiSollevanoKeyPress_data() {
     QTest::addColumn<int>("tasto");
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QList<int>>("codici");
     QTest::addColumn<int>("righeSpostate");
-    QTest::newRow("cifra") << int(Qt::Key_7) << "7" << QList<int>{'7'} << 0;
-    QTest::newRow("lettera accentata")
-        << int(Qt::Key_unknown) << QStringLiteral("\u00e8") << QList<int>{0xe8} << 0;
-    QTest::newRow("fuori dal piano di base")
-        << int(Qt::Key_unknown) << QStringLiteral("\U0001D465") << QList<int>{0xD835, 0xDC65} << 0;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "" << QList<int>{8} << 0;
-    QTest::newRow("invio") << int(Qt::Key_Return) << "\r" << QList<int>{13} << 0;
-    QTest::newRow("invio del tastierino") << int(Qt::Key_Enter) << "\r" << QList<int>{13} << 0;
-    QTest::newRow("canc") << int(Qt::Key_Delete) << "" << QList<int>{} << 0;
-    QTest::newRow("freccia in giu") << int(Qt::Key_Down) << "" << QList<int>{} << 1;
+    // clang-format off
+    QTest::newRow("cifra")                   << int(Qt::Key_7)         << "7"                          << QList<int>{'7'}            << 0;
+    QTest::newRow("lettera accentata")       << int(Qt::Key_unknown)   << QStringLiteral("\u00e8")     << QList<int>{0xe8}           << 0;
+    QTest::newRow("fuori dal piano di base") << int(Qt::Key_unknown)   << QStringLiteral("\U0001D465") << QList<int>{0xD835, 0xDC65} << 0;
+    QTest::newRow("backspace")               << int(Qt::Key_Backspace) << ""                           << QList<int>{8}              << 0;
+    QTest::newRow("invio")                   << int(Qt::Key_Return)    << "\r"                         << QList<int>{13}             << 0;
+    QTest::newRow("invio del tastierino")    << int(Qt::Key_Enter)     << "\r"                         << QList<int>{13}             << 0;
+    QTest::newRow("canc")                    << int(Qt::Key_Delete)    << ""                           << QList<int>{}               << 0;
+    QTest::newRow("freccia in giu")          << int(Qt::Key_Down)      << ""                           << QList<int>{}               << 1;
+    // clang-format on
 }
 
-void TestGriglia::tastiSollevanoKeyPress() {
+void ProvaGriglia::tastiSollevanoKeyPress() {
     QFETCH(int, tasto);
     QFETCH(QString, testo);
     QFETCH(QList<int>, codici);
@@ -262,7 +269,7 @@ void TestGriglia::tastiSollevanoKeyPress() {
     QCOMPARE(b.Tutte(), prima);
 }
 
-void TestGriglia::annullareConsumaIlTasto() {
+void ProvaGriglia::annullareConsumaIlTasto() {
     for (bool annulla : {false, true}) {
         Banco b(3, 3);
         b.annulla = annulla;
@@ -272,5 +279,5 @@ void TestGriglia::annullareConsumaIlTasto() {
     }
 }
 
-QTEST_MAIN(TestGriglia)
+QTEST_MAIN(ProvaGriglia)
 #include "tst_griglia.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The moves between the three windows, by real clicks, and the end of the run.
 #include "aiuti.h"
 
@@ -9,10 +10,11 @@
 #include "ui/toolkit.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
-class TestNavigazione : public QObject {
+class ProvaNavigazione : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -25,14 +27,14 @@ class TestNavigazione : public QObject {
     void chiusuraDallaCornice();
 };
 
-void TestNavigazione::siPartePerFormIntro() {
+void ProvaNavigazione::siPartePerFormIntro() {
     Esecuzione e;
     QVERIFY(e.programma.Intro().isVisible());
     QVERIFY(!e.programma.CalcCreata());
     QVERIFY(!e.programma.VideoCreata());
 }
 
-void TestNavigazione::avantiMostraFormCalc() {
+void ProvaNavigazione::avantiMostraFormCalc() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     QVERIFY(calc.isVisible());
@@ -50,7 +52,7 @@ void TestNavigazione::avantiMostraFormCalc() {
 
 // Only the message, rank and verdict are hidden on coming back; the table,
 // the solution column and the size fields stay as they were left.
-void TestNavigazione::andataERitornoTengonoLaTabella() {
+void ProvaNavigazione::andataERitornoTengonoLaTabella() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "0", "2"); // the rejection leaves its message
@@ -82,7 +84,7 @@ void TestNavigazione::andataERitornoTengonoLaTabella() {
     QCOMPARE(calc.TxtN->text(), "2");
 }
 
-void TestNavigazione::indietroDaFormVideo() {
+void ProvaNavigazione::indietroDaFormVideo() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     FormVideo& video = VersoSoluzione(e, calc, "1", "2", {{"1", "1", "3"}});
@@ -95,26 +97,28 @@ void TestNavigazione::indietroDaFormVideo() {
     QVERIFY(video.isVisible());
 }
 
-void TestNavigazione::fineTerminaLEsecuzione() {
+void ProvaNavigazione::fineTerminaLEsecuzione() {
     Esecuzione e;
     ApriCalc(e);
-    const int fini = Toolkit::ContaFini();
+    QSignalSpy fini(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Fine);
     Clicca(e.programma.Intro().Fine);
-    QCOMPARE(Toolkit::ContaFini(), fini + 1);
+    QCOMPARE(fini.count(), 1);
     QVERIFY(!e.programma.Intro().isVisible());
     QVERIFY(!e.programma.Calc().isVisible());
 }
 
-void TestNavigazione::chiusuraDallaCornice_data() {
+void ProvaNavigazione::chiusuraDallaCornice_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<bool>("fine");
+    // clang-format off
     QTest::newRow("FormIntro") << "FormIntro" << true;
-    QTest::newRow("FormCalc") << "FormCalc" << false;
+    QTest::newRow("FormCalc")  << "FormCalc"  << false;
     QTest::newRow("FormVideo") << "FormVideo" << false;
+    // clang-format on
 }
 
 // Closing FormIntro ends the run; the others only hide, keeping their contents.
-void TestNavigazione::chiusuraDallaCornice() {
+void ProvaNavigazione::chiusuraDallaCornice() {
     QFETCH(QString, finestra);
     QFETCH(bool, fine);
     Esecuzione e;
@@ -123,12 +127,12 @@ void TestNavigazione::chiusuraDallaCornice() {
     QWidget* f = finestra == "FormIntro"  ? static_cast<QWidget*>(&e.programma.Intro())
                  : finestra == "FormCalc" ? static_cast<QWidget*>(&calc)
                                           : static_cast<QWidget*>(&e.programma.Video());
-    const int fini = Toolkit::ContaFini();
+    QSignalSpy fini(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Fine);
 
     f->close();
 
     QVERIFY(!f->isVisible());
-    QCOMPARE(Toolkit::ContaFini(), fini + (fine ? 1 : 0));
+    QCOMPARE(fini.count(), fine ? 1 : 0);
     if (fine) return;
     QVERIFY(e.programma.Intro().isVisible());
     QVERIFY(!calc.Matrice->isHidden());
@@ -136,5 +140,5 @@ void TestNavigazione::chiusuraDallaCornice() {
     QCOMPARE(Righe(e.programma.Video()), QStringList{"   X( 1)= 0"});
 }
 
-QTEST_MAIN(TestNavigazione)
+QTEST_MAIN(ProvaNavigazione)
 #include "tst_navigazione.moc"

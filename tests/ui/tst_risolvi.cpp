@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solve and its results on FormCalc, the general solution on FormVideo,
 // and the whole road of one use.
 #include "aiuti.h"
@@ -12,11 +13,12 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
-using Righe_ = std::vector<QStringList>;
-Q_DECLARE_METATYPE(Righe_)
+using RigheDati = std::vector<QStringList>;
+Q_DECLARE_METATYPE(RigheDati)
 
 namespace {
 
@@ -52,7 +54,7 @@ template <> char* toString(const Risultati& r) {
 
 Q_DECLARE_METATYPE(Risultati)
 
-class TestRisolvi : public QObject {
+class ProvaRisolvi : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -69,7 +71,7 @@ class TestRisolvi : public QObject {
 };
 
 // The road: size 2 x 3, two rows typed, solved, the general solution, and back.
-void TestRisolvi::ilPercorsoDiUnUso() {
+void ProvaRisolvi::ilPercorsoDiUnUso() {
     Esecuzione e;
     FormIntro& intro = e.programma.Intro();
     QVERIFY(intro.isVisible());
@@ -109,49 +111,33 @@ void TestRisolvi::ilPercorsoDiUnUso() {
     Clicca(calc.Indietro);
     QVERIFY(!calc.isVisible());
     QVERIFY(intro.isVisible());
-    const int fini = Toolkit::ContaFini();
+    QSignalSpy fini(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Fine);
     Clicca(intro.Fine);
-    QCOMPARE(Toolkit::ContaFini(), fini + 1);
+    QCOMPARE(fini.count(), 1);
     QVERIFY(!intro.isVisible() && !video.isVisible());
 }
 
-void TestRisolvi::esiti_data() {
+void ProvaRisolvi::esiti_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("n");
-    QTest::addColumn<Righe_>("righe");
+    QTest::addColumn<RigheDati>("righe");
     QTest::addColumn<Risultati>("atteso");
-    QTest::newRow("quadrato, rango pieno, righe dei pivot scambiate")
-        << "2"
-        << "2" << Righe_{{"0", "1", "1"}, {"1", "0", "2"}}
-        << Risultati{"Rango(A)=  2", "Det(A)= -1", {"   X", "  2", "  1"}, false};
-    QTest::newRow("quadrato, valori arrotondati")
-        << "2"
-        << "2" << Righe_{{"3", "0", "2"}, {"0", "1.5", "-1"}}
-        << Risultati{"Rango(A)=  2", "Det(A)=  4.5", {"   X", "  .6667", " -.6667"}, false};
-    QTest::newRow("piu equazioni che incognite")
-        << "3"
-        << "2" << Righe_{{"1", "0", "1"}, {"0", "1", "2"}, {"1", "1", "3"}}
-        << Risultati{"Rango(A)=  2", "Sistema determinato", {"   X", "  1", "  2"}, false};
-    QTest::newRow("compatibile, rango sotto N")
-        << "2"
-        << "2" << Righe_{{"1", "1", "2"}, {"2", "2", "4"}}
-        << Risultati{"Rango(A)=  1", "Sistema indeterminato", {}, true};
-    QTest::newRow("incompatibile")
-        << "3"
-        << "2" << Righe_{{"1", "1", "1"}, {"1", "1", "2"}, {"1", "-1", "0"}}
-        << Risultati{"Rango(A)=  1", "Sistema incompatibile", {}, false};
-    QTest::newRow("incompatibile senza pivot")
-        << "1"
-        << "1" << Righe_{{"0", "5"}}
-        << Risultati{"Rango(A)=  0", "Sistema incompatibile", {}, false};
+    // clang-format off
+    QTest::newRow("quadrato, rango pieno, righe dei pivot scambiate") << "2" << "2" << RigheDati{{"0", "1", "1"}, {"1", "0", "2"}}                   << Risultati{"Rango(A)=  2", "Det(A)= -1", {"   X", "  2", "  1"}, false};
+    QTest::newRow("quadrato, valori arrotondati")                     << "2" << "2" << RigheDati{{"3", "0", "2"}, {"0", "1.5", "-1"}}                << Risultati{"Rango(A)=  2", "Det(A)=  4.5", {"   X", "  .6667", " -.6667"}, false};
+    QTest::newRow("piu equazioni che incognite")                      << "3" << "2" << RigheDati{{"1", "0", "1"}, {"0", "1", "2"}, {"1", "1", "3"}}  << Risultati{"Rango(A)=  2", "Sistema determinato", {"   X", "  1", "  2"}, false};
+    QTest::newRow("compatibile, rango sotto N")                       << "2" << "2" << RigheDati{{"1", "1", "2"}, {"2", "2", "4"}}                   << Risultati{"Rango(A)=  1", "Sistema indeterminato", {}, true};
+    QTest::newRow("incompatibile")                                    << "3" << "2" << RigheDati{{"1", "1", "1"}, {"1", "1", "2"}, {"1", "-1", "0"}} << Risultati{"Rango(A)=  1", "Sistema incompatibile", {}, false};
+    QTest::newRow("incompatibile senza pivot")                        << "1" << "1" << RigheDati{{"0", "5"}}                                         << Risultati{"Rango(A)=  0", "Sistema incompatibile", {}, false};
+    // clang-format on
 }
 
 // Each outcome as the user sees it; a second press shows the same, and the
 // cells keep what was typed.
-void TestRisolvi::esiti() {
+void ProvaRisolvi::esiti() {
     QFETCH(QString, m);
     QFETCH(QString, n);
-    QFETCH(Righe_, righe);
+    QFETCH(RigheDati, righe);
     QFETCH(Risultati, atteso);
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
@@ -167,7 +153,7 @@ void TestRisolvi::esiti() {
             QCOMPARE(Cella(*calc.Matrice, int(i) + 1, j + 1), righe[i][j]);
 }
 
-void TestRisolvi::risolviSenzaDati() {
+void ProvaRisolvi::risolviSenzaDati() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Clicca(calc.Risolvi);
@@ -178,7 +164,7 @@ void TestRisolvi::risolviSenzaDati() {
 
 // The stored 2 x 3 names cells the shrunken grid no longer has: they read as
 // empty, and the grid stays as the reset left it.
-void TestRisolvi::risolviDopoUnAzzeramento() {
+void ProvaRisolvi::risolviDopoUnAzzeramento() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "2", "3");
@@ -195,7 +181,7 @@ void TestRisolvi::risolviDopoUnAzzeramento() {
     QCOMPARE(Righe(e.programma.Video()), QStringList());
 }
 
-void TestRisolvi::risolviDopoUnaDimensioneVuota() {
+void ProvaRisolvi::risolviDopoUnaDimensioneVuota() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "", "3");
@@ -204,28 +190,26 @@ void TestRisolvi::risolviDopoUnaDimensioneVuota() {
     QCOMPARE(calc.TxtMsg->text(), "M ed N >1 e < 9");
 }
 
-void TestRisolvi::errori_data() {
+void ProvaRisolvi::errori_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("cella");
-    QTest::newRow("numero troppo grande") << "2"
-                                          << "1e400";
-    QTest::newRow("numero che l'arrotondamento non regge") << "2"
-                                                           << "1e305";
-    QTest::newRow("M = 12 dopo una tabella 2 x 2") << "12"
-                                                   << "1";
-    QTest::newRow("M = 2.5 dopo una tabella 2 x 2") << "2.5"
-                                                    << "1";
+    // clang-format off
+    QTest::newRow("numero troppo grande")                  << "2"   << "1e400";
+    QTest::newRow("numero che l'arrotondamento non regge") << "2"   << "1e305";
+    QTest::newRow("M = 12 dopo una tabella 2 x 2")         << "12"  << "1";
+    QTest::newRow("M = 2.5 dopo una tabella 2 x 2")        << "2.5" << "1";
+    // clang-format on
 }
 
 // What the core refuses to solve: its text in the message box, with the beep;
 // no results, every cell kept.
-void TestRisolvi::errori() {
+void ProvaRisolvi::errori() {
     QFETCH(QString, m);
     QFETCH(QString, cella);
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "2", "2");
-    const Righe_ righe{{cella, "0", "1"}, {"0", "1", "1"}};
+    const RigheDati righe{{cella, "0", "1"}, {"0", "1", "1"}};
     Riempi(calc, righe);
     if (m != "2") {
         Tab(true); // from the grid, no click: the table stays
@@ -237,11 +221,11 @@ void TestRisolvi::errori() {
     const Modulo::Esito previsto = Modulo::CalcolaEsito(
         copia, [&](int i, int j) { return Cella(*calc.Matrice, i, j).toStdString(); });
     QVERIFY(previsto.Errore);
-    const int beep = Toolkit::ContaBeep();
+    QSignalSpy beep(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Beep);
 
     Clicca(calc.Risolvi);
 
-    QCOMPARE(Toolkit::ContaBeep(), beep + 1);
+    QCOMPARE(beep.count(), 1);
     QVERIFY(calc.TxtMsg->isVisible());
     QCOMPARE(calc.TxtMsg->text(), QString::fromStdString(*previsto.Errore));
     QCOMPARE(Leggi(calc), Risultati{});
@@ -252,7 +236,7 @@ void TestRisolvi::errori() {
 
 // One equation in nine unknowns, the pivot in column 1: one line of eight
 // terms, wider than the window, which scrolls to show it all.
-void TestRisolvi::soluzioneGeneraleDiUnaRiga() {
+void ProvaRisolvi::soluzioneGeneraleDiUnaRiga() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     FormVideo& video =
@@ -275,7 +259,7 @@ void TestRisolvi::soluzioneGeneraleDiUnaRiga() {
     QCOMPARE(Righe(video).size(), 1);
 }
 
-void TestRisolvi::nessunPivotNessunaRiga() {
+void ProvaRisolvi::nessunPivotNessunaRiga() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
     FormVideo& video = VersoSoluzione(e, calc, "1", "2", {{"1", "0", "3"}});
@@ -292,5 +276,5 @@ void TestRisolvi::nessunPivotNessunaRiga() {
     QCOMPARE(Righe(video), QStringList());
 }
 
-QTEST_MAIN(TestRisolvi)
+QTEST_MAIN(ProvaRisolvi)
 #include "tst_risolvi.moc"

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Tables through the clipboard: the text rules, then paste and copy as a user
 // does them, with the keys and the context menu, through the real clipboard.
+#include "aiuti.h"
+
 #include "core/modulo.h"
 #include "ui/appunti.h"
 #include "ui/casella.h"
@@ -22,10 +25,10 @@
 
 namespace {
 
-using Righe = QList<QStringList>;
+using Tavola = QList<QStringList>;
 
 // Cells between bars, rows between slashes: differences show at a glance.
-QString Mostra(const Righe& righe) {
+QString Mostra(const Tavola& righe) {
     QStringList linee;
     for (const QStringList& riga : righe)
         linee << riga.join(QLatin1Char('|'));
@@ -33,8 +36,8 @@ QString Mostra(const Righe& righe) {
 }
 
 // Every cell of the grid, headers included.
-Righe Griglia_(const Griglia& g) {
-    Righe righe;
+Tavola TutteLeCelle(const Griglia& g) {
+    Tavola righe;
     for (int r = 0; r < g.model()->rowCount(); ++r) {
         QStringList riga;
         for (int c = 0; c < g.model()->columnCount(); ++c)
@@ -46,20 +49,17 @@ Righe Griglia_(const Griglia& g) {
 
 // A run of its own with FormCalc open, a table of M x N set up and its data
 // cells filled with "rc" (row and column), so that a paste shows what it replaced.
-struct Esecuzione {
-    Modulo::Stato stato;
-    Programma programma{stato};
+struct EsecuzioneCalc : Esecuzione {
     FormCalc& calc;
     int tastiGriglia = 0;
 
-    Esecuzione() : calc(Apri(programma)) {
+    EsecuzioneCalc() : calc(Apri()) {
         QObject::connect(calc.Matrice, &Griglia::KeyPress, [this](char16_t&) { ++tastiGriglia; });
     }
 
-    static FormCalc& Apri(Programma& p) {
-        p.Avvia();
-        p.Intro().Avanti->click();
-        return p.Calc();
+    FormCalc& Apri() {
+        programma.Intro().Avanti->click();
+        return programma.Calc();
     }
 
     void Tabella(int m, int n) {
@@ -84,7 +84,7 @@ const QString stradaTesto = QStringLiteral("1\t0\t1\t4\n0\t1\t-1\t1\n");
 
 } // namespace
 
-class TestAppunti : public QObject {
+class ProvaAppunti : public QObject {
     Q_OBJECT
 
   private slots:
@@ -105,126 +105,97 @@ class TestAppunti : public QObject {
     QFont desktop; // the default face before any window exists
 };
 
-void TestAppunti::tabella_data() {
+void ProvaAppunti::tabella_data() {
     QTest::addColumn<QString>("testo");
-    QTest::addColumn<Righe>("attese");
+    QTest::addColumn<Tavola>("attese");
 
-    QTest::newRow("foglio di calcolo, CR LF") << QStringLiteral("1\t0\t1\t4\r\n0\t1\t-1\t1\r\n")
-                                              << Righe{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
-    QTest::newRow("punto e virgola, virgola decimale")
-        << QStringLiteral("2,5;-0,75\n1;+3,25\n") << Righe{{"2.5", "-0.75"}, {"1", "+3.25"}};
-    QTest::newRow("spazi ripetuti") << QStringLiteral("  1   0  1 4\n0 1 -1 1")
-                                    << Righe{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
-    QTest::newRow("spazi, virgola decimale")
-        << QStringLiteral("2,5 -0,75") << Righe{{"2.5", "-0.75"}};
-    QTest::newRow("tab e punto e virgola insieme")
-        << QStringLiteral("1;2\t3") << Righe{{"1", "2", "3"}};
-    QTest::newRow("celle vuote con i tab")
-        << QStringLiteral("1\t\t3\n\t5\t") << Righe{{"1", "", "3"}, {"", "5", ""}};
-    QTest::newRow("spazi attorno alle celle restano")
-        << QStringLiteral("1; 2,5 ;x y") << Righe{{"1", " 2.5 ", "x y"}};
-    QTest::newRow("riga vuota in mezzo")
-        << QStringLiteral("1 2\n\n3 4") << Righe{{"1", "2"}, {}, {"3", "4"}};
-    QTest::newRow("solo CR") << QStringLiteral("1\r2\r") << Righe{{"1"}, {"2"}};
-    QTest::newRow("una cella") << QStringLiteral("7\n") << Righe{{"7"}};
-    QTest::newRow("vuoto") << QString() << Righe{};
-    QTest::newRow("solo a capo") << QStringLiteral("\n") << Righe{{}};
+    // clang-format off
+    QTest::newRow("foglio di calcolo, CR LF")          << QStringLiteral("1\t0\t1\t4\r\n0\t1\t-1\t1\r\n")                << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
+    QTest::newRow("punto e virgola, virgola decimale") << QStringLiteral("2,5;-0,75\n1;+3,25\n")                         << Tavola{{"2.5", "-0.75"}, {"1", "+3.25"}};
+    QTest::newRow("spazi ripetuti")                    << QStringLiteral("  1   0  1 4\n0 1 -1 1")                       << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}};
+    QTest::newRow("spazi, virgola decimale")           << QStringLiteral("2,5 -0,75")                                    << Tavola{{"2.5", "-0.75"}};
+    QTest::newRow("tab e punto e virgola insieme")     << QStringLiteral("1;2\t3")                                       << Tavola{{"1", "2", "3"}};
+    QTest::newRow("celle vuote con i tab")             << QStringLiteral("1\t\t3\n\t5\t")                                << Tavola{{"1", "", "3"}, {"", "5", ""}};
+    QTest::newRow("spazi attorno alle celle restano")  << QStringLiteral("1; 2,5 ;x y")                                  << Tavola{{"1", " 2.5 ", "x y"}};
+    QTest::newRow("riga vuota in mezzo")               << QStringLiteral("1 2\n\n3 4")                                   << Tavola{{"1", "2"}, {}, {"3", "4"}};
+    QTest::newRow("solo CR")                           << QStringLiteral("1\r2\r")                                       << Tavola{{"1"}, {"2"}};
+    QTest::newRow("una cella")                         << QStringLiteral("7\n")                                          << Tavola{{"7"}};
+    QTest::newRow("vuoto")                             << QString()                                                      << Tavola{};
+    QTest::newRow("solo a capo")                       << QStringLiteral("\n")                                           << Tavola{{}};
     // Only a plain decimal comma changes; whatever else stays for the solve to read.
-    QTest::newRow("altri testi restano")
-        << QStringLiteral("abc\t1.5\t2,5e3\t1.234,5\t,5\t2,\t1,2,3\t-,5")
-        << Righe{{"abc", "1.5", "2,5e3", "1.234,5", ".5", "2,", "1,2,3", "-.5"}};
+    QTest::newRow("altri testi restano")               << QStringLiteral("abc\t1.5\t2,5e3\t1.234,5\t,5\t2,\t1,2,3\t-,5") << Tavola{{"abc", "1.5", "2,5e3", "1.234,5", ".5", "2,", "1,2,3", "-.5"}};
+    // clang-format on
 }
 
-void TestAppunti::tabella() {
+void ProvaAppunti::tabella() {
     QFETCH(QString, testo);
-    QFETCH(Righe, attese);
+    QFETCH(Tavola, attese);
     QCOMPARE(Mostra(Appunti::Tabella(testo)), Mostra(attese));
     QCOMPARE(Appunti::Tabella(testo).size(), attese.size());
 }
 
-void TestAppunti::unisci_data() {
-    QTest::addColumn<Righe>("righe");
+void ProvaAppunti::unisci_data() {
+    QTest::addColumn<Tavola>("righe");
     QTest::addColumn<QString>("atteso");
 
-    QTest::newRow("strada") << Righe{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << stradaTesto;
-    QTest::newRow("celle vuote") << Righe{{"", "2.5"}, {"-0.75", ""}}
-                                 << QStringLiteral("\t2.5\n-0.75\t\n");
-    QTest::newRow("una cella") << Righe{{"7"}} << QStringLiteral("7\n");
+    // clang-format off
+    QTest::newRow("strada")      << Tavola{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << stradaTesto;
+    QTest::newRow("celle vuote") << Tavola{{"", "2.5"}, {"-0.75", ""}}                  << QStringLiteral("\t2.5\n-0.75\t\n");
+    QTest::newRow("una cella")   << Tavola{{"7"}}                                       << QStringLiteral("7\n");
+    // clang-format on
 }
 
-void TestAppunti::unisci() {
-    QFETCH(Righe, righe);
+void ProvaAppunti::unisci() {
+    QFETCH(Tavola, righe);
     QFETCH(QString, atteso);
     QCOMPARE(Appunti::Unisci(righe), atteso);
     // What is copied pastes back the same.
     QCOMPARE(Mostra(Appunti::Tabella(atteso)), Mostra(righe));
 }
 
-void TestAppunti::incolla_data() {
+void ProvaAppunti::incolla_data() {
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("riga");
     QTest::addColumn<int>("colonna");
     QTest::addColumn<QKeyCombination>("tasto");
     QTest::addColumn<QString>("testo");
-    QTest::addColumn<Righe>("attese");
+    QTest::addColumn<Tavola>("attese");
 
     const QKeyCombination ctrlV(Qt::ControlModifier, Qt::Key_V);
     const QKeyCombination maiuscIns(Qt::ShiftModifier, Qt::Key_Insert);
     const QStringList testata2x3{"      A", "      1", "      2", "      3", "     b"};
 
-    QTest::newRow("strada dalla prima cella")
-        << 2 << 3 << 1 << 1 << ctrlV << stradaTesto
-        << Righe{testata2x3, {"      1", "1", "0", "1", "4"}, {"      2", "0", "1", "-1", "1"}};
-    QTest::newRow("Maiusc+Ins, foglio italiano")
-        << 2 << 3 << 1 << 1 << maiuscIns << QStringLiteral("2,5;-0,75\r\n")
-        << Righe{testata2x3,
-                 {"      1", "2.5", "-0.75", "13", "14"},
-                 {"      2", "21", "22", "23", "24"}};
-    QTest::newRow("quello che esce dalla tabella cade")
-        << 2 << 3 << 2 << 3 << ctrlV << QStringLiteral("a b c\nd e f\n")
-        << Righe{
-               testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "21", "22", "a", "b"}};
-    QTest::newRow("dalla testata in alto a sinistra")
-        << 2 << 3 << 0 << 0 << ctrlV << QStringLiteral("x\ty\n")
-        << Righe{
-               testata2x3, {"      1", "x", "y", "13", "14"}, {"      2", "21", "22", "23", "24"}};
+    // clang-format off
+    QTest::newRow("strada dalla prima cella")               << 2 << 3 << 1 << 1 << ctrlV     << stradaTesto                      << Tavola{testata2x3, {"      1", "1", "0", "1", "4"}, {"      2", "0", "1", "-1", "1"}};
+    QTest::newRow("Maiusc+Ins, foglio italiano")            << 2 << 3 << 1 << 1 << maiuscIns << QStringLiteral("2,5;-0,75\r\n")  << Tavola{testata2x3, {"      1", "2.5", "-0.75", "13", "14"}, {"      2", "21", "22", "23", "24"}};
+    QTest::newRow("quello che esce dalla tabella cade")     << 2 << 3 << 2 << 3 << ctrlV     << QStringLiteral("a b c\nd e f\n") << Tavola{testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "21", "22", "a", "b"}};
+    QTest::newRow("dalla testata in alto a sinistra")       << 2 << 3 << 0 << 0 << ctrlV     << QStringLiteral("x\ty\n")         << Tavola{testata2x3, {"      1", "x", "y", "13", "14"}, {"      2", "21", "22", "23", "24"}};
     // Where Dati leaves the current cell: the paste goes down into the b column.
-    QTest::newRow("dalla testata di b")
-        << 2 << 3 << 0 << 4 << ctrlV << QStringLiteral("5 6\n7 8\n")
-        << Righe{
-               testata2x3, {"      1", "11", "12", "13", "5"}, {"      2", "21", "22", "23", "7"}};
-    QTest::newRow("dalla testata di una riga")
-        << 2 << 3 << 2 << 0 << ctrlV << QStringLiteral("9\n")
-        << Righe{
-               testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "9", "22", "23", "24"}};
-    QTest::newRow("celle vuote svuotano, riga vuota salta")
-        << 2 << 3 << 1 << 1 << ctrlV << QStringLiteral("\t\t\n\n")
-        << Righe{testata2x3, {"      1", "", "", "", "14"}, {"      2", "21", "22", "23", "24"}};
-    QTest::newRow("appunti vuoti") << 2 << 3 << 1 << 1 << ctrlV << QString()
-                                   << Righe{testata2x3,
-                                            {"      1", "11", "12", "13", "14"},
-                                            {"      2", "21", "22", "23", "24"}};
-    QTest::newRow("1 x 1") << 1 << 1 << 1 << 1 << ctrlV << QStringLiteral("3 6\n1 1\n")
-                           << Righe{{"      A", "      1", "     b"}, {"      1", "3", "6"}};
+    QTest::newRow("dalla testata di b")                     << 2 << 3 << 0 << 4 << ctrlV     << QStringLiteral("5 6\n7 8\n")     << Tavola{testata2x3, {"      1", "11", "12", "13", "5"}, {"      2", "21", "22", "23", "7"}};
+    QTest::newRow("dalla testata di una riga")              << 2 << 3 << 2 << 0 << ctrlV     << QStringLiteral("9\n")            << Tavola{testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "9", "22", "23", "24"}};
+    QTest::newRow("celle vuote svuotano, riga vuota salta") << 2 << 3 << 1 << 1 << ctrlV     << QStringLiteral("\t\t\n\n")       << Tavola{testata2x3, {"      1", "", "", "", "14"}, {"      2", "21", "22", "23", "24"}};
+    QTest::newRow("appunti vuoti")                          << 2 << 3 << 1 << 1 << ctrlV     << QString()                        << Tavola{testata2x3, {"      1", "11", "12", "13", "14"}, {"      2", "21", "22", "23", "24"}};
+    QTest::newRow("1 x 1")                                  << 1 << 1 << 1 << 1 << ctrlV     << QStringLiteral("3 6\n1 1\n")     << Tavola{{"      A", "      1", "     b"}, {"      1", "3", "6"}};
+    // clang-format on
 }
 
-void TestAppunti::incolla() {
+void ProvaAppunti::incolla() {
     QFETCH(int, m);
     QFETCH(int, n);
     QFETCH(int, riga);
     QFETCH(int, colonna);
     QFETCH(QKeyCombination, tasto);
     QFETCH(QString, testo);
-    QFETCH(Righe, attese);
+    QFETCH(Tavola, attese);
 
-    Esecuzione e;
+    EsecuzioneCalc e;
     e.Tabella(m, n);
     e.Corrente(riga, colonna);
     QApplication::clipboard()->setText(testo);
     QTest::keyClick(e.calc.Matrice, tasto.key(), tasto.keyboardModifiers());
 
-    QCOMPARE(Mostra(Griglia_(*e.calc.Matrice)), Mostra(attese));
+    QCOMPARE(Mostra(TutteLeCelle(*e.calc.Matrice)), Mostra(attese));
     // Nothing else: no key typed into a cell, the current cell and the clipboard as they were.
     QCOMPARE(e.tastiGriglia, 0);
     QCOMPARE(e.calc.Matrice->Row(), riga);
@@ -233,17 +204,19 @@ void TestAppunti::incolla() {
     QCOMPARE(e.stato.M, double(m));
 }
 
-void TestAppunti::senzaTabella_data() {
+void ProvaAppunti::senzaTabella_data() {
     QTest::addColumn<QString>("prima");
-    QTest::newRow("prima di Inserisci") << QString();
-    QTest::newRow("dopo un clic su M") << QStringLiteral("clic");
+    // clang-format off
+    QTest::newRow("prima di Inserisci")        << QString();
+    QTest::newRow("dopo un clic su M")         << QStringLiteral("clic");
     QTest::newRow("dopo una misura rifiutata") << QStringLiteral("rifiutata");
+    // clang-format on
 }
 
-void TestAppunti::senzaTabella() {
+void ProvaAppunti::senzaTabella() {
     QFETCH(QString, prima);
 
-    Esecuzione e;
+    EsecuzioneCalc e;
     if (prima == QLatin1String("clic")) {
         e.Tabella(2, 3);
         QTest::mouseClick(e.calc.TxtM, Qt::LeftButton);
@@ -251,44 +224,44 @@ void TestAppunti::senzaTabella() {
         e.calc.TxtM->setText(QStringLiteral("0"));
         e.calc.Dati->click();
     }
-    const Righe griglia = Griglia_(*e.calc.Matrice);
+    const Tavola griglia = TutteLeCelle(*e.calc.Matrice);
     const QString sentinella = QStringLiteral("gia' negli appunti");
     QApplication::clipboard()->setText(sentinella);
 
     QTest::keyClick(e.calc.Matrice, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(e.calc.Matrice, Qt::Key_C, Qt::ControlModifier);
 
-    QCOMPARE(Mostra(Griglia_(*e.calc.Matrice)), Mostra(griglia));
+    QCOMPARE(Mostra(TutteLeCelle(*e.calc.Matrice)), Mostra(griglia));
     QCOMPARE(QApplication::clipboard()->text(), sentinella);
     QCOMPARE(e.tastiGriglia, 0);
 }
 
-void TestAppunti::copia_data() {
+void ProvaAppunti::copia_data() {
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("n");
     QTest::addColumn<QKeyCombination>("tasto");
     QTest::addColumn<QString>("atteso");
 
-    QTest::newRow("Ctrl+C") << 2 << 3 << QKeyCombination(Qt::ControlModifier, Qt::Key_C)
-                            << QStringLiteral("11\t12\t13\t14\n21\t22\t23\t24\n");
-    QTest::newRow("Ctrl+Ins") << 1 << 1 << QKeyCombination(Qt::ControlModifier, Qt::Key_Insert)
-                              << QStringLiteral("11\t12\n");
+    // clang-format off
+    QTest::newRow("Ctrl+C")   << 2 << 3 << QKeyCombination(Qt::ControlModifier, Qt::Key_C)      << QStringLiteral("11\t12\t13\t14\n21\t22\t23\t24\n");
+    QTest::newRow("Ctrl+Ins") << 1 << 1 << QKeyCombination(Qt::ControlModifier, Qt::Key_Insert) << QStringLiteral("11\t12\n");
+    // clang-format on
 }
 
-void TestAppunti::copia() {
+void ProvaAppunti::copia() {
     QFETCH(int, m);
     QFETCH(int, n);
     QFETCH(QKeyCombination, tasto);
     QFETCH(QString, atteso);
 
-    Esecuzione e;
+    EsecuzioneCalc e;
     e.Tabella(m, n);
     e.Corrente(1, 2);
-    const Righe griglia = Griglia_(*e.calc.Matrice);
+    const Tavola griglia = TutteLeCelle(*e.calc.Matrice);
     QTest::keyClick(e.calc.Matrice, tasto.key(), tasto.keyboardModifiers());
 
     QCOMPARE(QApplication::clipboard()->text(), atteso);
-    QCOMPARE(Mostra(Griglia_(*e.calc.Matrice)), Mostra(griglia));
+    QCOMPARE(Mostra(TutteLeCelle(*e.calc.Matrice)), Mostra(griglia));
     QCOMPARE(e.calc.Matrice->Row(), 1);
     QCOMPARE(e.calc.Matrice->Col(), 2);
     QCOMPARE(e.tastiGriglia, 0);
@@ -300,12 +273,12 @@ void TestAppunti::copia() {
     e.calc.Dati->click();
     e.Corrente(1, 1);
     QTest::keyClick(e.calc.Matrice, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Mostra(Griglia_(*e.calc.Matrice)), Mostra(griglia));
+    QCOMPARE(Mostra(TutteLeCelle(*e.calc.Matrice)), Mostra(griglia));
 }
 
 // The road's general solution, copied from the context menu of the text surface.
-void TestAppunti::menuSoluzione() {
-    Esecuzione e;
+void ProvaAppunti::menuSoluzione() {
+    EsecuzioneCalc e;
     e.Tabella(2, 3);
     e.Corrente(1, 1);
     QApplication::clipboard()->setText(stradaTesto);
@@ -366,5 +339,5 @@ void TestAppunti::menuSoluzione() {
     chiudi(menu);
 }
 
-QTEST_MAIN(TestAppunti)
+QTEST_MAIN(ProvaAppunti)
 #include "tst_appunti.moc"

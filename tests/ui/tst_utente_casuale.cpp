@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 // A randomized user: from a fixed seed, thousands of clicks and keys on the
 // real widgets, in any order. After each one the program must be alive and
 // what it shows must be what a fresh solve of the table gives.
 // Replay a failure with ROBUSTEZZA_SEME=<seed> ROBUSTEZZA_AZIONI=<count>.
+#include "aiuti.h"
+
 #include "core/modulo.h"
 #include "core/numero.h"
 #include "ui/programma.h"
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -47,15 +51,11 @@ QString Descrivi(const QString& t) {
     return '"' + r + '"';
 }
 
-// One key event per character, as a keyboard layout that has it would send;
-// once a key moves the focus (a blank on a button), the rest goes elsewhere.
-void Digita(QWidget* w, const QString& t) {
+// Once a key moves the focus (a blank on a button), the rest goes elsewhere.
+void DigitaFinoAlFuoco(QWidget* w, const QString& t) {
     const QWidget* fuoco = QApplication::focusWidget();
     for (const QChar c : t) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        Digita(w, QString(c));
         if (QApplication::focusWidget() != fuoco) return;
     }
 }
@@ -86,7 +86,7 @@ struct Atteso {
     std::vector<std::vector<std::string>> linee;
 };
 
-Atteso SolveFresco(double m, double n, const std::map<std::pair<int, int>, QString>& tabella) {
+Atteso RisoluzioneNuova(double m, double n, const std::map<std::pair<int, int>, QString>& tabella) {
     Modulo::Stato s;
     s.M = m;
     s.N = n;
@@ -219,7 +219,7 @@ class UtenteCasuale {
                 QTest::mouseClick(c, Qt::LeftButton);
                 QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(c, Qt::Key_Backspace);
-                Digita(c, t);
+                DigitaFinoAlFuoco(c, t);
             });
         }
         // The road of a typical use: size, table, solve.
@@ -234,7 +234,7 @@ class UtenteCasuale {
                     QTest::mouseClick(c, Qt::LeftButton);
                     QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
                     QTest::keyClick(c, Qt::Key_Backspace);
-                    Digita(c, t);
+                    DigitaFinoAlFuoco(c, t);
                     QCoreApplication::processEvents();
                 }
                 Clic(dati, QStringLiteral("FormCalc.Dati"));
@@ -265,7 +265,7 @@ class UtenteCasuale {
             scelte.emplace_back(40, [=, this] {
                 const QString t = UnTesto();
                 Registra(QStringLiteral("type %1 into %2").arg(Descrivi(t), dove));
-                Digita(fuoco, t);
+                DigitaFinoAlFuoco(fuoco, t);
             });
             static const std::pair<Qt::Key, const char*> tasti[] = {
                 {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Return, "Return"},
@@ -296,7 +296,7 @@ class UtenteCasuale {
             Fallisce(QStringLiteral("no control can be reached"));
             return;
         }
-        const int fini = Toolkit::ContaFini();
+        QSignalSpy fini(&Toolkit::Avvisi(), &Toolkit::Segnalatore::Fine);
         int k = int(Numero(std::uint32_t(totale)));
         for (const auto& [peso, azione] : scelte) {
             if (k < peso) {
@@ -307,7 +307,7 @@ class UtenteCasuale {
         }
         QCoreApplication::processEvents();
         // FINE ends the run: every window goes; the next run starts afresh.
-        if (Toolkit::ContaFini() != fini) {
+        if (!fini.isEmpty()) {
             for (const char* nome : {"FormIntro", "FormCalc", "FormVideo"})
                 if (Visibile(Finestra(nome)))
                     Fallisce(QStringLiteral("%1 outlived the end").arg(nome));
@@ -344,7 +344,7 @@ class UtenteCasuale {
                 g->scrollTo(cella);
                 QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cella).center());
                 QTest::keyClick(g, Qt::Key_Backspace);
-                Digita(g, scritte[std::size_t(i - 1)][j - 1]);
+                DigitaFinoAlFuoco(g, scritte[std::size_t(i - 1)][j - 1]);
                 QCoreApplication::processEvents();
             }
     }
@@ -371,7 +371,7 @@ class UtenteCasuale {
                      .arg(j)
                      .arg(Descrivi(t)));
         QTest::keyClick(g, Qt::Key_Backspace);
-        Digita(g, t);
+        DigitaFinoAlFuoco(g, t);
     }
 
     void Osserva();
@@ -439,7 +439,7 @@ void UtenteCasuale::DopoDati() {
 void UtenteCasuale::DopoRisolvi() {
     std::map<std::pair<int, int>, QString> tabella;
     if (auto* matrice = Controllo<QTableView>("FormCalc", "Matrice")) tabella = Tabella(matrice);
-    ultimo_ = SolveFresco(mAtteso_, nAtteso_, tabella);
+    ultimo_ = RisoluzioneNuova(mAtteso_, nAtteso_, tabella);
     const Modulo::Esito& e = ultimo_->esito;
     ++conteggi_[3];
     ++conteggi_[e.Errore                                  ? 7
@@ -541,7 +541,7 @@ void UtenteCasuale::Controlla() {
             QStringLiteral("the forward button after a solve that is not indeterminate"));
 }
 
-class TestUtenteCasuale : public QObject {
+class ProvaUtenteCasuale : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
@@ -559,12 +559,13 @@ class TestUtenteCasuale : public QObject {
         const QByteArray seme = qgetenv("ROBUSTEZZA_SEME");
         const QByteArray azioni = qgetenv("ROBUSTEZZA_AZIONI");
         if (!seme.isEmpty()) {
-            QTest::newRow("replay")
-                << std::uint32_t(seme.toULong()) << (azioni.isEmpty() ? 2000 : azioni.toInt());
+            // clang-format off
+            QTest::newRow("ripresa") << std::uint32_t(seme.toULong()) << (azioni.isEmpty() ? 2000 : azioni.toInt());
+            // clang-format on
             return;
         }
         for (std::uint32_t s : {20240611u, 7u, 1234567u})
-            QTest::addRow("seed %u", s) << s << 1500;
+            QTest::addRow("seme %u", s) << s << 1500;
     }
 
     void azioniCasuali() {
@@ -580,5 +581,5 @@ class TestUtenteCasuale : public QObject {
     static inline QtMessageHandler precedente_ = nullptr;
 };
 
-QTEST_MAIN(TestUtenteCasuale)
+QTEST_MAIN(ProvaUtenteCasuale)
 #include "tst_utente_casuale.moc"

@@ -293,4 +293,4 @@ class TestCertifica : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCertifica)
-#include "test_certifica.moc"
+#include "tst_certifica.moc"

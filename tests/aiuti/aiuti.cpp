@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "aiuti.h"
 
 #include "ui/casella.h"

@@ -158,4 +158,4 @@ class TestLettura : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestLettura)
-#include "test_lettura.moc"
+#include "tst_lettura.moc"

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The road of a typical use, done and read through the accessibility bus as
 a screen reader and its user would: buttons pressed by their actions, the
 size fields set through their editable text, the table cells typed with
 synthesized keys, and the results read from the texts and tables.
 
-Usage: strada.py PROGRAM
+Usage: strada_accessibile.py PROGRAM
 
 It starts an X server and a D-Bus session of its own, runs the program there
 with Qt's AT-SPI bridge on, and always ends all three, whatever happens.
