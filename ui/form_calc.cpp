@@ -5,9 +5,13 @@
 #include "core/numero.h"
 #include "ui/appunti.h"
 #include "ui/aspetto.h"
+#include "ui/avviso_verifica.h"
 #include "ui/casella.h"
 #include "ui/controlli.h"
 #include "ui/disegni.h"
+#include "ui/form_grafico.h"
+#include "ui/form_passaggi.h"
+#include "ui/form_verifica.h"
 #include "ui/griglia.h"
 #include "ui/programma.h"
 #include "ui/toolkit.h"
@@ -45,6 +49,31 @@ Griglia* NuovaGriglia(QWidget& finestra, const char* nome, const QString& access
 
 QString Testo(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// The added buttons share the free band below the table, in the designed face.
+QPushButton* Strumento(QWidget& finestra, const char* nome, const char* scritta,
+                       const QRect& posto) {
+    QPushButton* p = Controlli::Pulsante(finestra, {.nome = nome,
+                                                    .scritta = QString::fromUtf8(scritta),
+                                                    .posto = posto,
+                                                    .font = Medio(),
+                                                    .faccia = Ciano});
+    p->hide();
+    return p;
+}
+
+// A window of its own that FormCalc owns, created on first use.
+template <class Finestra> Finestra& Apri(Finestra*& finestra, QWidget* calc) {
+    if (!finestra) {
+        finestra = new Finestra(calc);
+        finestra->setWindowFlag(Qt::Window);
+    }
+    return *finestra;
+}
+
+void Nascondi(QWidget* finestra) {
+    if (finestra) finestra->hide();
 }
 
 } // namespace
@@ -126,13 +155,17 @@ FormCalc::FormCalc(Programma& programma)
                                                  .faccia = RossoScuro,
                                                  .figura = Disegni::FiguraIndietro(64),
                                                  .latoFigura = 18})),
+      Verifica(Strumento(*this, "Verifica", "Verifica", Rettangolo(3960, 4440, 1335, 375))),
+      Passaggi(Strumento(*this, "Passaggi", "Passaggi", Rettangolo(5400, 4440, 1095, 375))),
+      Grafico(Strumento(*this, "Grafico", "Grafico", Rettangolo(6600, 4440, 1065, 375))),
       programma_(programma) {
     setObjectName(QStringLiteral("FormCalc"));
     setWindowTitle(QStringLiteral("Calcolo"));
     Avanti->hide();
 
-    QWidget* const ordine[] = {TxtM,  Matrice,  Dati,     TxtMsg, Risolvi, TxtDet,
-                               Soluz, Indietro, TxtRango, TxtN,   Avanti};
+    // The added buttons come after the designed controls.
+    QWidget* const ordine[] = {TxtM,     Matrice,  Dati, TxtMsg, Risolvi,  TxtDet,   Soluz,
+                               Indietro, TxtRango, TxtN, Avanti, Verifica, Passaggi, Grafico};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
     TxtM->setFocus();
@@ -144,6 +177,9 @@ FormCalc::FormCalc(Programma& programma)
     connect(Risolvi, &QPushButton::clicked, this, &FormCalc::Risolvi_Click);
     connect(Avanti, &QPushButton::clicked, this, &FormCalc::Avanti_Click);
     connect(Indietro, &QToolButton::clicked, this, &FormCalc::Indietro_Click);
+    connect(Verifica, &QPushButton::clicked, this, &FormCalc::Verifica_Click);
+    connect(Passaggi, &QPushButton::clicked, this, &FormCalc::Passaggi_Click);
+    connect(Grafico, &QPushButton::clicked, this, &FormCalc::Grafico_Click);
     Appunti::TastiGriglia(*Matrice);
 }
 
@@ -153,6 +189,8 @@ void FormCalc::Dati_Click() {
     TxtRango->hide();
     Avanti->hide();
     programma_.NascondiVideo();
+    NascondiStrumenti();
+    NascondiSpiegazioni();
 
     Modulo::Stato& s = programma_.Problema();
     s.M = TestoInNumero(TxtM->text().toStdString());
@@ -203,6 +241,8 @@ void FormCalc::TxtM_Click() {
     Soluz->hide();
     TxtMsg->hide();
     TxtRango->hide();
+    NascondiStrumenti();
+    NascondiSpiegazioni();
 }
 
 void FormCalc::TxtN_click() {
@@ -215,14 +255,34 @@ void FormCalc::Risolvi_Click() {
     Soluz->hide();
     Avanti->hide();
     programma_.NascondiVideo();
+    NascondiStrumenti();
+    NascondiSpiegazioni();
 
     Modulo::Stato& s = programma_.Problema();
+    // The texts are kept as they are read (row by row, so the slot for a new
+    // row is made on its first column) for the windows that explain the solve.
+    celle_.clear();
+    passi_.clear();
     // A cell that the grid does not hold (after a reset shrank it) reads as empty.
-    const Modulo::Esito esito = Modulo::CalcolaEsito(s, [this](int i, int j) {
-        const bool riga = Matrice->SetRow(i);
-        const bool colonna = Matrice->SetCol(j);
-        return riga && colonna ? Matrice->Text().toStdString() : std::string();
+    const Modulo::Esito esito = Modulo::CalcolaEsito(
+        s,
+        [this](int i, int j) {
+            const bool riga = Matrice->SetRow(i);
+            const bool colonna = Matrice->SetCol(j);
+            std::string testo = riga && colonna ? Matrice->Text().toStdString() : std::string();
+            if (j == 1) celle_.emplace_back();
+            celle_.back().push_back(testo);
+            return testo;
+        },
+        &passi_);
+    risolto_ = s;
+    esito_ = esito;
+    // The exact check reads the kept texts, so the grid's current cell stays
+    // where the solve left it.
+    certificato_ = Esatto::Certifica(s, esito, [this](int i, int j) {
+        return celle_.at(static_cast<std::size_t>(i - 1)).at(static_cast<std::size_t>(j - 1));
     });
+    SegnaParziali(*Matrice, certificato_.Parziali);
     if (esito.Errore) {
         Segnala(Testo(*esito.Errore));
         return;
@@ -248,6 +308,42 @@ void FormCalc::Risolvi_Click() {
     }
 
     if (esito.Indeterminato) Avanti->show();
+    MostraStrumenti();
+}
+
+void FormCalc::MostraStrumenti() {
+    AspettoVerifica(*Verifica, certificato_.Concorda);
+    Verifica->show();
+    Passaggi->show();
+    // Only lines in the plane or points on a line can be drawn.
+    const double n = risolto_.N;
+    Grafico->setVisible(!celle_.empty() && (n == 1 || n == 2));
+}
+
+void FormCalc::NascondiStrumenti() {
+    Verifica->hide();
+    Passaggi->hide();
+    Grafico->hide();
+}
+
+void FormCalc::NascondiSpiegazioni() {
+    Nascondi(verifica_);
+    Nascondi(passaggi_);
+    Nascondi(grafico_);
+}
+
+void FormCalc::Verifica_Click() {
+    FormVerifica& finestra = Apri(verifica_, this);
+    finestra.Mostra(celle_, esito_, certificato_);
+    Toolkit::Mostra(finestra);
+}
+
+void FormCalc::Passaggi_Click() {
+    Apri(passaggi_, this).Mostra(celle_, passi_, risolto_, esito_);
+}
+
+void FormCalc::Grafico_Click() {
+    Apri(grafico_, this).Mostra(celle_);
 }
 
 void FormCalc::Avanti_Click() {

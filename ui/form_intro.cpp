@@ -81,6 +81,7 @@ void FormIntro::Avanti_Click() {
     calc.TxtMsg->hide();
     calc.TxtRango->hide();
     calc.TxtDet->hide();
+    calc.NascondiStrumenti();
 }
 
 void FormIntro::Fine_Click() {

@@ -142,8 +142,11 @@ void ProvaDati::dimensioneRifiutata() {
         QCOMPARE(Focus(), atteso);
     }
     Sostituisci(calc.TxtM, m);
-    Tab(true); // Avanti is hidden
-    QCOMPARE(Focus(), "TxtN");
+    // Back past the buttons beside the results; Avanti is hidden.
+    for (const char* atteso : {"Grafico", "Passaggi", "Verifica", "TxtN"}) {
+        Tab(true);
+        QCOMPARE(Focus(), atteso);
+    }
     Sostituisci(calc.TxtN, n);
     Clicca(calc.Dati);
     QCOMPARE(beep.count(), 2);

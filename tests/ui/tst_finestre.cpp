@@ -41,6 +41,7 @@ class ProvaFinestre : public QObject {
     void finestre();
     void ordineDellaTastiera_data();
     void ordineDellaTastiera();
+    void aggiunteNelloSpazioLibero();
 };
 
 void ProvaFinestre::controlliProgettati_data() {
@@ -85,6 +86,9 @@ void ProvaFinestre::controlliProgettati_data() {
     riga("FormCalc",  "Matrice",     "Griglia",     "",                      "Matrice",               {120, 1560, 6375, 2775},  ms,  8.25,  false, false, false);
     riga("FormCalc",  "Soluz",       "Griglia",     "",                      "Soluzione",             {6600, 1560, 1065, 2775}, ms,  8.25,  false, false, false);
     riga("FormCalc",  "Indietro",    "QToolButton", "Indietro",              "Indietro",              {480, 4320, 1095, 735},   ms,  12,    true,  true,  true);
+    riga("FormCalc",  "Verifica",    "QPushButton", "Verifica",              "Verifica",              {3960, 4440, 1335, 375},  ms,  9.75,  true,  false, false);
+    riga("FormCalc",  "Passaggi",    "QPushButton", "Passaggi",              "Passaggi",              {5400, 4440, 1095, 375},  ms,  9.75,  true,  false, false);
+    riga("FormCalc",  "Grafico",     "QPushButton", "Grafico",               "Grafico",               {6600, 4440, 1065, 375},  ms,  9.75,  true,  false, false);
 
     riga("FormVideo", "Indietro",    "QPushButton", "Indietro",              "Indietro",              {240, 4800, 1335, 495},   ms,  12,    true,  false, true);
     riga("FormVideo", "Visualizza",  "QPushButton", "Visualizza Soluzioni:", "Visualizza Soluzioni:", {2160, 4800, 3135, 495},  ms,  12,    true,  false, true);
@@ -155,7 +159,7 @@ void ProvaFinestre::ordineDellaTastiera_data() {
     QTest::addColumn<QStringList>("ordine");
     // clang-format off
     QTest::newRow("FormIntro") << "FormIntro" << QStringList{"Avanti", "Fine"};
-    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"TxtM",     "Matrice", "Dati",  "TxtMsg", "Risolvi",  "TxtDet",  "Soluz", "Indietro", "TxtRango", "TxtN",    "Avanti"};
+    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"TxtM",     "Matrice", "Dati",  "TxtMsg", "Risolvi",  "TxtDet",  "Soluz", "Indietro", "TxtRango", "TxtN",    "Avanti", "Verifica", "Passaggi", "Grafico"};
     QTest::newRow("FormVideo") << "FormVideo" << QStringList{"Indietro", "Visualizza"};
     // clang-format on
 }
@@ -187,6 +191,23 @@ void ProvaFinestre::ordineDellaTastiera() {
         indietro.prepend(Focus());
     }
     QCOMPARE(indietro, ordine + QStringList{ordine.first()});
+}
+
+// The buttons added beside the results lie inside the window and cover no
+// designed control.
+void ProvaFinestre::aggiunteNelloSpazioLibero() {
+    Esecuzione e;
+    QWidget* calc = FinestraDi(e, QStringLiteral("FormCalc"));
+    const QStringList aggiunte{"Verifica", "Passaggi", "Grafico"};
+    const auto figli = calc->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QString& nome : aggiunte) {
+        const QRect posto = calc->findChild<QWidget*>(nome)->geometry();
+        QVERIFY2(calc->rect().contains(posto), qPrintable(nome));
+        for (QWidget* altro : figli)
+            if (altro->objectName() != nome && !altro->objectName().isEmpty())
+                QVERIFY2(!posto.intersects(altro->geometry()),
+                         qPrintable(nome + " / " + altro->objectName()));
+    }
 }
 
 QTEST_MAIN(ProvaFinestre)
