@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Drives the program's windows offscreen, as a user would, and saves a
-// picture of each window at start and of FormCalc after each outcome.
+// picture of each window at start, of FormCalc after each outcome, and of the
+// windows that verify, explain and draw a solve.
 // Usage: screenshots [folder]   (default: docs)
 #include "aiuti.h"
 
 #include "ui/casella.h"
 #include "ui/form_calc.h"
+#include "ui/form_grafico.h"
 #include "ui/form_intro.h"
+#include "ui/form_passaggi.h"
+#include "ui/form_verifica.h"
 #include "ui/form_video.h"
 #include "ui/griglia.h"
 #include "ui/programma.h"
@@ -92,6 +96,30 @@ int main(int argc, char* argv[]) {
     // The same line scrolled to its end, as the scroll bar shows it.
     video.Testo->horizontalScrollBar()->setValue(video.Testo->horizontalScrollBar()->maximum());
     Salva(video, "video_soluzione_1x9_fine");
+
+    QTest::mouseClick(video.Indietro, Qt::LeftButton);
+
+    // A solve that the exact check contradicts: every coefficient lies below
+    // the pivot threshold.
+    Risolvi(calc, "2", "2",
+            {{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}});
+    Salva(calc, "calc_verifica_diversa");
+    QTest::mouseClick(calc.Verifica, Qt::LeftButton);
+    Salva(*calc.findChild<FormVerifica*>(), "verifica_diversa");
+
+    Risolvi(calc, "3", "3",
+            {{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});
+    QTest::mouseClick(calc.Passaggi, Qt::LeftButton);
+    Salva(*calc.findChild<FormPassaggi*>(), "passaggi");
+
+    const auto grafico = [&](const std::vector<QStringList>& righe, const char* nome) {
+        Risolvi(calc, QString::number(righe.size()), "2", righe);
+        QTest::mouseClick(calc.Grafico, Qt::LeftButton);
+        Salva(*calc.findChild<FormGrafico*>(), nome);
+    };
+    grafico({{"1", "1", "3"}, {"1", "-1", "1"}, {"2", "1", "5"}}, "grafico_punto");
+    grafico({{"1", "2", "2"}, {"1", "2", "-2"}}, "grafico_parallele");
+    grafico({{"1", "-1", "1"}, {"2", "-2", "2"}}, "grafico_coincidenti");
 
     return tuttoBene ? 0 : 1;
 }
