@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up to first paint and peak resident memory of the program against a
 // bare Qt Widgets program (the floor), run alternately, medians of the runs:
 //   misura_avvio [RUNS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "riepilogo.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/modulo.h"
 #include "core/numero.h"
 
@@ -19,10 +20,10 @@ constexpr double Decimillesimo = 0.0001;
 std::string TestoDiDecimillesimi(double t) {
     const auto n = static_cast<unsigned long long>(std::fabs(t));
     if (n == 0) return " 0";
-    std::array<char, 32> buf{};
-    char* p = buf.data();
+    std::array<char, 32> memoria{};
+    char* p = memoria.data();
     *p++ = t < 0 ? '-' : ' ';
-    if (n >= 10000) p = std::to_chars(p, buf.data() + buf.size(), n / 10000).ptr;
+    if (n >= 10000) p = std::to_chars(p, memoria.data() + memoria.size(), n / 10000).ptr;
     if (auto frazione = n % 10000; frazione != 0) {
         *p++ = '.';
         for (unsigned long long peso = 1000; frazione != 0; peso /= 10) {
@@ -30,7 +31,7 @@ std::string TestoDiDecimillesimi(double t) {
             frazione %= peso;
         }
     }
-    return std::string(buf.data(), p);
+    return std::string(memoria.data(), p);
 }
 
 // The whole number t of steps that a rounding stored as x = Decimillesimo * t, if x is

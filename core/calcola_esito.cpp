@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/modulo.h"
 #include "core/numero.h"
 
@@ -16,15 +17,37 @@ Esito Errore(Stato& s, std::string testo) {
     return e;
 }
 
-// Every entry of the equations' rows must survive the rounding that may show it.
-bool Rappresentabile(const Stato& s, int m, int n) {
+// An infinity or a NaN anywhere in the equations' rows means the arithmetic
+// (or the reading of a cell) left the double range: nothing after it holds.
+bool Finita(const Stato& s, int m, int n) {
     for (int i = 1; i <= m; ++i)
         for (int j = 1; j <= n + 1; ++j)
-            if (!Arrotondabile(s.A[i][j])) return false;
+            if (!std::isfinite(s.A[i][j])) return false;
+    return true;
+}
+
+// Whether every value that this solve shows or rounds survives Arrotonda:
+// the determinant of a square system, the solution values, and for an
+// indeterminate system what LineeSoluzione rounds (the constants of the pivot
+// rows, and copies of the coefficients of their free unknowns above the term
+// threshold). Any other entry may be as large as the doubles allow.
+bool Arrotondabili(const Stato& s, int n, bool quadrato, bool determinato) {
+    if (quadrato && !Arrotondabile(s.Det)) return false;
+    if (!s.Compatibile) return true;
+    for (int k = 1; k <= n; ++k) {
+        const int r = s.Pivot[k];
+        if (r < 1) continue;
+        const auto& riga = s.A[r];
+        if (!Arrotondabile(riga[n + 1])) return false;
+        if (determinato) continue;
+        for (int j = 1; j <= n; ++j)
+            if (std::fabs(riga[j]) > SogliaTermine && !Arrotondabile(riga[j])) return false;
+    }
     return true;
 }
 
 void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
+    if (passi) passi->reserve(passi->size() + static_cast<std::size_t>(m));
     int i = 0;
     while (s.Compatibile && i < m) {
         ++i;
@@ -61,30 +84,8 @@ void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
     }
 }
 
-} // namespace
-
-bool DimensioneAmmessa(double x) {
-    return x >= 1 && x <= Limite && x == std::floor(x);
-}
-
-std::string TestoDimensioneRifiutata() {
-    return "M ed N >1 e <" + NumeroInTesto(Limite);
-}
-
-Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella,
-                   std::vector<Passo>* passi) {
-    // A stored size that failed the check is solved only when it names no row
-    // (M <= 0); any other would read or write beyond the table and the matrix.
-    if (s.M > 0 && !(DimensioneAmmessa(s.M) && DimensioneAmmessa(s.N)))
-        return Errore(s, TestoDimensioneRifiutata());
-
-    const int m = s.M > 0 ? static_cast<int>(s.M) : 0;
-    const int n = m > 0 ? static_cast<int>(s.N) : 0;
-
-    for (int i = 1; i <= m; ++i)
-        for (int j = 1; j <= n + 1; ++j)
-            s.A[i][j] = TestoInNumero(testoCella(i, j));
-
+// Everything after the loading: reset, elimination, classification, texts.
+Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
     s.Compatibile = true;
     s.Quadrato = false;
     for (int k = 1; k <= 10; ++k)
@@ -92,17 +93,19 @@ Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& tes
     s.Rango = 0;
     s.Det = 1;
 
-    if (!Rappresentabile(s, m, n)) return Errore(s, TroppoGrandi);
     Elimina(s, m, n, passi);
-    if (!Rappresentabile(s, m, n) || !Arrotondabile(s.Det)) return Errore(s, TroppoGrandi);
+    if (!Finita(s, m, n)) return Errore(s, TroppoGrandi);
 
-    if (s.Rango == s.M && s.Rango == s.N) {
+    const bool quadrato = s.Rango == s.M && s.Rango == s.N;
+    const bool determinato = s.Compatibile && s.Rango == s.N;
+    if (!Arrotondabili(s, n, quadrato, determinato)) return Errore(s, TroppoGrandi);
+
+    if (quadrato) {
         s.Quadrato = true;
         for (int a = 1; a <= s.Rango - 1; ++a)
             for (int c = a + 1; c <= s.Rango; ++c)
                 if (s.Pivot[a] > s.Pivot[c]) s.Det = -s.Det;
     }
-    const bool determinato = s.Compatibile && s.Rango == s.N;
 
     Esito e;
     e.TestoRango = "Rango(A)= " + NumeroInTesto(s.Rango);
@@ -116,13 +119,52 @@ Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& tes
         e.TestoEsito = "Sistema incompatibile";
 
     if (determinato) {
-        std::vector<std::string> testi{"   X"};
+        std::vector<std::string> testi;
+        testi.reserve(static_cast<std::size_t>(s.Rango) + 1);
+        testi.emplace_back("   X");
         for (int i = 1; i <= s.Rango; ++i)
-            testi.push_back(std::string(1, ' ').append(Arrotonda(s.A[s.Pivot[i]][n + 1])));
+            testi.emplace_back(1, ' ').append(Arrotonda(s.A[s.Pivot[i]][n + 1]));
         e.TestiSoluzione = std::move(testi);
     }
     e.Indeterminato = s.Compatibile && !determinato;
     return e;
+}
+
+// The one solve behind both ways of handing over the cells: testo(i, j) gives
+// what TestoInNumero reads for equation i, column j.
+template <class Testo> Esito Calcola(Stato& s, const Testo& testo, std::vector<Passo>* passi) {
+    // A stored size that failed the check is solved only when it names no row
+    // (M <= 0); any other would read or write beyond the table and the matrix.
+    if (s.M > 0 && !(DimensioneAmmessa(s.M) && DimensioneAmmessa(s.N)))
+        return Errore(s, TestoDimensioneRifiutata());
+
+    const int m = s.M > 0 ? static_cast<int>(s.M) : 0;
+    const int n = m > 0 ? static_cast<int>(s.N) : 0;
+
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            s.A[i][j] = TestoInNumero(testo(i, j));
+    return RisolviCaricato(s, m, n, passi);
+}
+
+} // namespace
+
+bool DimensioneAmmessa(double x) {
+    return x >= 1 && x <= Limite && x == std::floor(x);
+}
+
+std::string TestoDimensioneRifiutata() {
+    return "M ed N >1 e <" + NumeroInTesto(Limite);
+}
+
+Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella,
+                   std::vector<Passo>* passi) {
+    return Calcola(s, testoCella, passi);
+}
+
+Esito CalcolaEsito(Stato& s, const TestiCelle& celle, std::vector<Passo>* passi) {
+    return Calcola(
+        s, [&celle](int i, int j) { return celle[i][j]; }, passi);
 }
 
 } // namespace Modulo

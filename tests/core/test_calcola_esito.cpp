@@ -173,7 +173,6 @@ class TestCalcolaEsito : public QObject {
         QTest::newRow("quotient overflows") << 1.0 << 1.0 << "0.001,1e303" << grandi << true;
         QTest::newRow("determinant overflows")
             << 2.0 << 2.0 << "1e200,0,0;0,1e200,0" << grandi << true;
-        QTest::newRow("unused huge coefficient") << 1.0 << 2.0 << "1,1e306,1" << grandi << true;
     }
     void errori() {
         QFETCH(double, M);
