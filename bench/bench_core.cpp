@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     for (const auto& sis : Banco::Sistemi9x9())
         confronti.push_back({"CalcolaEsito(celle) " + sis.nome, "CalcolaEsitoCelle/" + sis.nome,
                              "EliminazioneNuda/" + sis.nome, sis.nome == "denso_9x9" ? 3.0 : 0.0});
+    confronti.push_back({"  of which reading the 90 views", "LetturaViste/denso_9x9",
+                         "EliminazioneNuda/denso_9x9"});
     // The step record against the same solve without it.
     confronti.push_back(
         {"  with the steps", "CalcolaEsitoPassi/denso_9x9", "CalcolaEsito/denso_9x9", 1.3});

@@ -70,6 +70,14 @@ template <class Registra> void PerOgniOperazione(Registra&& registra) {
                     a[i][j] = TestoInNumero(cella(i, j));
             Opaco(a);
         });
+        // The same from the table of views.
+        registra("LetturaViste/" + sis.nome, [&sis, viste = sis.Viste(), a = Matrice{}]() mutable {
+            Opaco(viste);
+            for (int i = 1; i <= sis.m; ++i)
+                for (int j = 1; j <= sis.n + 1; ++j)
+                    a[i][j] = TestoInNumero(viste[i][j]);
+            Opaco(a);
+        });
         registra("EliminazioneNuda/" + sis.nome,
                  [&sis, origine = sis.Numeri(), a = Matrice{}]() mutable {
                      a = origine;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/arrotonda.h"
 #include "core/modulo.h"
 #include "core/numero.h"
 
@@ -20,10 +21,11 @@ Esito Errore(Stato& s, std::string testo) {
 // An infinity or a NaN anywhere in the equations' rows means the arithmetic
 // (or the reading of a cell) left the double range: nothing after it holds.
 bool Finita(const Stato& s, int m, int n) {
+    bool finita = true;
     for (int i = 1; i <= m; ++i)
         for (int j = 1; j <= n + 1; ++j)
-            if (!std::isfinite(s.A[i][j])) return false;
-    return true;
+            finita &= std::isfinite(s.A[i][j]);
+    return finita;
 }
 
 // Whether every value that this solve shows or rounds survives Arrotonda:
@@ -108,11 +110,13 @@ Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
     }
 
     Esito e;
-    e.TestoRango = "Rango(A)= " + NumeroInTesto(s.Rango);
+    // NumeroInTesto of a rank (0 to 9) is a blank and one digit.
+    e.TestoRango = "Rango(A)=  0";
+    e.TestoRango.back() = static_cast<char>('0' + s.Rango);
     if (determinato && !s.Quadrato)
         e.TestoEsito = "Sistema determinato";
     else if (s.Quadrato)
-        e.TestoEsito = "Det(A)= " + Arrotonda(s.Det);
+        ArrotondaIn(s.Det, "Det(A)= ", e.TestoEsito);
     else if (s.Compatibile)
         e.TestoEsito = "Sistema indeterminato";
     else
@@ -123,7 +127,7 @@ Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
         testi.reserve(static_cast<std::size_t>(s.Rango) + 1);
         testi.emplace_back("   X");
         for (int i = 1; i <= s.Rango; ++i)
-            testi.emplace_back(1, ' ').append(Arrotonda(s.A[s.Pivot[i]][n + 1]));
+            ArrotondaIn(s.A[s.Pivot[i]][n + 1], " ", testi.emplace_back());
         e.TestiSoluzione = std::move(testi);
     }
     e.Indeterminato = s.Compatibile && !determinato;

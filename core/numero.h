@@ -23,31 +23,30 @@ inline constexpr std::array<double, 16> Potenze{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
 // anything else (blanks, more digits, an exponent), for the general reading.
 // Inline, so that the solve's loading loop reads a cell without a call.
 inline bool LeggiDecimaleSemplice(std::string_view testo, double& valore) {
+    if (testo.size() > 17) return false; // a sign, 15 digits and a point at most
     const char* p = testo.data();
     const char* const fine = p + testo.size();
-    const bool negativo = p != fine && *p == '-';
-    if (p != fine && (*p == '-' || *p == '+')) ++p;
-    std::uint64_t w = 0; // wraps beyond 19 digits, but then more than 15 refuse it
-    const char* const inizio = p;
-    while (p != fine && static_cast<unsigned char>(*p - '0') <= 9)
-        w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    const char* punto = p;
-    if (p != fine && *p == '.') {
-        punto = p++;
-        while (p != fine && static_cast<unsigned char>(*p - '0') <= 9)
-            w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    bool negativo = false;
+    if (p != fine && (*p == '-' || *p == '+')) negativo = *p++ == '-';
+    std::uint64_t w = 0; // below 10^17: no wrap
+    int cifre = 0;
+    const char* punto = nullptr;
+    for (; p != fine; ++p) {
+        if (const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'}; d <= 9) {
+            w = w * 10 + d;
+            ++cifre;
+        } else if (*p == '.' && !punto) {
+            punto = p;
+        } else {
+            return false;
+        }
     }
-    const auto cifreDecimali = p - punto - (punto != p);
-    const auto cifre = (punto - inizio) + cifreDecimali;
-    if (p != fine || cifre > 15) return false;
-    if (cifre == 0) { // a lone sign or point reads as zero, never as -0
-        valore = 0;
-        return true;
-    }
-    const double v = cifreDecimali == 0 ? static_cast<double>(w)
-                                        : static_cast<double>(w) /
-                                              Potenze[static_cast<std::size_t>(cifreDecimali)];
-    valore = negativo ? -v : v;
+    if (cifre > 15) return false;
+    // A lone sign or point reads as zero, never as -0; a whole number is
+    // divided by 10^0, which is exact and spares a branch.
+    const auto cifreDecimali = punto ? fine - punto - 1 : 0;
+    const double v = static_cast<double>(w) / Potenze[static_cast<std::size_t>(cifreDecimali)];
+    valore = negativo && cifre != 0 ? -v : v;
     return true;
 }
 
