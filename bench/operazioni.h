@@ -128,11 +128,11 @@ template <class Registra> void PerOgniOperazione(Registra&& registra) {
         registra("to_chars/" + nome, [x = x] {
             double v = x;
             Opaco(v);
-            std::array<char, 40> buf;
-            auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v,
+            std::array<char, 40> memoria;
+            auto r = std::to_chars(memoria.data(), memoria.data() + memoria.size(), v,
                                    std::chars_format::general, 15);
             Opaco(r);
-            Opaco(buf);
+            Opaco(memoria);
         });
     }
 }
