@@ -16,7 +16,7 @@ class Reporter : public benchmark::ConsoleReporter {
     using ConsoleReporter::ConsoleReporter;
 
     void ReportRuns(const std::vector<Run>& corse) override {
-        ConsoleReporter::ReportRuns(runs);
+        ConsoleReporter::ReportRuns(corse);
         for (const auto& r : corse) {
             if (r.error_occurred) continue;
             std::string nome = r.run_name.str();
