@@ -18,11 +18,13 @@ constexpr double Decimillesimo = 0.0001;
 // (|t| < 1E15) without its rounding: the product lies within 2.3e-16 of
 // t / 10^4, relatively, well inside half a step of the 15 significant digits
 // it is written with (over 5e-16), and t / 10^4 has at most 15 of them.
-// It is appended to dove.
-void TestoDiDecimillesimi(double t, std::string& dove) {
+// It is put into dove after prima (at most 16 characters).
+void TestoDiDecimillesimi(double t, std::string_view prima, std::string& dove) {
     const auto n = static_cast<unsigned long long>(std::fabs(t));
-    std::array<char, 32> memoria{};
+    std::array<char, 48> memoria{};
     char* p = memoria.data();
+    for (const char c : prima.substr(0, 16))
+        *p++ = c;
     *p++ = t < 0 && n != 0 ? '-' : ' ';
     if (n == 0) *p++ = '0';
     if (n >= 10000) p = std::to_chars(p, memoria.data() + memoria.size(), n / 10000).ptr;
@@ -37,7 +39,7 @@ void TestoDiDecimillesimi(double t, std::string& dove) {
         for (std::size_t k = 0; k < quante; ++k)
             *p++ = static_cast<char>('0' + cifre[k]);
     }
-    dove.append(memoria.data(), p);
+    dove.assign(memoria.data(), p);
 }
 
 // The nearest whole number, ties to even, as std::nearbyint gives it in the
@@ -85,11 +87,10 @@ void ArrotondaIn(double& x, std::string_view prima, std::string& dove) {
         t = std::trunc(q);
         x = Decimillesimo * t;
     }
-    dove.assign(prima);
     if (std::fabs(t) < 1e15)
-        TestoDiDecimillesimi(t, dove);
+        TestoDiDecimillesimi(t, prima, dove);
     else
-        dove += NumeroInTesto(x);
+        dove.assign(prima).append(NumeroInTesto(x));
 }
 
 } // namespace Modulo

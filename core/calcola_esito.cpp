@@ -76,12 +76,13 @@ void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
                     s.A[l][j] = s.A[l][j] - prodotto;
                 }
             }
-            if (passi) passi->push_back({TipoPasso::Pivot, i, k, p, s.A});
+            if (passi)
+                passi->emplace_back(TipoPasso::Pivot, i, k, p, s.A); // built in place: one copy
         } else if (std::fabs(riga[n + 1]) > Soglia) {
             s.Compatibile = false;
-            if (passi) passi->push_back({TipoPasso::Incompatibile, i, 0, 0, s.A});
+            if (passi) passi->emplace_back(TipoPasso::Incompatibile, i, 0, 0.0, s.A);
         } else if (passi) {
-            passi->push_back({TipoPasso::NessunPivot, i, 0, 0, s.A});
+            passi->emplace_back(TipoPasso::NessunPivot, i, 0, 0.0, s.A);
         }
     }
 }
