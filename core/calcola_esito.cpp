@@ -50,6 +50,9 @@ bool Arrotondabili(const Stato& s, int n, bool quadrato, bool determinato) {
 
 void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
     if (passi) passi->reserve(passi->size() + static_cast<std::size_t>(m));
+    // Rank and product kept in locals: no store and reload per pivot.
+    int rango = 0;
+    double det = 1;
     int i = 0;
     while (s.Compatibile && i < m) {
         ++i;
@@ -63,8 +66,8 @@ void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
             }
         }
         if (std::fabs(p) > Soglia) {
-            ++s.Rango;
-            s.Det = p * s.Det;
+            ++rango;
+            det = p * det;
             s.Pivot[k] = static_cast<std::int16_t>(i);
             for (int j = 1; j <= n + 1; ++j)
                 riga[j] = riga[j] / p;
@@ -85,6 +88,8 @@ void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
             passi->emplace_back(TipoPasso::NessunPivot, i, 0, 0.0, s.A);
         }
     }
+    s.Rango = rango;
+    s.Det = det;
 }
 
 // Everything after the loading: reset, elimination, classification, texts.
@@ -105,9 +110,12 @@ Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
 
     if (quadrato) {
         s.Quadrato = true;
+        // One sign change per inversion of the pivot rows, applied once.
+        bool dispari = false;
         for (int a = 1; a <= s.Rango - 1; ++a)
             for (int c = a + 1; c <= s.Rango; ++c)
-                if (s.Pivot[a] > s.Pivot[c]) s.Det = -s.Det;
+                dispari ^= s.Pivot[a] > s.Pivot[c];
+        if (dispari) s.Det = -s.Det;
     }
 
     Esito e;
