@@ -48,6 +48,17 @@ bool Arrotondabili(const Stato& s, int n, bool quadrato, bool determinato) {
     return true;
 }
 
+// Appends one step, its matrix copied once straight into the record.
+void Registra(std::vector<Passo>& passi, TipoPasso tipo, int riga, int colonna, double pivot,
+              const std::array<std::array<double, 11>, 10>& a) {
+    Passo& passo = passi.emplace_back();
+    passo.Tipo = tipo;
+    passo.Riga = riga;
+    passo.Colonna = colonna;
+    passo.Pivot = pivot;
+    passo.A = a;
+}
+
 void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
     if (passi) passi->reserve(passi->size() + static_cast<std::size_t>(m));
     // Rank and product kept in locals: no store and reload per pivot.
@@ -79,13 +90,12 @@ void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
                     s.A[l][j] = s.A[l][j] - prodotto;
                 }
             }
-            if (passi)
-                passi->emplace_back(TipoPasso::Pivot, i, k, p, s.A); // built in place: one copy
+            if (passi) Registra(*passi, TipoPasso::Pivot, i, k, p, s.A);
         } else if (std::fabs(riga[n + 1]) > Soglia) {
             s.Compatibile = false;
-            if (passi) passi->emplace_back(TipoPasso::Incompatibile, i, 0, 0.0, s.A);
+            if (passi) Registra(*passi, TipoPasso::Incompatibile, i, 0, 0, s.A);
         } else if (passi) {
-            passi->emplace_back(TipoPasso::NessunPivot, i, 0, 0.0, s.A);
+            Registra(*passi, TipoPasso::NessunPivot, i, 0, 0, s.A);
         }
     }
     s.Rango = rango;
