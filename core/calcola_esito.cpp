@@ -32,7 +32,10 @@ bool Finita(const Stato& s, int m, int n) {
 // the determinant of a square system, the solution values, and for an
 // indeterminate system what LineeSoluzione rounds (the constants of the pivot
 // rows, and copies of the coefficients of their free unknowns above the term
-// threshold). Any other entry may be as large as the doubles allow.
+// threshold). Any other entry may be as large as the doubles allow. (With
+// finite arithmetic those coefficients stay within 2^8: each is at most 1
+// after its row's division and each later pivot at most doubles it; the
+// check keeps the rule whole all the same.)
 bool Arrotondabili(const Stato& s, int n, bool quadrato, bool determinato) {
     if (quadrato && !Arrotondabile(s.Det)) return false;
     if (!s.Compatibile) return true;
