@@ -51,15 +51,20 @@ bool Arrotondabili(const Stato& s, int n, bool quadrato, bool determinato) {
     return true;
 }
 
-// Appends one step, its matrix copied once straight into the record.
+// One step as the record takes it: converted into the Passo that
+// emplace_back builds in place, so the matrix is copied once.
+struct NuovoPasso {
+    TipoPasso tipo;
+    int riga;
+    int colonna;
+    double pivot;
+    const std::array<std::array<double, 11>, 10>& a;
+    operator Passo() const { return {tipo, riga, colonna, pivot, a}; }
+};
+
 void Registra(std::vector<Passo>& passi, TipoPasso tipo, int riga, int colonna, double pivot,
               const std::array<std::array<double, 11>, 10>& a) {
-    Passo& passo = passi.emplace_back();
-    passo.Tipo = tipo;
-    passo.Riga = riga;
-    passo.Colonna = colonna;
-    passo.Pivot = pivot;
-    passo.A = a;
+    passi.emplace_back(NuovoPasso{tipo, riga, colonna, pivot, a});
 }
 
 void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
