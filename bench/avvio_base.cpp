@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of start-up and memory: a bare Qt Widgets program of one window
 // with one line of text, ended at its first paint.
 #include "primo_disegno.h"

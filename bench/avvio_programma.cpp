@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as its entry starts it, for misura_avvio:
 //   avvio_programma intro     ends at the first paint of FormIntro
 //   avvio_programma percorso  then opens FormCalc, solves a 9 x 9 system of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver core against the bare arithmetic and library calls it is made of.
 #include "operazioni.h"
 #include "riepilogo.h"
@@ -18,6 +19,16 @@ int main(int argc, char** argv) {
                              "EliminazioneNuda/" + sis.nome, sis.nome == "denso_9x9" ? 3.0 : 0.0});
     confronti.push_back({"  of which reading the 90 cells", "LetturaTesti/denso_9x9",
                          "EliminazioneNuda/denso_9x9"});
+    for (const auto& sis : Banco::Sistemi9x9())
+        confronti.push_back({"CalcolaEsito(celle) " + sis.nome, "CalcolaEsitoCelle/" + sis.nome,
+                             "EliminazioneNuda/" + sis.nome, sis.nome == "denso_9x9" ? 3.0 : 0.0});
+    confronti.push_back({"  of which reading the 90 views", "LetturaViste/denso_9x9",
+                         "EliminazioneNuda/denso_9x9"});
+    // The step record against the same solve without it.
+    confronti.push_back(
+        {"  with the steps", "CalcolaEsitoPassi/denso_9x9", "CalcolaEsito/denso_9x9", 1.3});
+    confronti.push_back({"CalcolaEsito(celle) with the steps", "CalcolaEsitoCellePassi/denso_9x9",
+                         "CalcolaEsitoCelle/denso_9x9", 1.3});
     // No floor of their own: the 5 x 9 lines have a time to stay under.
     confronti.push_back({"LineeSoluzione 1x9", "LineeSoluzione/1x9", ""});
     confronti.push_back({"LineeSoluzione 5x9", "LineeSoluzione/5x9", "", 0, 5000});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Handler latency of the real windows, offscreen: from the click to the end
 // of the handler, against the same click on a bare button with an empty slot.
 #include "riepilogo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one operation of the core benchmarks a given number of times, so that
 // an instruction counter (callgrind) sees its cost without timer noise:
 //   conta_core NAME COUNT

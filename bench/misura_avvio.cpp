@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up to first paint and peak resident memory of the program against a
 // bare Qt Widgets program (the floor), run alternately, medians of the runs:
 //   misura_avvio [RUNS]
@@ -56,9 +57,9 @@ Esito Esegui(const std::string& programma, const char* modo) {
     close(tubo[1]);
 
     std::string uscita;
-    char buf[256];
-    for (ssize_t n; (n = read(tubo[0], buf, sizeof buf)) > 0;)
-        uscita.append(buf, static_cast<std::size_t>(n));
+    char memoria[256];
+    for (ssize_t n; (n = read(tubo[0], memoria, sizeof memoria)) > 0;)
+        uscita.append(memoria, static_cast<std::size_t>(n));
     close(tubo[0]);
 
     int stato = 0;

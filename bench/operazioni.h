@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "sistemi.h"
@@ -30,6 +31,34 @@ template <class Registra> void PerOgniOperazione(Registra&& registra) {
             auto e = Risolvi(s, sis);
             Opaco(e);
         });
+        // The same solve from a table of views: no copy, no indirect call.
+        registra("CalcolaEsitoCelle/" + sis.nome,
+                 [&sis, viste = sis.Viste(), s = Modulo::Stato{}]() mutable {
+                     auto e = Risolvi(s, sis, viste);
+                     Opaco(e);
+                 });
+        // Both again with the step record, kept from call to call as a
+        // window that shows the steps would keep it.
+        if (sis.nome == "denso_9x9") {
+            registra("CalcolaEsitoPassi/" + sis.nome,
+                     [&sis, s = Modulo::Stato{}, passi = std::vector<Modulo::Passo>{}]() mutable {
+                         passi.clear();
+                         s.M = sis.m;
+                         s.N = sis.n;
+                         auto e = Modulo::CalcolaEsito(
+                             s, [&sis](int i, int j) { return sis.Cella(i, j); }, &passi);
+                         Opaco(e);
+                         Opaco(passi);
+                     });
+            registra("CalcolaEsitoCellePassi/" + sis.nome,
+                     [&sis, viste = sis.Viste(), s = Modulo::Stato{},
+                      passi = std::vector<Modulo::Passo>{}]() mutable {
+                         passi.clear();
+                         auto e = Risolvi(s, sis, viste, &passi);
+                         Opaco(e);
+                         Opaco(passi);
+                     });
+        }
         // Only the reading of the cells, as the solve reads them: what the
         // floor leaves out.
         registra("LetturaTesti/" + sis.nome, [&sis, a = Matrice{}]() mutable {
@@ -39,6 +68,14 @@ template <class Registra> void PerOgniOperazione(Registra&& registra) {
             for (int i = 1; i <= sis.m; ++i)
                 for (int j = 1; j <= sis.n + 1; ++j)
                     a[i][j] = TestoInNumero(cella(i, j));
+            Opaco(a);
+        });
+        // The same from the table of views.
+        registra("LetturaViste/" + sis.nome, [&sis, viste = sis.Viste(), a = Matrice{}]() mutable {
+            Opaco(viste);
+            for (int i = 1; i <= sis.m; ++i)
+                for (int j = 1; j <= sis.n + 1; ++j)
+                    a[i][j] = TestoInNumero(viste[i][j]);
             Opaco(a);
         });
         registra("EliminazioneNuda/" + sis.nome,
@@ -91,11 +128,11 @@ template <class Registra> void PerOgniOperazione(Registra&& registra) {
         registra("to_chars/" + nome, [x = x] {
             double v = x;
             Opaco(v);
-            std::array<char, 40> buf;
-            auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v,
+            std::array<char, 40> memoria;
+            auto r = std::to_chars(memoria.data(), memoria.data() + memoria.size(), v,
                                    std::chars_format::general, 15);
             Opaco(r);
-            Opaco(buf);
+            Opaco(memoria);
         });
     }
 }

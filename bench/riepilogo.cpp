@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "riepilogo.h"
 
 #include <benchmark/benchmark.h>
@@ -14,9 +15,9 @@ class Reporter : public benchmark::ConsoleReporter {
   public:
     using ConsoleReporter::ConsoleReporter;
 
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
+    void ReportRuns(const std::vector<Run>& corse) override {
+        ConsoleReporter::ReportRuns(corse);
+        for (const auto& r : corse) {
             if (r.error_occurred) continue;
             std::string nome = r.run_name.str();
             // Timed by hand (around the event only): the wall clock is the
@@ -45,14 +46,14 @@ class Reporter : public benchmark::ConsoleReporter {
 };
 
 std::string Durata(double ns) {
-    char buf[32];
+    char memoria[32];
     if (ns < 1e3)
-        std::snprintf(buf, sizeof buf, "%.1f ns", ns);
+        std::snprintf(memoria, sizeof memoria, "%.1f ns", ns);
     else if (ns < 1e6)
-        std::snprintf(buf, sizeof buf, "%.2f us", ns / 1e3);
+        std::snprintf(memoria, sizeof memoria, "%.2f us", ns / 1e3);
     else
-        std::snprintf(buf, sizeof buf, "%.2f ms", ns / 1e6);
-    return buf;
+        std::snprintf(memoria, sizeof memoria, "%.2f ms", ns / 1e6);
+    return memoria;
 }
 
 bool HaOpzione(int argc, char** argv, std::string_view opzione) {
@@ -94,16 +95,16 @@ int EseguiConRiepilogo(int argc, char** argv, const std::vector<Confronto>& conf
         std::string rapporto = "-";
         if (b) {
             base = Durata(*b);
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.2fx", *v / *b);
-            rapporto = buf;
+            char memoria[32];
+            std::snprintf(memoria, sizeof memoria, "%.2fx", *v / *b);
+            rapporto = memoria;
         }
         std::string obiettivo = "-";
         const char* esito = "";
         if (c.rapportoMassimo > 0 && b) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "<= %.1fx", c.rapportoMassimo);
-            obiettivo = buf;
+            char memoria[32];
+            std::snprintf(memoria, sizeof memoria, "<= %.1fx", c.rapportoMassimo);
+            obiettivo = memoria;
             esito = *v / *b <= c.rapportoMassimo ? "ok" : "MISSED";
         } else if (c.limiteNs > 0) {
             obiettivo = "< " + Durata(c.limiteNs);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sistemi.h"
 
 #include "core/numero.h"
@@ -107,6 +108,14 @@ Matrice Sistema::Numeri() const {
     return a;
 }
 
+Modulo::TestiCelle Sistema::Viste() const {
+    Modulo::TestiCelle v{};
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            v[i][j] = celle[i - 1][j - 1];
+    return v;
+}
+
 const std::vector<Sistema>& Sistemi9x9() {
     static const std::vector<Sistema> v = Crea9x9();
     return v;
@@ -131,6 +140,13 @@ Modulo::Esito Risolvi(Modulo::Stato& s, const Sistema& sis) {
     s.M = sis.m;
     s.N = sis.n;
     return Modulo::CalcolaEsito(s, [&sis](int i, int j) { return sis.Cella(i, j); });
+}
+
+Modulo::Esito Risolvi(Modulo::Stato& s, const Sistema& sis, const Modulo::TestiCelle& viste,
+                      std::vector<Modulo::Passo>* passi) {
+    s.M = sis.m;
+    s.N = sis.n;
+    return Modulo::CalcolaEsito(s, viste, passi);
 }
 
 int EliminaNuda(Matrice& a, int m, int n) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "core/modulo.h"
@@ -20,7 +21,8 @@ struct Sistema {
     std::vector<std::vector<std::string>> celle;
 
     std::string Cella(int i, int j) const { return celle[i - 1][j - 1]; }
-    Matrice Numeri() const; // the cells already read, for the floor
+    Modulo::TestiCelle Viste() const; // the cells by (i, j), viewing these texts
+    Matrice Numeri() const;           // the cells already read, for the floor
 };
 
 // Dense, rank-deficient (rank 6, consistent) and inconsistent 9 x 9 systems.
@@ -32,6 +34,9 @@ const Sistema& Uno9();
 const Sistema& Cinque9();
 
 Modulo::Esito Risolvi(Modulo::Stato& s, const Sistema& sis);
+// The same solve, with the cells handed over as a table of views.
+Modulo::Esito Risolvi(Modulo::Stato& s, const Sistema& sis, const Modulo::TestiCelle& viste,
+                      std::vector<Modulo::Passo>* passi = nullptr);
 
 // The arithmetic floor: the same pivoting and row operations on doubles,
 // without texts, checks or bookkeeping. Returns the rank.

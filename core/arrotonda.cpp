@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+#include "core/arrotonda.h"
 #include "core/modulo.h"
 #include "core/numero.h"
 
@@ -16,28 +18,44 @@ constexpr double Decimillesimo = 0.0001;
 // (|t| < 1E15) without its rounding: the product lies within 2.3e-16 of
 // t / 10^4, relatively, well inside half a step of the 15 significant digits
 // it is written with (over 5e-16), and t / 10^4 has at most 15 of them.
-std::string TestoDiDecimillesimi(double t) {
+// It is put into dove after prima (at most 16 characters).
+void TestoDiDecimillesimi(double t, std::string_view prima, std::string& dove) {
     const auto n = static_cast<unsigned long long>(std::fabs(t));
-    if (n == 0) return " 0";
-    std::array<char, 32> buf{};
-    char* p = buf.data();
-    *p++ = t < 0 ? '-' : ' ';
-    if (n >= 10000) p = std::to_chars(p, buf.data() + buf.size(), n / 10000).ptr;
-    if (auto frazione = n % 10000; frazione != 0) {
+    std::array<char, 48> memoria{};
+    char* p = memoria.data();
+    for (const char c : prima.substr(0, 16))
+        *p++ = c;
+    *p++ = t < 0 && n != 0 ? '-' : ' ';
+    if (n == 0) *p++ = '0';
+    if (n >= 10000) p = std::to_chars(p, memoria.data() + memoria.size(), n / 10000).ptr;
+    if (const auto frazione = static_cast<unsigned>(n % 10000); frazione != 0) {
+        // Four digits by constant divisors, then the trailing zeros dropped.
+        const std::array<unsigned, 4> cifre{frazione / 1000, frazione / 100 % 10,
+                                            frazione / 10 % 10, frazione % 10};
+        std::size_t quante = 4;
+        while (cifre[quante - 1] == 0)
+            --quante;
         *p++ = '.';
-        for (unsigned long long peso = 1000; frazione != 0; peso /= 10) {
-            *p++ = static_cast<char>('0' + frazione / peso);
-            frazione %= peso;
-        }
+        for (std::size_t k = 0; k < quante; ++k)
+            *p++ = static_cast<char>('0' + cifre[k]);
     }
-    return std::string(buf.data(), p);
+    dove.assign(memoria.data(), p);
+}
+
+// The nearest whole number, ties to even, as std::nearbyint gives it in the
+// default rounding mode: below 2^51, adding and taking away 1.5 * 2^52 leaves
+// no fraction, and spares a library call.
+double Vicino(double v) {
+    constexpr double magia = 0x1.8p52;
+    return std::fabs(v) < 0x1p51 ? (v + magia) - magia : std::nearbyint(v);
 }
 
 // The whole number t of steps that a rounding stored as x = Decimillesimo * t, if x is
 // one: from 2^50 steps on, x / Decimillesimo can miss t by up to two units in its last
 // place, and the steps of Arrotonda would then move x at every new call.
-std::optional<double> PassiGiaArrotondati(double x) {
-    const double c = std::nearbyint(x / Decimillesimo);
+// quoziente is x / Decimillesimo.
+std::optional<double> PassiGiaArrotondati(double x, double quoziente) {
+    const double c = Vicino(quoziente);
     if (std::fabs(c) < 0x1p50) return Decimillesimo * c == x ? std::optional(c) : std::nullopt;
     const double giu = std::nextafter(c, -INFINITY), su = std::nextafter(c, INFINITY);
     for (const double t : {c, c - 1, c + 1, c - 2, c + 2, giu, su, std::nextafter(giu, -INFINITY),
@@ -49,20 +67,30 @@ std::optional<double> PassiGiaArrotondati(double x) {
 } // namespace
 
 std::string Arrotonda(double& x) {
+    std::string testo;
+    ArrotondaIn(x, {}, testo);
+    return testo;
+}
+
+void ArrotondaIn(double& x, std::string_view prima, std::string& dove) {
+    const double quoziente = x / Decimillesimo;
     // A rounded value stays as it is, so rounding again changes nothing. Below
     // 2^50 steps the steps below would leave it unchanged anyway.
     double t = 0;
-    if (const auto passi = PassiGiaArrotondati(x)) {
+    if (const auto passi = PassiGiaArrotondati(x, quoziente)) {
         t = *passi;
     } else {
         // The division first, then the half step, then the truncation: this
         // exact order decides the last digit (2.00005 becomes 2, not 2.0001).
         const double h = x < 0 ? -0.5 : 0.5;
-        const double q = x / Decimillesimo + h;
+        const double q = quoziente + h;
         t = std::trunc(q);
         x = Decimillesimo * t;
     }
-    return std::fabs(t) < 1e15 ? TestoDiDecimillesimi(t) : NumeroInTesto(x);
+    if (std::fabs(t) < 1e15)
+        TestoDiDecimillesimi(t, prima, dove);
+    else
+        dove.assign(prima).append(NumeroInTesto(x));
 }
 
 } // namespace Modulo

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+#include "core/arrotonda.h"
 #include "core/modulo.h"
 #include "core/numero.h"
 
@@ -16,15 +18,60 @@ Esito Errore(Stato& s, std::string testo) {
     return e;
 }
 
-// Every entry of the equations' rows must survive the rounding that may show it.
-bool Rappresentabile(const Stato& s, int m, int n) {
+// An infinity or a NaN anywhere in the equations' rows means the arithmetic
+// (or the reading of a cell) left the double range: nothing after it holds.
+bool Finita(const Stato& s, int m, int n) {
+    bool finita = true;
     for (int i = 1; i <= m; ++i)
         for (int j = 1; j <= n + 1; ++j)
-            if (!Arrotondabile(s.A[i][j])) return false;
+            finita &= std::isfinite(s.A[i][j]);
+    return finita;
+}
+
+// Whether every value that this solve shows or rounds survives Arrotonda:
+// the determinant of a square system, the solution values, and for an
+// indeterminate system what LineeSoluzione rounds (the constants of the pivot
+// rows, and copies of the coefficients of their free unknowns above the term
+// threshold). Any other entry may be as large as the doubles allow. (With
+// finite arithmetic those coefficients stay within 2^8: each is at most 1
+// after its row's division and each later pivot at most doubles it; the
+// check keeps the rule whole all the same.)
+bool Arrotondabili(const Stato& s, int n, bool quadrato, bool determinato) {
+    if (quadrato && !Arrotondabile(s.Det)) return false;
+    if (!s.Compatibile) return true;
+    for (int k = 1; k <= n; ++k) {
+        const int r = s.Pivot[k];
+        if (r < 1) continue;
+        const auto& riga = s.A[r];
+        if (!Arrotondabile(riga[n + 1])) return false;
+        if (determinato) continue;
+        for (int j = 1; j <= n; ++j)
+            if (std::fabs(riga[j]) > SogliaTermine && !Arrotondabile(riga[j])) return false;
+    }
     return true;
 }
 
+// One step as the record takes it: converted into the Passo that
+// emplace_back builds in place, so the matrix is copied once.
+struct NuovoPasso {
+    TipoPasso tipo;
+    int riga;
+    int colonna;
+    double pivot;
+    const std::array<std::array<double, 11>, 10>& a;
+    operator Passo() const { return {tipo, riga, colonna, pivot, a}; }
+};
+
+void Registra(std::vector<Passo>& passi, TipoPasso tipo, int riga, int colonna, double pivot,
+              const std::array<std::array<double, 11>, 10>& a) {
+    passi.emplace_back(NuovoPasso{tipo, riga, colonna, pivot, a});
+}
+
 void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
+    if (passi) passi->reserve(passi->size() + static_cast<std::size_t>(m));
+    // Rank and product kept in locals: no store and reload per pivot.
+    int rango = 0;
+    double det = 1;
     int i = 0;
     while (s.Compatibile && i < m) {
         ++i;
@@ -38,8 +85,8 @@ void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
             }
         }
         if (std::fabs(p) > Soglia) {
-            ++s.Rango;
-            s.Det = p * s.Det;
+            ++rango;
+            det = p * det;
             s.Pivot[k] = static_cast<std::int16_t>(i);
             for (int j = 1; j <= n + 1; ++j)
                 riga[j] = riga[j] / p;
@@ -51,14 +98,84 @@ void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
                     s.A[l][j] = s.A[l][j] - prodotto;
                 }
             }
-            if (passi) passi->push_back({TipoPasso::Pivot, i, k, p, s.A});
+            if (passi) Registra(*passi, TipoPasso::Pivot, i, k, p, s.A);
         } else if (std::fabs(riga[n + 1]) > Soglia) {
             s.Compatibile = false;
-            if (passi) passi->push_back({TipoPasso::Incompatibile, i, 0, 0, s.A});
+            if (passi) Registra(*passi, TipoPasso::Incompatibile, i, 0, 0, s.A);
         } else if (passi) {
-            passi->push_back({TipoPasso::NessunPivot, i, 0, 0, s.A});
+            Registra(*passi, TipoPasso::NessunPivot, i, 0, 0, s.A);
         }
     }
+    s.Rango = rango;
+    s.Det = det;
+}
+
+// Everything after the loading: reset, elimination, classification, texts.
+Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
+    s.Compatibile = true;
+    s.Quadrato = false;
+    for (int k = 1; k <= 10; ++k)
+        s.Pivot[k] = 0;
+    s.Rango = 0;
+    s.Det = 1;
+
+    Elimina(s, m, n, passi);
+    if (!Finita(s, m, n)) return Errore(s, TroppoGrandi);
+
+    const bool quadrato = s.Rango == s.M && s.Rango == s.N;
+    const bool determinato = s.Compatibile && s.Rango == s.N;
+    if (!Arrotondabili(s, n, quadrato, determinato)) return Errore(s, TroppoGrandi);
+
+    if (quadrato) {
+        s.Quadrato = true;
+        // One sign change per inversion of the pivot rows, applied once.
+        bool dispari = false;
+        for (int a = 1; a <= s.Rango - 1; ++a)
+            for (int c = a + 1; c <= s.Rango; ++c)
+                dispari ^= s.Pivot[a] > s.Pivot[c];
+        if (dispari) s.Det = -s.Det;
+    }
+
+    Esito e;
+    // NumeroInTesto of a rank (0 to 9) is a blank and one digit.
+    e.TestoRango = "Rango(A)=  0";
+    e.TestoRango.back() = static_cast<char>('0' + s.Rango);
+    if (determinato && !s.Quadrato)
+        e.TestoEsito = "Sistema determinato";
+    else if (s.Quadrato)
+        ArrotondaIn(s.Det, "Det(A)= ", e.TestoEsito);
+    else if (s.Compatibile)
+        e.TestoEsito = "Sistema indeterminato";
+    else
+        e.TestoEsito = "Sistema incompatibile";
+
+    if (determinato) {
+        std::vector<std::string> testi;
+        testi.reserve(static_cast<std::size_t>(s.Rango) + 1);
+        testi.emplace_back("   X");
+        for (int i = 1; i <= s.Rango; ++i)
+            ArrotondaIn(s.A[s.Pivot[i]][n + 1], " ", testi.emplace_back());
+        e.TestiSoluzione = std::move(testi);
+    }
+    e.Indeterminato = s.Compatibile && !determinato;
+    return e;
+}
+
+// The one solve behind both ways of handing over the cells: testo(i, j) gives
+// what TestoInNumero reads for equation i, column j.
+template <class Testo> Esito Calcola(Stato& s, const Testo& testo, std::vector<Passo>* passi) {
+    // A stored size that failed the check is solved only when it names no row
+    // (M <= 0); any other would read or write beyond the table and the matrix.
+    if (s.M > 0 && !(DimensioneAmmessa(s.M) && DimensioneAmmessa(s.N)))
+        return Errore(s, TestoDimensioneRifiutata());
+
+    const int m = s.M > 0 ? static_cast<int>(s.M) : 0;
+    const int n = m > 0 ? static_cast<int>(s.N) : 0;
+
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            s.A[i][j] = TestoInNumero(testo(i, j));
+    return RisolviCaricato(s, m, n, passi);
 }
 
 } // namespace
@@ -73,56 +190,12 @@ std::string TestoDimensioneRifiutata() {
 
 Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella,
                    std::vector<Passo>* passi) {
-    // A stored size that failed the check is solved only when it names no row
-    // (M <= 0); any other would read or write beyond the table and the matrix.
-    if (s.M > 0 && !(DimensioneAmmessa(s.M) && DimensioneAmmessa(s.N)))
-        return Errore(s, TestoDimensioneRifiutata());
+    return Calcola(s, testoCella, passi);
+}
 
-    const int m = s.M > 0 ? static_cast<int>(s.M) : 0;
-    const int n = m > 0 ? static_cast<int>(s.N) : 0;
-
-    for (int i = 1; i <= m; ++i)
-        for (int j = 1; j <= n + 1; ++j)
-            s.A[i][j] = TestoInNumero(testoCella(i, j));
-
-    s.Compatibile = true;
-    s.Quadrato = false;
-    for (int k = 1; k <= 10; ++k)
-        s.Pivot[k] = 0;
-    s.Rango = 0;
-    s.Det = 1;
-
-    if (!Rappresentabile(s, m, n)) return Errore(s, TroppoGrandi);
-    Elimina(s, m, n, passi);
-    if (!Rappresentabile(s, m, n) || !Arrotondabile(s.Det)) return Errore(s, TroppoGrandi);
-
-    if (s.Rango == s.M && s.Rango == s.N) {
-        s.Quadrato = true;
-        for (int a = 1; a <= s.Rango - 1; ++a)
-            for (int c = a + 1; c <= s.Rango; ++c)
-                if (s.Pivot[a] > s.Pivot[c]) s.Det = -s.Det;
-    }
-    const bool determinato = s.Compatibile && s.Rango == s.N;
-
-    Esito e;
-    e.TestoRango = "Rango(A)= " + NumeroInTesto(s.Rango);
-    if (determinato && !s.Quadrato)
-        e.TestoEsito = "Sistema determinato";
-    else if (s.Quadrato)
-        e.TestoEsito = "Det(A)= " + Arrotonda(s.Det);
-    else if (s.Compatibile)
-        e.TestoEsito = "Sistema indeterminato";
-    else
-        e.TestoEsito = "Sistema incompatibile";
-
-    if (determinato) {
-        std::vector<std::string> testi{"   X"};
-        for (int i = 1; i <= s.Rango; ++i)
-            testi.push_back(std::string(1, ' ').append(Arrotonda(s.A[s.Pivot[i]][n + 1])));
-        e.TestiSoluzione = std::move(testi);
-    }
-    e.Indeterminato = s.Compatibile && !determinato;
-    return e;
+Esito CalcolaEsito(Stato& s, const TestiCelle& celle, std::vector<Passo>* passi) {
+    return Calcola(
+        s, [&celle](int i, int j) { return celle[i][j]; }, passi);
 }
 
 } // namespace Modulo

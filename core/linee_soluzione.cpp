@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/modulo.h"
 #include "core/numero.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
@@ -6,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Modulo {
@@ -57,7 +59,7 @@ std::string Arrotonda(double& x);
 
 // True when Arrotonda can take x without leaving the double range, that is
 // when x / 0.0001 is finite. The quotient grows with |x|, so one comparison
-// with the largest such |x| tells it: the solve checks every entry twice.
+// with the largest such |x| tells it: the solve checks every value it shows.
 inline bool Arrotondabile(double x) {
     return std::fabs(x) <= 0x1.a36e2eb1c432cp+1010;
 }
@@ -65,8 +67,16 @@ inline bool Arrotondabile(double x) {
 // Loads the cells that the stored M and N name, eliminates and classifies.
 // testoCella(i, j) gives the text of equation i, column j (N + 1 is b).
 // With passi, one Passo per row that the elimination handles is appended.
+// An Errore stands for the texts when a value to show or round is beyond
+// Arrotonda's range, or when the arithmetic left the double range.
 Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& testoCella,
                    std::vector<Passo>* passi = nullptr);
+
+// The cell texts by (i, j), in the layout of Stato::A; only the cells that
+// the stored size names are read. The same solve as above, without a copy
+// or an indirect call per cell.
+using TestiCelle = std::array<std::array<std::string_view, 11>, 10>;
+Esito CalcolaEsito(Stato& s, const TestiCelle& celle, std::vector<Passo>* passi = nullptr);
 
 // The general solution of the last solve, one line per basic unknown;
 // each line is its list of pieces, shown one after the other.

@@ -1,13 +1,65 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+// The two readings behind TestoInNumero.
+namespace Lettura {
+
+// Any text, by the rules of TestoInNumero below.
+double LetturaGenerale(std::string_view testo);
+
+inline constexpr std::array<double, 16> Potenze{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// What the cells hold nearly always: a short decimal without blanks, read in
+// one pass (the solve reads 90 of them) without building texts. At most 15
+// digits make an exact integer w below 2^53 and 10^f is exact, so w / 10^f is
+// the correctly rounded value, the one the general reading gives too. False on
+// anything else (blanks, more digits, an exponent), for the general reading.
+// Inline, so that the solve's loading loop reads a cell without a call.
+inline bool LeggiDecimaleSemplice(std::string_view testo, double& valore) {
+    if (testo.size() > 17) return false; // a sign, 15 digits and a point at most
+    const char* p = testo.data();
+    const char* const fine = p + testo.size();
+    bool negativo = false;
+    if (p != fine && (*p == '-' || *p == '+')) negativo = *p++ == '-';
+    std::uint64_t w = 0; // below 10^17: no wrap
+    int cifre = 0;
+    const char* punto = nullptr;
+    for (; p != fine; ++p) {
+        if (const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'}; d <= 9) {
+            w = w * 10 + d;
+            ++cifre;
+        } else if (*p == '.' && !punto) {
+            punto = p;
+        } else {
+            return false;
+        }
+    }
+    if (cifre > 15) return false;
+    // A lone sign or point reads as zero, never as -0; a whole number is
+    // divided by 10^0, which is exact and spares a branch.
+    const auto cifreDecimali = punto ? fine - punto - 1 : 0;
+    const double v = static_cast<double>(w) / Potenze[static_cast<std::size_t>(cifreDecimali)];
+    valore = negativo && cifre != 0 ? -v : v;
+    return true;
+}
+
+} // namespace Lettura
 
 // Reads a typed number: blanks, tabs and line feeds are ignored, then the
 // longest leading decimal number is taken ("2,5" reads 2, "abc" reads 0).
 // Only "." is a decimal point, whatever the locale. Never fails: a value
 // beyond the double range reads as an infinity, one too small as 0.
-double TestoInNumero(std::string_view text);
+inline double TestoInNumero(std::string_view testo) {
+    if (double valore = 0; Lettura::LeggiDecimaleSemplice(testo, valore)) return valore;
+    return Lettura::LetturaGenerale(testo);
+}
 
 // Writes a number as the program shows it: a blank in the sign position of
 // non-negative values, at most 15 significant digits, no zero ahead of the

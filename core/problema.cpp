@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/modulo.h"
 
 namespace Modulo {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solve and the general-solution lines on any stored size, any cell texts
 // and any leftovers in the state; small integer systems against exact arithmetic.
 #include "esatto.h"
@@ -8,6 +9,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -185,8 +187,12 @@ void VerificaRisultato(const Stato& s, const Risultato& r, double m0, double n0,
         }
     }
 
-    // One line per basic unknown, in the order of the columns.
-    Verifica(int(r.linee.size()) == s.Rango, "one line per pivot", Unisci(r.linee) + d);
+    // One line per basic unknown, in the order of the columns. An inconsistent
+    // system shows no lines, and has none when a value in them is beyond
+    // rounding: its solve does not refuse such values.
+    Verifica(int(r.linee.size()) == s.Rango || (!s.Compatibile && r.linee.empty()),
+             "one line per pivot", Unisci(r.linee) + d);
+    if (r.linee.empty()) return;
     int riga = 0;
     for (int k = 1; k <= n; ++k) {
         if (s.Pivot[k] < 1) continue;
@@ -228,6 +234,137 @@ void VerificaUguali(const Risultato& a, const Risultato& b, const std::string& d
              "the same as a solve on a fresh state",
              x.TestoRango + " / " + x.TestoEsito + " vs " + y.TestoRango + " / " + y.TestoEsito +
                  "\n" + Unisci(a.linee) + "vs\n" + Unisci(b.linee) + d);
+}
+
+// ---- the step record and the table of views ---------------------------------
+
+bool StessoStato(const Stato& a, const Stato& b) {
+    for (std::size_t i = 0; i < a.A.size(); ++i)
+        for (std::size_t j = 0; j < a.A[i].size(); ++j)
+            if (!StessoDouble(a.A[i][j], b.A[i][j])) return false;
+    return StessoDouble(a.M, b.M) && StessoDouble(a.N, b.N) && a.Pivot == b.Pivot &&
+           a.Rango == b.Rango && StessoDouble(a.Det, b.Det) && a.Compatibile == b.Compatibile &&
+           a.Quadrato == b.Quadrato;
+}
+
+bool StessoEsito(const Esito& x, const Esito& y) {
+    return x.Errore == y.Errore && x.TestoRango == y.TestoRango && x.TestoEsito == y.TestoEsito &&
+           x.TestiSoluzione == y.TestiSoluzione && x.Indeterminato == y.Indeterminato;
+}
+
+// Whether the overflow rule calls for an error, from what the elimination
+// left (the record's last matrix, the pivots, the consistency, the product
+// of the pivots): an infinity or NaN in the matrix, or a value that the
+// texts or the general-solution lines would round and Arrotonda cannot take.
+bool ErroreDovuto(const Stato& s, const std::array<std::array<double, 11>, 10>& a, int m, int n,
+                  int rango) {
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            if (!std::isfinite(a[i][j])) return true;
+    if (rango == m && rango == n && !Modulo::Arrotondabile(s.Det)) return true;
+    if (!s.Compatibile) return false;
+    for (int k = 1; k <= n; ++k) {
+        const int r = s.Pivot[k];
+        if (r < 1) continue;
+        if (!Modulo::Arrotondabile(a[r][n + 1])) return true;
+        for (int j = 1; j <= n && rango < n; ++j)
+            if (std::fabs(a[r][j]) > Modulo::SogliaTermine && !Modulo::Arrotondabile(a[r][j]))
+                return true;
+    }
+    return false;
+}
+
+// The same solve three more times from the state before it: with a record,
+// and from a table of views with and without one. None may change a bit of
+// the result or the state; the record must tell the elimination as it went.
+void VerificaRegistro(const Stato& prima, const Celle& celle, const Stato& s, const Risultato& r,
+                      const std::string& d) {
+    Modulo::Passo segnaposto;
+    segnaposto.Riga = -7; // an earlier entry, kept ahead of the new ones
+    std::vector<Modulo::Passo> passi{segnaposto};
+    Stato con = prima;
+    const Esito e1 = Modulo::CalcolaEsito(
+        con,
+        [&](int i, int j) {
+            const auto& t = celle.testo[i][j];
+            return t ? *t : std::string();
+        },
+        &passi);
+    const Linee l1 = Modulo::LineeSoluzione(con);
+    Verifica(StessoEsito(e1, r.esito) && l1 == r.linee && StessoStato(con, s),
+             "a record changes neither the result nor the state", d);
+
+    Modulo::TestiCelle viste{};
+    for (int i = 1; i <= 9; ++i)
+        for (int j = 1; j <= 10; ++j)
+            if (celle.testo[i][j]) viste[i][j] = *celle.testo[i][j];
+    for (const bool registra : {false, true}) {
+        Stato v = prima;
+        std::vector<Modulo::Passo> passiViste;
+        const Esito e2 = Modulo::CalcolaEsito(v, viste, registra ? &passiViste : nullptr);
+        const Linee l2 = Modulo::LineeSoluzione(v);
+        Verifica(StessoEsito(e2, r.esito) && l2 == r.linee && StessoStato(v, s),
+                 "the table of views gives the same solve", d);
+        Verifica(!registra || passiViste.size() + 1 == passi.size(),
+                 "the same record from the views", d);
+    }
+
+    Verifica(passi.front().Riga == -7, "the record keeps what it held", d);
+    passi.erase(passi.begin());
+    const bool misuraErrata = s.M > 0 && !(Valida(s.M) && Valida(s.N));
+    const int m = s.M > 0 && !misuraErrata ? int(s.M) : 0;
+    const int n = m > 0 ? int(s.N) : 0;
+    if (m == 0) {
+        Verifica(passi.empty(), "a solve that reads nothing records nothing", d);
+        return;
+    }
+    Verifica(!passi.empty() && int(passi.size()) <= m, "one step per row handled", d);
+    int rango = 0;
+    for (std::size_t k = 0; k < passi.size(); ++k) {
+        const auto& p = passi[k];
+        Verifica(p.Riga == int(k) + 1, "rows handled in order", d);
+        const bool ultimo = k + 1 == passi.size();
+        switch (p.Tipo) {
+        case Modulo::TipoPasso::Pivot:
+            ++rango;
+            Verifica(p.Colonna >= 1 && p.Colonna <= n && s.Pivot[p.Colonna] == p.Riga &&
+                         !(std::fabs(p.Pivot) <= Modulo::Soglia),
+                     "a pivot step names its column and value", d);
+            break;
+        case Modulo::TipoPasso::Incompatibile:
+            Verifica(ultimo && !s.Compatibile, "a contradiction ends the record", d);
+            [[fallthrough]];
+        case Modulo::TipoPasso::NessunPivot:
+            Verifica(p.Colonna == 0 && p.Pivot == 0, "a step without pivot names none", d);
+            break;
+        }
+    }
+    Verifica(s.Compatibile == (passi.back().Tipo != Modulo::TipoPasso::Incompatibile) &&
+                 (!s.Compatibile || int(passi.size()) == m),
+             "the record reaches the last row unless a contradiction stops it", d);
+
+    const auto& ultima = passi.back().A;
+    const bool errore = r.esito.Errore.has_value();
+    Verifica(errore || rango == s.Rango, "one pivot step per rank", d);
+    Verifica(errore == ErroreDovuto(s, ultima, m, n, rango),
+             "an overflow error exactly where the rule calls for one", d);
+
+    // The last matrix is the state the solve leaves, but for the values that
+    // the texts and the lines round in place: the pivot rows' b.
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j) {
+            const double registrato = ultima[i][j];
+            double arrotondato = registrato;
+            const bool base = j == n + 1 && !errore &&
+                              std::find(s.Pivot.begin() + 1, s.Pivot.begin() + n + 1, i) !=
+                                  s.Pivot.begin() + n + 1;
+            if (base && Modulo::Arrotondabile(arrotondato)) Modulo::Arrotonda(arrotondato);
+            const bool determinato = s.Compatibile && s.Rango == n;
+            Verifica(StessoDouble(s.A[i][j], base && determinato ? arrotondato : registrato) ||
+                         (base && StessoDouble(s.A[i][j], arrotondato)),
+                     "the record's last matrix is the state the solve left",
+                     std::to_string(i) + "," + std::to_string(j) + "\n" + d);
+        }
 }
 
 // ---- exact arithmetic ------------------------------------------------------
@@ -446,10 +583,12 @@ void CasoLibero(FuzzedDataProvider& dati) {
     const double n = Dimensione(dati);
     s.M = m;
     s.N = n;
+    const Stato prima = s;
     Celle celle;
     const Risultato r = Risolvi(s, celle, [&] { return Testo(dati); });
     const std::string d = Descrivi(m, n, celle);
     VerificaRisultato(s, r, m, n, d);
+    VerificaRegistro(prima, celle, s, r, d);
     VerificaLineeStabili(s, r, d);
     VerificaUguali(r, RisolviFresco(m, n, celle), d);
 
@@ -510,9 +649,11 @@ void CasoEsatto(FuzzedDataProvider& dati) {
     Stato s;
     s.M = m;
     s.N = n;
+    const Stato prima = s;
     const Risultato r = Risolvi(s, celle, [] { return std::string(); });
     const std::string d = Descrivi(m, n, celle);
     VerificaRisultato(s, r, m, n, d);
+    VerificaRegistro(prima, celle, s, r, d);
     VerificaLineeStabili(s, r, d);
     VerificaEsatta(s, r, v, m, n, d);
 }

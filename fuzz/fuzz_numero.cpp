@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts: reading against the C library's exact conversion, the shape
 // and stability of every written value, and idempotent rounding.
 #include "verifica.h"

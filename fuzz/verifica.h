@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
@@ -21,9 +22,9 @@ inline void Verifica(bool ok, std::string_view proprieta, std::string_view detta
 // A double in its shortest exact form, whatever the locale (to_string would
 // write "1,000000" under an Italian one).
 inline std::string Numero(double x) {
-    std::array<char, 32> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x);
-    return std::string(buf.data(), r.ptr);
+    std::array<char, 32> memoria{};
+    const auto r = std::to_chars(memoria.data(), memoria.data() + memoria.size(), x);
+    return std::string(memoria.data(), r.ptr);
 }
 
 inline std::string Virgolette(std::string_view t) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "core/modulo.h"
@@ -6,6 +7,7 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,11 +33,27 @@ struct Sistema {
         }
     }
 
-    Modulo::Esito Risolvi(Modulo::Stato& s) {
-        return Modulo::CalcolaEsito(s, [this](int i, int j) {
-            letture.emplace_back(i, j);
-            return celle.at(i - 1).at(j - 1);
-        });
+    Modulo::Esito Risolvi(Modulo::Stato& s, std::vector<Modulo::Passo>* passi = nullptr) {
+        return Modulo::CalcolaEsito(
+            s,
+            [this](int i, int j) {
+                letture.emplace_back(i, j);
+                return celle.at(i - 1).at(j - 1);
+            },
+            passi);
+    }
+
+    // The same cells as a table of views; every other place of the table
+    // holds fuori, which a solve must never read.
+    Modulo::Esito RisolviDaViste(Modulo::Stato& s, std::string_view fuori,
+                                 std::vector<Modulo::Passo>* passi = nullptr) const {
+        Modulo::TestiCelle viste;
+        for (auto& riga : viste)
+            riga.fill(fuori);
+        for (std::size_t i = 0; i < celle.size() && i + 1 < viste.size(); ++i)
+            for (std::size_t j = 0; j < celle[i].size() && j + 1 < viste[i].size(); ++j)
+                viste[i + 1][j + 1] = celle[i][j];
+        return Modulo::CalcolaEsito(s, viste, passi);
     }
 };
 

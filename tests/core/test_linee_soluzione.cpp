@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "locale_in_uso.h"
 #include "sistema.h"
 
@@ -22,32 +23,21 @@ class TestLineeSoluzione : public QObject {
         QTest::addColumn<double>("N");
         QTest::addColumn<QString>("celle");
         QTest::addColumn<QString>("linee");
-        QTest::newRow("the first use") << 2.0 << 3.0 << "1,0,1,4;0,1,-1,1"
-                                       << "   X( 1)= 4 -  1 *X( 3)\n   X( 2)= 1 +  1 *X( 3)";
-        QTest::newRow("lines follow the columns")
-            << 2.0 << 3.0 << "1,0,2,4;0,1,-1,1"
-            << "   X( 2)= 3 -  .5 *X( 1)\n   X( 3)= 2 -  .5 *X( 1)";
-        QTest::newRow("small coefficient rounded up")
-            << 2.0 << 3.0 << "1,0,0.00012,4;0,1,-1,1"
-            << "   X( 1)= 4 -  .0001 *X( 3)\n   X( 2)= 1 +  1 *X( 3)";
-        QTest::newRow("coefficient at the term threshold is left out")
-            << 2.0 << 3.0 << "1,0,0.0001,4;0,1,-1,1"
-            << "   X( 1)= 4\n   X( 2)= 1 +  1 *X( 3)";
-        QTest::newRow("tie of opposite signs") << 1.0 << 2.0 << "-2,2,4"
-                                               << "   X( 1)=-2 +  1 *X( 2)";
-        QTest::newRow("one equation, nine unknowns")
-            << 1.0 << 9.0 << "9,1,2,3,4,5,6,7,8,1"
-            << "   X( 1)= .1111 -  .1111 *X( 2) -  .2222 *X( 3) -  .3333 *X( 4) -  .4444 *X( 5)"
-               " -  .5556 *X( 6) -  .6667 *X( 7) -  .7778 *X( 8) -  .8889 *X( 9)";
-        QTest::newRow("large right-hand side, the same when shown again")
-            << 1.0 << 2.0 << "1,1,643845800807.92737"
-            << "   X( 1)= 643845800807.927 -  1 *X( 2)";
-        QTest::newRow("determined: no terms") << 2.0 << 2.0 << "0,1,1;1,0,2"
-                                              << "   X( 1)= 2\n   X( 2)= 1";
-        QTest::newRow("no pivot") << 1.0 << 1.0 << "0,0"
-                                  << "";
-        QTest::newRow("nothing entered") << 0.0 << 0.0 << ""
-                                         << "";
+        const char* const unaRiga =
+            "   X( 1)= .1111 -  .1111 *X( 2) -  .2222 *X( 3) -  .3333 *X( 4) -  .4444 *X( 5)"
+            " -  .5556 *X( 6) -  .6667 *X( 7) -  .7778 *X( 8) -  .8889 *X( 9)";
+        // clang-format off
+        QTest::newRow("il primo uso")                                 << 2.0 << 3.0 << "1,0,1,4;0,1,-1,1"       << "   X( 1)= 4 -  1 *X( 3)\n   X( 2)= 1 +  1 *X( 3)";
+        QTest::newRow("le linee seguono le colonne")                  << 2.0 << 3.0 << "1,0,2,4;0,1,-1,1"       << "   X( 2)= 3 -  .5 *X( 1)\n   X( 3)= 2 -  .5 *X( 1)";
+        QTest::newRow("coefficiente piccolo arrotondato per eccesso") << 2.0 << 3.0 << "1,0,0.00012,4;0,1,-1,1" << "   X( 1)= 4 -  .0001 *X( 3)\n   X( 2)= 1 +  1 *X( 3)";
+        QTest::newRow("coefficiente uguale alla soglia: omesso")      << 2.0 << 3.0 << "1,0,0.0001,4;0,1,-1,1"  << "   X( 1)= 4\n   X( 2)= 1 +  1 *X( 3)";
+        QTest::newRow("pareggio di segni opposti")                    << 1.0 << 2.0 << "-2,2,4"                 << "   X( 1)=-2 +  1 *X( 2)";
+        QTest::newRow("una equazione, nove incognite")                << 1.0 << 9.0 << "9,1,2,3,4,5,6,7,8,1"    << unaRiga;
+        QTest::newRow("b grande, uguale quando mostrato di nuovo")    << 1.0 << 2.0 << "1,1,643845800807.92737" << "   X( 1)= 643845800807.927 -  1 *X( 2)";
+        QTest::newRow("determinato: nessun termine")                  << 2.0 << 2.0 << "0,1,1;1,0,2"            << "   X( 1)= 2\n   X( 2)= 1";
+        QTest::newRow("nessun pivot")                                 << 1.0 << 1.0 << "0,0"                    << "";
+        QTest::newRow("niente inserito")                              << 0.0 << 0.0 << ""                       << "";
+        // clang-format on
     }
     void linee() {
         QFETCH(double, M);
@@ -59,7 +49,7 @@ class TestLineeSoluzione : public QObject {
         QTEST(Mostra(Modulo::LineeSoluzione(s)), "linee"); // again: the same lines
     }
 
-    void piecesAndWriteBack() {
+    void pezziERiscrittura() {
         Modulo::Stato s = Taglia(1, 3);
         Sistema("3,1,0,2").Risolvi(s);
         const auto linee = Modulo::LineeSoluzione(s);
@@ -70,7 +60,7 @@ class TestLineeSoluzione : public QObject {
         QCOMPARE(s.A[1][2], 1.0 / 3.0);
     }
 
-    void stateNoSolveLeaves() {
+    void statoCheNessunaRisoluzioneLascia() {
         // A hand-made state with a rank but no usable size gives no lines.
         Modulo::Stato s;
         s.Rango = 2;

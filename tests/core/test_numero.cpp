@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/modulo.h"
 #include "core/numero.h"
 #include "locale_in_uso.h"
@@ -14,41 +15,43 @@ class TestNumero : public QObject {
         QTest::addColumn<QByteArray>("testo");
         QTest::addColumn<double>("atteso");
         const double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("empty") << QByteArray("") << 0.0;
-        QTest::newRow("outer blanks") << QByteArray(" 12 ") << 12.0;
-        QTest::newRow("inner blanks") << QByteArray("1 2") << 12.0;
-        QTest::newRow("tab and line feed") << QByteArray("\t4\n2") << 42.0;
-        QTest::newRow("blanks inside exponent") << QByteArray("1 e 3") << 1000.0;
-        QTest::newRow("blank after sign") << QByteArray("- 5") << -5.0;
-        QTest::newRow("trailing letters") << QByteArray("-3.5x") << -3.5;
-        QTest::newRow("letters") << QByteArray("abc") << 0.0;
-        QTest::newRow("exponent") << QByteArray("1e3") << 1000.0;
-        QTest::newRow("capital exponent, negative") << QByteArray("25E-2") << 0.25;
-        QTest::newRow("comma is no decimal point") << QByteArray("2,5") << 2.0;
-        QTest::newRow("slash") << QByteArray("1/2") << 1.0;
-        QTest::newRow("carriage return stops") << QByteArray("5\r7") << 5.0;
-        QTest::newRow("lone point") << QByteArray(".") << 0.0;
-        QTest::newRow("lone sign") << QByteArray("-") << 0.0;
-        QTest::newRow("double sign") << QByteArray("--5") << 0.0;
-        QTest::newRow("leading point") << QByteArray(".5") << 0.5;
-        QTest::newRow("trailing point") << QByteArray("5.") << 5.0;
-        QTest::newRow("plus sign") << QByteArray("+7") << 7.0;
-        QTest::newRow("exponent without digits") << QByteArray("1e") << 1.0;
-        QTest::newRow("exponent sign without digits") << QByteArray("1e+") << 1.0;
-        QTest::newRow("second point stops") << QByteArray("1.2.3") << 1.2;
-        QTest::newRow("leading zeros") << QByteArray("000000000000000000000000123") << 123.0;
-        QTest::newRow("15 digits") << QByteArray("-98765.4321098765") << -98765.4321098765;
-        QTest::newRow("16 digits") << QByteArray("98765.43210987654") << 98765.43210987654;
-        QTest::newRow("long fraction")
-            << QByteArray("0.333333333333333333333333333333") << 1.0 / 3.0;
-        QTest::newRow("overflow") << QByteArray("1e400") << inf;
-        QTest::newRow("negative overflow") << QByteArray("-1e400") << -inf;
-        QTest::newRow("huge exponent") << QByteArray("1e999999999999999999999") << inf;
-        QTest::newRow("underflow") << QByteArray("1e-400") << 0.0;
-        QTest::newRow("zero with huge exponent") << QByteArray("0e999999") << 0.0;
-        QTest::newRow("largest double")
-            << QByteArray("1.7976931348623157e308") << std::numeric_limits<double>::max();
-        QTest::newRow("just above the largest") << QByteArray("1.8e308") << inf;
+        // clang-format off
+        QTest::newRow("vuoto")                               << QByteArray("")                                 << 0.0;
+        QTest::newRow("spazi attorno")                       << QByteArray(" 12 ")                             << 12.0;
+        QTest::newRow("spazi in mezzo")                      << QByteArray("1 2")                              << 12.0;
+        QTest::newRow("tabulazione e a capo")                << QByteArray("\t4\n2")                           << 42.0;
+        QTest::newRow("spazi nell'esponente")                << QByteArray("1 e 3")                            << 1000.0;
+        QTest::newRow("spazio dopo il segno")                << QByteArray("- 5")                              << -5.0;
+        QTest::newRow("lettere in coda")                     << QByteArray("-3.5x")                            << -3.5;
+        QTest::newRow("lettere")                             << QByteArray("abc")                              << 0.0;
+        QTest::newRow("esponente")                           << QByteArray("1e3")                              << 1000.0;
+        QTest::newRow("esponente maiuscolo, negativo")       << QByteArray("25E-2")                            << 0.25;
+        QTest::newRow("la virgola non e' un punto decimale") << QByteArray("2,5")                              << 2.0;
+        QTest::newRow("barra")                               << QByteArray("1/2")                              << 1.0;
+        QTest::newRow("il ritorno a capo ferma")             << QByteArray("5\r7")                             << 5.0;
+        QTest::newRow("punto da solo")                       << QByteArray(".")                                << 0.0;
+        QTest::newRow("segno da solo")                       << QByteArray("-")                                << 0.0;
+        QTest::newRow("segno doppio")                        << QByteArray("--5")                              << 0.0;
+        QTest::newRow("punto in testa")                      << QByteArray(".5")                               << 0.5;
+        QTest::newRow("punto in coda")                       << QByteArray("5.")                               << 5.0;
+        QTest::newRow("segno piu'")                          << QByteArray("+7")                               << 7.0;
+        QTest::newRow("esponente senza cifre")               << QByteArray("1e")                               << 1.0;
+        QTest::newRow("segno dell'esponente senza cifre")    << QByteArray("1e+")                              << 1.0;
+        QTest::newRow("il secondo punto ferma")              << QByteArray("1.2.3")                            << 1.2;
+        QTest::newRow("zeri in testa")                       << QByteArray("000000000000000000000000123")      << 123.0;
+        QTest::newRow("15 cifre")                            << QByteArray("-98765.4321098765")                << -98765.4321098765;
+        QTest::newRow("16 cifre")                            << QByteArray("98765.43210987654")                << 98765.43210987654;
+        QTest::newRow("16 cifre intere")                     << QByteArray("1234567890123456")                 << 1234567890123456.0;
+        QTest::newRow("segno e punto in testa")              << QByteArray("-.5")                              << -0.5;
+        QTest::newRow("frazione lunga")                      << QByteArray("0.333333333333333333333333333333") << 1.0 / 3.0;
+        QTest::newRow("oltre il limite")                     << QByteArray("1e400")                            << inf;
+        QTest::newRow("oltre il limite, negativo")           << QByteArray("-1e400")                           << -inf;
+        QTest::newRow("esponente enorme")                    << QByteArray("1e999999999999999999999")          << inf;
+        QTest::newRow("sotto il minimo")                     << QByteArray("1e-400")                           << 0.0;
+        QTest::newRow("zero con esponente enorme")           << QByteArray("0e999999")                         << 0.0;
+        QTest::newRow("il double piu' grande")               << QByteArray("1.7976931348623157e308")           << std::numeric_limits<double>::max();
+        QTest::newRow("appena sopra il piu' grande")         << QByteArray("1.8e308")                          << inf;
+        // clang-format on
     }
     void testoInNumero() {
         QFETCH(QByteArray, testo);
@@ -67,26 +70,27 @@ class TestNumero : public QObject {
     void numeroInTesto_data() {
         QTest::addColumn<double>("numero");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("zero") << 0.0 << " 0";
-        QTest::newRow("negative zero") << -0.0 << " 0";
-        QTest::newRow("small integer") << 2.0 << " 2";
-        QTest::newRow("negative integer") << -3.0 << "-3";
-        QTest::newRow("ten") << 10.0 << " 10";
-        QTest::newRow("half") << -0.5 << "-.5";
-        QTest::newRow("a third") << 1.0 / 3.0 << " .333333333333333";
-        QTest::newRow("two thirds, rounded") << 2.0 / 3.0 << " .666666666666667";
-        QTest::newRow("base-2 noise") << 0.0001 * 12345 << " 1.2345";
-        QTest::newRow("noise in a sum") << 0.1 + 0.2 << " .3";
-        QTest::newRow("smallest plain") << 0.0001 << " .0001";
-        QTest::newRow("mixed") << -123456.789 << "-123456.789";
-        QTest::newRow("largest plain") << 999999999999999.0 << " 999999999999999";
-        QTest::newRow("rounds up to 1E15") << 999999999999999.9 << " 1E+15";
-        QTest::newRow("1E15") << 1e15 << " 1E+15";
-        QTest::newRow("large with digits") << -1.5e20 << "-1.5E+20";
-        QTest::newRow("below plain") << 0.00001 << " 1E-05";
-        QTest::newRow("tiny") << 1.25e-300 << " 1.25E-300";
-        QTest::newRow("largest double")
-            << std::numeric_limits<double>::max() << " 1.79769313486232E+308";
+        // clang-format off
+        QTest::newRow("zero")                            << 0.0                                << " 0";
+        QTest::newRow("zero negativo")                   << -0.0                               << " 0";
+        QTest::newRow("intero piccolo")                  << 2.0                                << " 2";
+        QTest::newRow("intero negativo")                 << -3.0                               << "-3";
+        QTest::newRow("dieci")                           << 10.0                               << " 10";
+        QTest::newRow("mezzo")                           << -0.5                               << "-.5";
+        QTest::newRow("un terzo")                        << 1.0 / 3.0                          << " .333333333333333";
+        QTest::newRow("due terzi, arrotondati")          << 2.0 / 3.0                          << " .666666666666667";
+        QTest::newRow("rumore della base 2")             << 0.0001 * 12345                     << " 1.2345";
+        QTest::newRow("rumore in una somma")             << 0.1 + 0.2                          << " .3";
+        QTest::newRow("il piu' piccolo senza esponente") << 0.0001                             << " .0001";
+        QTest::newRow("misto")                           << -123456.789                        << "-123456.789";
+        QTest::newRow("il piu' grande senza esponente")  << 999999999999999.0                  << " 999999999999999";
+        QTest::newRow("arrotondato a 1E15")              << 999999999999999.9                  << " 1E+15";
+        QTest::newRow("1E15")                            << 1e15                               << " 1E+15";
+        QTest::newRow("grande con cifre")                << -1.5e20                            << "-1.5E+20";
+        QTest::newRow("sotto la notazione semplice")     << 0.00001                            << " 1E-05";
+        QTest::newRow("minuscolo")                       << 1.25e-300                          << " 1.25E-300";
+        QTest::newRow("il double piu' grande")           << std::numeric_limits<double>::max() << " 1.79769313486232E+308";
+        // clang-format on
     }
     void numeroInTesto() {
         QFETCH(double, numero);
@@ -107,22 +111,22 @@ class TestNumero : public QObject {
         QTest::addColumn<double>("numero");
         QTest::addColumn<double>("valore");
         QTest::addColumn<QString>("testo");
-        QTest::newRow("two thirds") << 2.0 / 3.0 << 0.0001 * 6667 << " .6667";
-        QTest::newRow("negative") << -1.23456 << 0.0001 * -12346 << "-1.2346";
-        QTest::newRow("below half step") << 0.00004 << 0.0 << " 0";
-        QTest::newRow("half step away from zero") << 0.00005 << 0.0001 << " .0001";
-        QTest::newRow("negative half step") << -0.00005 << -0.0001 << "-.0001";
-        QTest::newRow("just below half step") << 0.0000499 << 0.0 << " 0";
-        QTest::newRow("integer") << 7.0 << 7.0 << " 7";
-        QTest::newRow("division before addition") << 2.00005 << 2.0 << " 2";
-        QTest::newRow("small negative becomes zero") << -0.00003 << 0.0 << " 0";
-        QTest::newRow("large") << 123456789.123456 << 0.0001 * 1234567891235.0 << " 123456789.1235";
-        // Far from zero the quotient by the step misses its whole number by a
-        // unit, and a second rounding used to move the last digit.
-        QTest::newRow("large, rounded again")
-            << 643845800807.92737 << 0.0001 * 6438458008079274.0 << " 643845800807.927";
-        QTest::newRow("large negative, rounded again")
-            << -680376502894.82837 << 0.0001 * -6803765028948284.0 << "-680376502894.828";
+        // The last two: far from zero the quotient by the step misses its whole
+        // number by a unit, and a second rounding used to move the last digit.
+        // clang-format off
+        QTest::newRow("due terzi")                             << 2.0 / 3.0           << 0.0001 * 6667                << " .6667";
+        QTest::newRow("negativo")                              << -1.23456            << 0.0001 * -12346              << "-1.2346";
+        QTest::newRow("sotto il mezzo passo")                  << 0.00004             << 0.0                          << " 0";
+        QTest::newRow("mezzo passo lontano da zero")           << 0.00005             << 0.0001                       << " .0001";
+        QTest::newRow("mezzo passo negativo")                  << -0.00005            << -0.0001                      << "-.0001";
+        QTest::newRow("appena sotto il mezzo passo")           << 0.0000499           << 0.0                          << " 0";
+        QTest::newRow("intero")                                << 7.0                 << 7.0                          << " 7";
+        QTest::newRow("la divisione prima della somma")        << 2.00005             << 2.0                          << " 2";
+        QTest::newRow("piccolo negativo diventa zero")         << -0.00003            << 0.0                          << " 0";
+        QTest::newRow("grande")                                << 123456789.123456    << 0.0001 * 1234567891235.0     << " 123456789.1235";
+        QTest::newRow("grande, arrotondato di nuovo")          << 643845800807.92737  << 0.0001 * 6438458008079274.0  << " 643845800807.927";
+        QTest::newRow("grande negativo, arrotondato di nuovo") << -680376502894.82837 << 0.0001 * -6803765028948284.0 << "-680376502894.828";
+        // clang-format on
     }
     void arrotonda() {
         QFETCH(double, numero);
