@@ -4,9 +4,9 @@
 #                [INTERFACCIA] [SOLO_ITALIANO])
 #
 # Builds a QtTest program, named after its first source without the extension,
-# linked with Qt6::Test and LIBRERIE, and registers it with CTest as NOME under
-# LC_ALL=C plus a twin NOME_it under LC_ALL=it_IT.UTF-8 (which writes "2,5": the
-# numbers must not notice). SOLO_ITALIANO registers only the Italian run, named
+# linked with Qt6::Test and LIBRERIE, with tests/aiuti on its include path,
+# and registers it with CTest as NOME under LC_ALL=C plus a twin NOME_it under
+# LC_ALL=it_IT.UTF-8 (which writes "2,5": the numbers must not notice). SOLO_ITALIANO registers only the Italian run, named
 # NOME; INTERFACCIA runs it on the offscreen platform. The Italian runs require
 # the locale_italiano fixture, which tests/CMakeLists.txt sets up.
 # Example: aggiungi_prova(NOME ui_griglia SORGENTI tst_griglia.cpp
@@ -20,6 +20,8 @@ function(aggiungi_prova)
   get_filename_component(programma ${primo} NAME_WE)
   add_executable(${programma} ${prova_SORGENTI})
   target_link_libraries(${programma} PRIVATE ${prova_LIBRERIE} Qt6::Test)
+  # What every test shares (the locale in force, the simulated user).
+  target_include_directories(${programma} PRIVATE ${PROJECT_SOURCE_DIR}/tests/aiuti)
 
   set(ambiente "")
   if(prova_INTERFACCIA)

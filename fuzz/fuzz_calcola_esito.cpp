@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The solve and the general-solution lines on any stored size, any cell texts
 // and any leftovers in the state; small integer systems against exact arithmetic.
-#include "esatto.h"
+#include "frazione.h"
 #include "verifica.h"
 
 #include "core/modulo.h"
@@ -44,28 +44,13 @@ bool Valida(double x) {
     return x >= 1 && x <= 9 && x == std::floor(x);
 }
 
-std::string Escape(const std::string& t) {
-    std::string r = "\"";
-    for (unsigned char c : t) {
-        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
-            r += char(c);
-        } else {
-            static const char* hex = "0123456789abcdef";
-            r += "\\x";
-            r += hex[c >> 4];
-            r += hex[c & 15];
-        }
-    }
-    return r + "\"";
-}
-
 std::string Descrivi(double m, double n, const Celle& c) {
     std::string d = "M = " + Numero(m) + ", N = " + Numero(n) + "\n";
     for (int i = 1; i <= 9; ++i)
         for (int j = 1; j <= 10; ++j)
             if (c.testo[i][j])
                 d += "  (" + std::to_string(i) + "," + std::to_string(j) + ") " +
-                     Escape(*c.testo[i][j]) + "\n";
+                     Citato(*c.testo[i][j]) + "\n";
     return d;
 }
 
@@ -106,9 +91,9 @@ bool StessoDouble(double a, double b) {
 }
 
 void VerificaNumero(const std::string& t, const std::string& d) {
-    Verifica(TestoNumeroValido(t), "shape of a shown number", Escape(t) + "\n" + d);
+    Verifica(TestoNumeroValido(t), "shape of a shown number", Citato(t) + "\n" + d);
     Verifica(NumeroInTesto(TestoInNumero(t)) == t, "a shown number reads back to itself",
-             Escape(t) + "\n" + d);
+             Citato(t) + "\n" + d);
 }
 
 // Properties of one solve of any state.
@@ -133,7 +118,7 @@ void VerificaRisultato(const Stato& s, const Risultato& r, double m0, double n0,
     for (const auto& l : r.linee)
         testi.insert(testi.end(), l.begin(), l.end());
     for (const auto& t : testi)
-        Verifica(!ContieneInfNan(t), "no text holds inf or nan", Escape(t) + "\n" + d);
+        Verifica(!ContieneInfNan(t), "no text holds inf or nan", Citato(t) + "\n" + d);
 
     const bool misuraErrata = m0 > 0 && !valida;
     if (e.Errore) {
@@ -182,7 +167,7 @@ void VerificaRisultato(const Stato& s, const Risultato& r, double m0, double n0,
         const auto& x = *e.TestiSoluzione;
         Verifica(int(x.size()) == s.Rango + 1 && x[0] == "   X", "solution column's size", d);
         for (std::size_t i = 1; i < x.size(); ++i) {
-            Verifica(x[i].size() > 1 && x[i][0] == ' ', "solution text", Escape(x[i]) + "\n" + d);
+            Verifica(x[i].size() > 1 && x[i][0] == ' ', "solution text", Citato(x[i]) + "\n" + d);
             VerificaNumero(x[i].substr(1), d);
         }
     }
@@ -572,7 +557,7 @@ void CasoLibero(FuzzedDataProvider& dati) {
         // The lines of a state that no solve left must stay inside it, too.
         for (const auto& l : Modulo::LineeSoluzione(s))
             for (const auto& p : l)
-                Verifica(!ContieneInfNan(p), "no text holds inf or nan", Escape(p));
+                Verifica(!ContieneInfNan(p), "no text holds inf or nan", Citato(p));
     } else if (come == 2) {
         Celle prima;
         s.M = Dimensione(dati);

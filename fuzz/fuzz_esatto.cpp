@@ -2,7 +2,7 @@
 // The exact layer: any text is read to the exact decimal whose nearest double
 // TestoInNumero gives, and Certifica on small integer systems (rows possibly
 // scaled by a power of ten) agrees with plain exact fractions.
-#include "esatto.h"
+#include "frazione.h"
 #include "verifica.h"
 
 #include "core/modulo.h"
@@ -21,21 +21,6 @@
 
 namespace {
 
-std::string Escape(std::string_view t) {
-    std::string r = "\"";
-    for (unsigned char c : t) {
-        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
-            r += char(c);
-        } else {
-            static const char* hex = "0123456789abcdef";
-            r += "\\x";
-            r += hex[c >> 4];
-            r += hex[c & 15];
-        }
-    }
-    return r + "\"";
-}
-
 mpq_class Razionale(double x) {
     mpq_class q;
     mpq_set_d(q.get_mpq_t(), x);
@@ -50,14 +35,14 @@ bool StessoDouble(double a, double b) {
 
 void CasoTesto(std::string_view t) {
     const double x = TestoInNumero(t);
-    const std::string d = Escape(t) + " reads " + Numero(x);
+    const std::string d = Citato(t) + " reads " + Numero(x);
 
     const std::string_view ignorato = Esatto::ParteIgnorata(t);
     Verifica(t.ends_with(ignorato), "the ignored part ends the text", d);
     Verifica(StessoDouble(TestoInNumero(t.substr(0, t.size() - ignorato.size())), x),
-             "the text without its ignored part reads the same", d + " " + Escape(ignorato));
+             "the text without its ignored part reads the same", d + " " + Citato(ignorato));
     Verifica(ignorato.empty() || ignorato.find_first_not_of(" \t\n\r") != std::string_view::npos,
-             "blanks and carriage returns alone are never ignored", d + " " + Escape(ignorato));
+             "blanks and carriage returns alone are never ignored", d + " " + Citato(ignorato));
 
     if (!std::isfinite(x)) return; // the solve stops there: no value is certified
     const mpq_class v = Esatto::Valore(t);
@@ -175,7 +160,7 @@ void CasoSistema(FuzzedDataProvider& dati) {
     std::string d = "M = " + std::to_string(m) + ", N = " + std::to_string(n) + "\n";
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j <= n; ++j)
-            d += " " + Escape(celle[i][j]);
+            d += " " + Citato(celle[i][j]);
         d += "\n";
     }
 

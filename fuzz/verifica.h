@@ -31,6 +31,22 @@ inline std::string Virgolette(std::string_view t) {
     return "\"" + std::string(t) + "\"";
 }
 
+// A text in quotes, its unprintable bytes as \xNN, so a log shows it whole.
+inline std::string Citato(std::string_view t) {
+    std::string r = "\"";
+    for (unsigned char c : t) {
+        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
+            r += char(c);
+        } else {
+            static const char* esadecimali = "0123456789abcdef";
+            r += "\\x";
+            r += esadecimali[c >> 4];
+            r += esadecimali[c & 15];
+        }
+    }
+    return r + "\"";
+}
+
 inline bool ContieneInfNan(std::string_view t) {
     for (std::size_t i = 0; i + 3 <= t.size(); ++i) {
         std::string tre;

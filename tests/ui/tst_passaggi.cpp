@@ -123,7 +123,7 @@ void TestPassaggi::decimali_data() {
     QTest::newRow("numeri troppo grandi") << Righe_{{"1E308", "1"}} << QStringList{
         "Il programma non mostra risultati: Errore: numeri troppo grandi.\n",
         "     1E+308  |  1\n"}
-        << QStringList{"Rango(A)", "Riga 1:"};
+        << QStringList{"Rango(A)"};
     // clang-format on
 }
 

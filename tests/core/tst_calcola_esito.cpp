@@ -386,4 +386,4 @@ class TestCalcolaEsito : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestCalcolaEsito)
-#include "test_calcola_esito.moc"
+#include "tst_calcola_esito.moc"

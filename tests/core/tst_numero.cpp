@@ -160,4 +160,4 @@ class TestNumero : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestNumero)
-#include "test_numero.moc"
+#include "tst_numero.moc"

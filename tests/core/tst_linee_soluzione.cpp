@@ -73,4 +73,4 @@ class TestLineeSoluzione : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestLineeSoluzione)
-#include "test_linee_soluzione.moc"
+#include "tst_linee_soluzione.moc"
