@@ -256,55 +256,55 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
     }
 }
 
-void DisegnoGrafico::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+void DisegnoGrafico::focusInEvent(QFocusEvent* evento) {
+    QWidget::focusInEvent(evento);
     update();
 }
 
-void DisegnoGrafico::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+void DisegnoGrafico::focusOutEvent(QFocusEvent* evento) {
+    QWidget::focusOutEvent(evento);
     update();
 }
 
-void DisegnoGrafico::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    presa_ = event->position();
+void DisegnoGrafico::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::LeftButton) return QWidget::mousePressEvent(evento);
+    presa_ = evento->position();
     vistaPresa_ = vista_;
     setCursor(Qt::ClosedHandCursor);
 }
 
-void DisegnoGrafico::mouseMoveEvent(QMouseEvent* event) {
+void DisegnoGrafico::mouseMoveEvent(QMouseEvent* evento) {
     if (!presa_) return;
     const double k = Grafico::Scala(vistaPresa_, width(), height());
-    const QPointF spostamento = event->position() - *presa_;
+    const QPointF spostamento = evento->position() - *presa_;
     Grafico::Vista nuova = vistaPresa_;
     nuova.CentroX -= spostamento.x() / k;
     nuova.CentroY += spostamento.y() / k;
     ImpostaVista(nuova);
 }
 
-void DisegnoGrafico::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !presa_) return QWidget::mouseReleaseEvent(event);
-    mouseMoveEvent(event);
+void DisegnoGrafico::mouseReleaseEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::LeftButton || !presa_) return QWidget::mouseReleaseEvent(evento);
+    mouseMoveEvent(evento);
     presa_.reset();
     setCursor(Qt::OpenHandCursor);
 }
 
-void DisegnoGrafico::wheelEvent(QWheelEvent* event) {
-    const int scatti = event->angleDelta().y();
+void DisegnoGrafico::wheelEvent(QWheelEvent* evento) {
+    const int scatti = evento->angleDelta().y();
     if (scatti == 0) return;
     // One notch (120) zooms in by a fifth.
-    Ingrandisci(std::pow(0.8, scatti / 120.0), event->position());
-    event->accept();
+    Ingrandisci(std::pow(0.8, scatti / 120.0), evento->position());
+    evento->accept();
 }
 
-void DisegnoGrafico::keyPressEvent(QKeyEvent* event) {
+void DisegnoGrafico::keyPressEvent(QKeyEvent* evento) {
     // The keyboard's way to the same moves: arrows pan by a tenth of the
     // shorter side, + and - zoom about the centre, Home returns.
     const double decimo = vista_.Semiampiezza / 5;
     Grafico::Vista nuova = vista_;
-    if (event->matches(QKeySequence::Copy)) return CopiaImmagine();
-    switch (event->key()) {
+    if (evento->matches(QKeySequence::Copy)) return CopiaImmagine();
+    switch (evento->key()) {
     case Qt::Key_Left:
         nuova.CentroX -= decimo;
         break;
@@ -325,7 +325,7 @@ void DisegnoGrafico::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home:
         return VistaIniziale();
     default:
-        return QWidget::keyPressEvent(event);
+        return QWidget::keyPressEvent(evento);
     }
     ImpostaVista(nuova);
 }

@@ -89,8 +89,8 @@ void FormGrafico::VistaIniziale_Click() {
     Disegno->VistaIniziale();
 }
 
-void FormGrafico::closeEvent(QCloseEvent* event) {
+void FormGrafico::closeEvent(QCloseEvent* evento) {
     // The frame's close only hides: the run goes on, and so does the picture.
-    event->ignore();
+    evento->ignore();
     hide();
 }

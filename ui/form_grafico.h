@@ -30,5 +30,5 @@ class FormGrafico : public QWidget {
     QPushButton* const Indietro;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* evento) override;
 };

@@ -116,7 +116,7 @@ void FormPassaggi::MenuTesto(const QPoint& punto) {
 }
 
 // Closing by the frame only hides the window; its text stays for the next look.
-void FormPassaggi::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FormPassaggi::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
     hide();
 }

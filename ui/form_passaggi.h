@@ -38,7 +38,7 @@ class FormPassaggi : public QWidget {
     QPushButton* const Indietro;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     const Passaggi::Racconto& InVista() const;

@@ -54,7 +54,7 @@ void FormVerifica::Mostra(const std::vector<std::vector<std::string>>& celle,
     Testo->setHtml(TestoVerifica::Html(celle, mostrato, certificato));
 }
 
-void FormVerifica::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FormVerifica::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
     hide();
 }

@@ -29,5 +29,5 @@ class FormVerifica : public QWidget {
 
   protected:
     // Closing by the frame only hides: the working window owns this one.
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* evento) override;
 };
