@@ -80,17 +80,17 @@ void Registra(const Banco::Sistema& sis, bool forzato) {
     }
     if (!Esatto::Certifica(stato, esito, cella).Verificato) std::abort();
     benchmark::RegisterBenchmark(
-        ("Certifica/" + sis.nome).c_str(), [stato, esito, cella](benchmark::State& state) {
-            for (auto _ : state)
+        ("Certifica/" + sis.nome).c_str(), [stato, esito, cella](benchmark::State& prova) {
+            for (auto _ : prova)
                 benchmark::DoNotOptimize(Esatto::Certifica(stato, esito, cella));
         });
     benchmark::RegisterBenchmark(
-        ("CalcolaEsito/" + sis.nome).c_str(), [stato, cella](benchmark::State& state) mutable {
-            for (auto _ : state)
+        ("CalcolaEsito/" + sis.nome).c_str(), [stato, cella](benchmark::State& prova) mutable {
+            for (auto _ : prova)
                 benchmark::DoNotOptimize(Modulo::CalcolaEsito(stato, cella));
         });
-    benchmark::RegisterBenchmark(("Valore/" + sis.nome).c_str(), [sis](benchmark::State& state) {
-        for (auto _ : state)
+    benchmark::RegisterBenchmark(("Valore/" + sis.nome).c_str(), [sis](benchmark::State& prova) {
+        for (auto _ : prova)
             for (const auto& riga : sis.celle)
                 for (const auto& t : riga)
                     benchmark::DoNotOptimize(Esatto::Valore(t));

@@ -38,26 +38,26 @@ struct Banco {
     }
 };
 
-void Riempimento(benchmark::State& state, double rapporto) {
+void Riempimento(benchmark::State& prova, double rapporto) {
     QImage immagine(QSize(1920, 1080) * rapporto, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    for (auto _ : prova) {
         QPainter p(&immagine);
         p.fillRect(immagine.rect(), Qt::white);
     }
 }
 
-void Disegno(benchmark::State& state, double rapporto) {
+void Disegno(benchmark::State& prova, double rapporto) {
     Banco b(rapporto);
-    for (auto _ : state)
+    for (auto _ : prova)
         b.disegno.render(&b.immagine);
 }
 
 // A drag: every paint from a view a few pixels on.
-void Trascinamento(benchmark::State& state) {
+void Trascinamento(benchmark::State& prova) {
     Banco b(1);
     Grafico::Vista v = b.disegno.Vista();
     const double passo = 3 / Grafico::Scala(v, 1920, 1080);
-    for (auto _ : state) {
+    for (auto _ : prova) {
         v.CentroX += passo;
         b.disegno.ImpostaVista(v);
         b.disegno.render(&b.immagine);
@@ -65,8 +65,8 @@ void Trascinamento(benchmark::State& state) {
 }
 
 // What Mostra does once, in exact rationals.
-void Analisi(benchmark::State& state) {
-    for (auto _ : state)
+void Analisi(benchmark::State& prova) {
+    for (auto _ : prova)
         benchmark::DoNotOptimize(Grafico::Analizza(NoveRette()));
 }
 
@@ -74,7 +74,7 @@ void Analisi(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication applicazione(argc, argv);
 
     benchmark::RegisterBenchmark("Riempimento/1920x1080", Riempimento, 1.0);
     benchmark::RegisterBenchmark("Riempimento/1920x1080_x2", Riempimento, 2.0);

@@ -59,21 +59,21 @@ std::size_t Scrivi(const Caso& c) {
     return lunghezza;
 }
 
-void Testo(benchmark::State& state, const Caso* c) {
-    for (auto _ : state)
+void Testo(benchmark::State& prova, const Caso* c) {
+    for (auto _ : prova)
         benchmark::DoNotOptimize(Scrivi(*c));
 }
 
 // The window already in view at its size; what the call leaves queued
 // (painting) runs after the timing, as the event loop would run it.
-void Finestra(benchmark::State& state, const Caso* c) {
+void Finestra(benchmark::State& prova, const Caso* c) {
     FormPassaggi f;
     f.Mostra(c->sistema.celle, c->passi, c->stato, c->esito);
     QCoreApplication::processEvents();
-    for (auto _ : state) {
+    for (auto _ : prova) {
         const auto inizio = std::chrono::steady_clock::now();
         f.Mostra(c->sistema.celle, c->passi, c->stato, c->esito);
-        state.SetIterationTime(
+        prova.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
         QCoreApplication::processEvents();
     }
@@ -83,7 +83,7 @@ void Finestra(benchmark::State& state, const Caso* c) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication applicazione(argc, argv);
     // The offscreen platform cannot raise windows, and says so at every show.
     static QtMessageHandler precedente = nullptr;
     precedente = qInstallMessageHandler(

@@ -73,10 +73,10 @@ Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrat
         c.Generale = std::move(g.Linee);
     }
 
-    std::optional<mpq_class> det;
+    std::optional<mpq_class> determinante;
     if (m == n) {
-        det = Determinante(r);
-        c.Det = TestoFrazione(*det);
+        determinante = Determinante(r);
+        c.Det = TestoFrazione(*determinante);
     }
 
     if (mostrato.TestiSoluzione) {
@@ -90,8 +90,8 @@ Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrat
             for (int j = 1; j <= n; ++j)
                 if (Diverso(x[j - 1], soluzione[j - 1])) c.ValoriDiversi.push_back(j);
     }
-    if (det && mostrato.TestoEsito.starts_with("Det(A)="))
-        c.DetDiverso = Diverso(risolto.Det, *det);
+    if (determinante && mostrato.TestoEsito.starts_with("Det(A)="))
+        c.DetDiverso = Diverso(risolto.Det, *determinante);
 
     c.Concorda = c.Esatto == c.Mostrato &&
                  (c.Mostrato != Tipo::Infinite || c.RangoMostrato == c.RangoA) &&

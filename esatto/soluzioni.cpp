@@ -50,10 +50,10 @@ mpq_class Determinante(const Riduzione& r) {
     long scala = 0;
     for (int i = 0; i < n; ++i)
         scala += r.Forma.Scala[i];
-    mpq_class det(r.Forma.A[n - 1][n - 1]);
-    if (r.Segno < 0) det = -det;
-    det *= Potenza(scala);
-    return det;
+    mpq_class risultato(r.Forma.A[n - 1][n - 1]);
+    if (r.Segno < 0) risultato = -risultato;
+    risultato *= Potenza(scala);
+    return risultato;
 }
 
 SoluzioneGenerale RisolviInGenerale(const Riduzione& r) {

@@ -71,7 +71,7 @@ std::string TestoDi(const Frazione& f) {
     return t;
 }
 
-mpq_class Mpq(const Frazione& f) {
+mpq_class RazionaleDi(const Frazione& f) {
     return mpq_class(mpz_class(std::to_string(static_cast<long long>(f.num))),
                      mpz_class(std::to_string(static_cast<long long>(f.den))));
 }
@@ -79,25 +79,25 @@ mpq_class Mpq(const Frazione& f) {
 struct Riferimento {
     int rangoA = 0, rangoAb = 0;
     std::vector<int> colonne; // pivot columns, leftmost first
-    Matrice rref;
-    Frazione det;
+    Matrice ridotta;
+    Frazione determinante;
 };
 
 // Gauss-Jordan in fractions, columns in order with b last.
 Riferimento RiduciInFrazioni(Matrice a, int m, int n) {
     Riferimento r;
-    Frazione det(1);
+    Frazione determinante(1);
     int riga = 0;
     for (int c = 0; c <= n && riga < m; ++c) {
         int p = riga;
         while (p < m && a[p][c].Zero())
             ++p;
         if (p == m) continue;
-        if (p != riga) std::swap(a[p], a[riga]), det = det * Frazione(-1);
-        const Frazione piv = a[riga][c];
-        if (c < n) det = det * piv;
+        if (p != riga) std::swap(a[p], a[riga]), determinante = determinante * Frazione(-1);
+        const Frazione pivot = a[riga][c];
+        if (c < n) determinante = determinante * pivot;
         for (int j = 0; j <= n; ++j)
-            a[riga][j] = a[riga][j] / piv;
+            a[riga][j] = a[riga][j] / pivot;
         for (int l = 0; l < m; ++l) {
             if (l == riga) continue;
             const Frazione f = a[l][c];
@@ -109,8 +109,8 @@ Riferimento RiduciInFrazioni(Matrice a, int m, int n) {
         ++riga;
     }
     r.rangoAb = riga;
-    r.rref = a;
-    r.det = r.rangoA == n ? det : Frazione(0);
+    r.ridotta = a;
+    r.determinante = r.rangoA == n ? determinante : Frazione(0);
     return r;
 }
 
@@ -185,22 +185,22 @@ void CasoSistema(FuzzedDataProvider& dati) {
     std::vector<std::string> soluzione;
     if (r.rangoA == r.rangoAb && r.rangoA == n)
         for (int j = 0; j < n; ++j)
-            soluzione.push_back(TestoDi(r.rref[j][n]));
+            soluzione.push_back(TestoDi(r.ridotta[j][n]));
     Verifica(c.Soluzione == soluzione, "exact solution", d);
 
     Verifica(c.Det.has_value() == (m == n), "a determinant iff square", d);
     if (c.Det) {
-        mpq_class det = Mpq(r.det);
+        mpq_class determinante = RazionaleDi(r.determinante);
         for (int i = 0; i < m; ++i) {
             mpz_class p;
             mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(scala[i])));
             if (scala[i] >= 0)
-                det *= p;
+                determinante *= p;
             else
-                det /= p;
+                determinante /= p;
         }
-        Verifica(*c.Det == Esatto::TestoFrazione(det), "exact determinant",
-                 d + "got " + *c.Det + " expected " + Esatto::TestoFrazione(det));
+        Verifica(*c.Det == Esatto::TestoFrazione(determinante), "exact determinant",
+                 d + "got " + *c.Det + " expected " + Esatto::TestoFrazione(determinante));
     }
 
     // The general solution over the non-pivot columns of the reduced form.
@@ -215,10 +215,10 @@ void CasoSistema(FuzzedDataProvider& dati) {
         for (int k = 0; k < r.rangoA; ++k) {
             Esatto::LineaGenerale l;
             l.Incognita = r.colonne[k] + 1;
-            l.Costante = TestoDi(r.rref[k][n]);
+            l.Costante = TestoDi(r.ridotta[k][n]);
             for (const int f : libere)
-                if (!r.rref[k][f - 1].Zero())
-                    l.Termini.emplace_back(f, TestoDi(Frazione(0) - r.rref[k][f - 1]));
+                if (!r.ridotta[k][f - 1].Zero())
+                    l.Termini.emplace_back(f, TestoDi(Frazione(0) - r.ridotta[k][f - 1]));
             linee.push_back(l);
         }
     }

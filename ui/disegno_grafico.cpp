@@ -131,21 +131,25 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
     piccolo.setPointSizeF(8);
     piccolo.setBold(false);
     p.setFont(piccolo);
-    const QFontMetricsF fm(piccolo);
+    const QFontMetricsF metriche(piccolo);
     // With the x axis out of view its labels go to the bottom edge, clear of the legend.
-    const double rigaX = asseX >= 0 && asseX <= h - fm.height() - 4 ? asseX : h - fm.height() - 4;
+    const double rigaX =
+        asseX >= 0 && asseX <= h - metriche.height() - 4 ? asseX : h - metriche.height() - 4;
     PerOgniTacca(alto.X, basso.X, passo, [&](double x) {
         p.drawLine(QPointF(px(x), rigaX - 3), QPointF(px(x), rigaX + 3));
         if (std::fabs(x) < passo / 2 && piano) return; // the origin is labelled once, by the y axis
         const QString t = Testo(Grafico::Numero(std::fabs(x) < passo / 2 ? 0 : x));
-        p.drawText(QPointF(px(x) - fm.horizontalAdvance(t) / 2, rigaX + 4 + fm.ascent()), t);
+        p.drawText(
+            QPointF(px(x) - metriche.horizontalAdvance(t) / 2, rigaX + 4 + metriche.ascent()), t);
     });
     if (piano) {
         const double colonnaY = std::clamp(asseY, 40.0, w);
         PerOgniTacca(basso.Y, alto.Y, passo, [&](double y) {
             p.drawLine(QPointF(colonnaY - 3, py(y)), QPointF(colonnaY + 3, py(y)));
             const QString t = Testo(Grafico::Numero(std::fabs(y) < passo / 2 ? 0 : y));
-            p.drawText(QPointF(colonnaY - 5 - fm.horizontalAdvance(t), py(y) + fm.ascent() / 2), t);
+            p.drawText(QPointF(colonnaY - 5 - metriche.horizontalAdvance(t),
+                               py(y) + metriche.ascent() / 2),
+                       t);
         });
     }
 
@@ -186,8 +190,8 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
             p.drawEllipse(c, 6, 6);
             p.setPen(ColoreRiga(r.Numero));
             const QString t = QString::number(r.Numero);
-            p.drawText(QPointF(c.x() - fm.horizontalAdvance(t) / 2, c.y() - 12 - 14 * r.Livello),
-                       t);
+            p.drawText(
+                QPointF(c.x() - metriche.horizontalAdvance(t) / 2, c.y() - 12 - 14 * r.Livello), t);
         }
     }
 
@@ -206,26 +210,27 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
         etichetta.setPointSizeF(9);
         etichetta.setBold(true);
         p.setFont(etichetta);
-        const QFontMetricsF fe(etichetta);
+        const QFontMetricsF metricheEtichetta(etichetta);
         const QString t = Testo(analisi_.TestoSoluzione);
-        QRectF box(0, 0, fe.horizontalAdvance(t) + 8, fe.height() + 4);
-        box.moveBottomLeft(c + QPointF(12, piano ? -12 : 30 + fe.height()));
+        QRectF riquadro(0, 0, metricheEtichetta.horizontalAdvance(t) + 8,
+                        metricheEtichetta.height() + 4);
+        riquadro.moveBottomLeft(c + QPointF(12, piano ? -12 : 30 + metricheEtichetta.height()));
         // Kept whole on the widget: to the left of the mark near the right edge.
-        if (box.right() > w - 2) box.moveRight(c.x() - 12);
-        if (box.top() < 2) box.moveTop(c.y() + 12);
+        if (riquadro.right() > w - 2) riquadro.moveRight(c.x() - 12);
+        if (riquadro.top() < 2) riquadro.moveTop(c.y() + 12);
         p.setBrush(QColor(255, 255, 255, 220));
         p.setPen(QPen(QColor(0, 0, 0, 90), 1));
-        p.drawRoundedRect(box, 3, 3);
+        p.drawRoundedRect(riquadro, 3, 3);
         p.setPen(Qt::black);
-        p.drawText(box, Qt::AlignCenter, t);
+        p.drawText(riquadro, Qt::AlignCenter, t);
     }
 
     // Legend: each row's colour and its equation.
     p.setFont(piccolo);
     double larghezza = 0;
     for (const auto& r : analisi_.Righe)
-        larghezza = std::max(larghezza, fm.horizontalAdvance(Testo(r.Legenda)));
-    const double passoRiga = fm.height() + 2;
+        larghezza = std::max(larghezza, metriche.horizontalAdvance(Testo(r.Legenda)));
+    const double passoRiga = metriche.height() + 2;
     const QRectF legenda(8, 8, larghezza + 40, passoRiga * analisi_.Righe.size() + 8);
     p.setBrush(QColor(255, 255, 255, 230));
     p.setPen(QPen(QColor(160, 160, 160), 1));
@@ -244,7 +249,7 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
             }
         }
         p.setPen(QColor(20, 20, 20));
-        p.drawText(QPointF(legenda.left() + 32, y - fm.height() / 2 + fm.ascent()),
+        p.drawText(QPointF(legenda.left() + 32, y - metriche.height() / 2 + metriche.ascent()),
                    Testo(r.Legenda));
     }
 

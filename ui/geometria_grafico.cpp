@@ -118,9 +118,10 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
         for (std::size_t q = p + 1; q < rette.size() && !punto; ++q) {
             const Equazione& e = eq[rette[p]];
             const Equazione& f = eq[rette[q]];
-            const mpq_class det = e.a1 * f.a2 - e.a2 * f.a1;
-            if (det != 0)
-                punto.emplace((e.b * f.a2 - e.a2 * f.b) / det, (e.a1 * f.b - e.b * f.a1) / det);
+            const mpq_class determinante = e.a1 * f.a2 - e.a2 * f.a1;
+            if (determinante != 0)
+                punto.emplace((e.b * f.a2 - e.a2 * f.b) / determinante,
+                              (e.a1 * f.b - e.b * f.a1) / determinante);
         }
     auto passa = [&](const Equazione& e) {
         return e.a1 * punto->first + e.a2 * punto->second == e.b;
@@ -180,10 +181,10 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
         for (std::size_t q = p + 1; q < rette.size(); ++q) {
             const Equazione& e = eq[rette[p]];
             const Equazione& f = eq[rette[q]];
-            const mpq_class det = e.a1 * f.a2 - e.a2 * f.a1;
-            if (det != 0)
-                a.Incroci.push_back({Doppio((e.b * f.a2 - e.a2 * f.b) / det),
-                                     Doppio((e.a1 * f.b - e.b * f.a1) / det)});
+            const mpq_class determinante = e.a1 * f.a2 - e.a2 * f.a1;
+            if (determinante != 0)
+                a.Incroci.push_back({Doppio((e.b * f.a2 - e.a2 * f.b) / determinante),
+                                     Doppio((e.a1 * f.b - e.b * f.a1) / determinante)});
         }
 
     // Each line from a point of its own: the solution when it passes there,

@@ -108,27 +108,27 @@ bool PassoValido(const Modulo::Passo& p, int m, int n) {
     return p.Tipo != Modulo::TipoPasso::Pivot || (p.Colonna >= 1 && p.Colonna <= n);
 }
 
-// Tells the steps from the matrices they leave: mat[0] as read, mat[s + 1]
+// Tells the steps from the matrices they leave: matrici[0] as read, matrici[s + 1]
 // after step s. arresto, when set, ends the story after the steps there are.
 template <class Ar>
-Racconto Componi(const std::vector<Tabella<typename Ar::T>>& mat,
+Racconto Componi(const std::vector<Tabella<typename Ar::T>>& matrici,
                  const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
                  const Modulo::Esito& mostrato, const std::string& intestazione,
                  const std::optional<std::string>& arresto) {
     using T = typename Ar::T;
-    const int m = static_cast<int>(mat[0].size());
-    const int n = m > 0 ? static_cast<int>(mat[0][0].size()) - 1 : 0;
+    const int m = static_cast<int>(matrici[0].size());
+    const int n = m > 0 ? static_cast<int>(matrici[0][0].size()) - 1 : 0;
     Racconto r;
     r.push_back(Solo(intestazione));
-    r.back().Dopo = Scrivi<Ar>(mat[0]);
+    r.back().Dopo = Scrivi<Ar>(matrici[0]);
 
     std::vector<T> pivot; // in the order found
     std::vector<int> colonne;
     int rigaIncompatibile = 0;
-    for (std::size_t s = 0; s + 1 < mat.size(); ++s) {
+    for (std::size_t s = 0; s + 1 < matrici.size(); ++s) {
         const auto& p = passi[s];
-        const auto& prima = mat[s];
-        const auto& dopo = mat[s + 1];
+        const auto& prima = matrici[s];
+        const auto& dopo = matrici[s + 1];
         const int i = p.Riga;
         const std::string riga = "Riga " + Intero(i) + ": ";
         const T& b = prima[i - 1][n];
@@ -202,43 +202,45 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& mat,
             prodotto = v * prodotto; // in the solve's order
             fattori += (fattori.empty() ? "" : " · ") + Fattore(Ar::Numero(v));
         }
-        Blocco det;
+        Blocco determinante;
         if (rango == 0)
-            det.Frase = "Det(A) = 1: il prodotto di nessun pivot.";
+            determinante.Frase = "Det(A) = 1: il prodotto di nessun pivot.";
         else
-            det.Frase = (rango == 1 ? "Det(A) è l'unico pivot, " + fattori
-                                    : "Det(A) è il prodotto dei pivot, " + fattori + " = " +
-                                          Ar::Numero(prodotto)) +
-                        ", con il segno dato dall'ordine delle righe dei pivot (Pivot(k) è la "
-                        "riga del pivot della colonna k).";
+            determinante.Frase =
+                (rango == 1 ? "Det(A) è l'unico pivot, " + fattori
+                            : "Det(A) è il prodotto dei pivot, " + fattori + " = " +
+                                  Ar::Numero(prodotto)) +
+                ", con il segno dato dall'ordine delle righe dei pivot (Pivot(k) è la "
+                "riga del pivot della colonna k).";
         int inversioni = 0;
         for (int a = 1; a <= rango - 1; ++a)
             for (int c = a + 1; c <= rango; ++c)
                 if (risolto.Pivot[a] > risolto.Pivot[c]) {
                     ++inversioni;
-                    det.Righe.push_back("Pivot(" + Intero(a) + ") = " + Intero(risolto.Pivot[a]) +
-                                        " > Pivot(" + Intero(c) +
-                                        ") = " + Intero(risolto.Pivot[c]) +
-                                        ": un'inversione, il segno cambia");
+                    determinante.Righe.push_back("Pivot(" + Intero(a) +
+                                                 ") = " + Intero(risolto.Pivot[a]) + " > Pivot(" +
+                                                 Intero(c) + ") = " + Intero(risolto.Pivot[c]) +
+                                                 ": un'inversione, il segno cambia");
                 }
         if (inversioni % 2) prodotto = -prodotto;
         if (rango > 0) {
             if (inversioni == 0)
-                det.Righe.push_back("Le righe dei pivot crescono con le colonne: nessuna "
-                                    "inversione, il segno resta");
+                determinante.Righe.push_back("Le righe dei pivot crescono con le colonne: nessuna "
+                                             "inversione, il segno resta");
             else if (inversioni > 1)
-                det.Righe.push_back("In tutto " + Intero(inversioni) + " inversioni: il segno " +
-                                    (inversioni % 2 ? "cambia" : "resta"));
+                determinante.Righe.push_back("In tutto " + Intero(inversioni) +
+                                             " inversioni: il segno " +
+                                             (inversioni % 2 ? "cambia" : "resta"));
             const std::string d = Ar::Arrotondato(prodotto);
-            det.Righe.push_back(
+            determinante.Righe.push_back(
                 "Det(A) = " + d +
                 (d == Ar::Numero(prodotto) ? "" : ", arrotondato a quattro decimali"));
         }
-        r.push_back(std::move(det));
+        r.push_back(std::move(determinante));
     }
 
     // The answer, read off the last matrix.
-    const auto& ultima = mat.back();
+    const auto& ultima = matrici.back();
     if (!risolto.Compatibile && rigaIncompatibile > 0) {
         r.push_back(Solo("Sistema incompatibile: la riga " + Intero(rigaIncompatibile) +
                          " dice 0 = " + Ar::Numero(ultima[rigaIncompatibile - 1][n]) +
@@ -359,13 +361,13 @@ Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
     if (auto vuoto = SenzaMatrice(celle, mostrato)) return {*vuoto};
     const int m = static_cast<int>(celle.size());
     const int n = Colonne(celle);
-    std::vector<Tabella<double>> mat{Letta(celle)};
+    std::vector<Tabella<double>> matrici{Letta(celle)};
     const std::size_t validi = PassiValidi(passi, m, n);
     for (std::size_t s = 0; s < validi; ++s)
-        mat.push_back(DalPasso(passi[s], m, n));
+        matrici.push_back(DalPasso(passi[s], m, n));
     std::optional<std::string> arresto;
     if (validi < passi.size()) arresto = "Il resto del calcolo esce dalla matrice letta.";
-    return Componi<Decimale>(mat, passi, risolto, mostrato,
+    return Componi<Decimale>(matrici, passi, risolto, mostrato,
                              "Il sistema come il programma lo legge dalle celle (A | b):", arresto);
 }
 
@@ -381,10 +383,10 @@ Racconto Frazioni(const std::vector<std::vector<std::string>>& celle,
         for (const auto& c : riga)
             r.push_back(Esatto::Valore(c));
     }
-    std::vector<Tabella<mpq_class>> mat;
-    mat.reserve(passi.size() + 1);
+    std::vector<Tabella<mpq_class>> matrici;
+    matrici.reserve(passi.size() + 1);
     bool leggibili = Leggibili(e);
-    if (leggibili) mat.push_back(e);
+    if (leggibili) matrici.push_back(e);
     std::optional<std::string> arresto;
     const std::size_t validi = PassiValidi(passi, m, n);
     if (validi < passi.size()) arresto = "Il resto del calcolo esce dalla matrice letta.";
@@ -411,7 +413,7 @@ Racconto Frazioni(const std::vector<std::vector<std::string>>& celle,
             }
             leggibili = Leggibili(e);
         }
-        if (leggibili) mat.push_back(e);
+        if (leggibili) matrici.push_back(e);
     }
     if (!leggibili) {
         Racconto r{Solo("Le frazioni diventano troppo lunghe da leggere (più di " +
@@ -421,7 +423,7 @@ Racconto Frazioni(const std::vector<std::vector<std::string>>& celle,
         return r;
     }
     return Componi<Frazione>(
-        mat, passi, risolto, mostrato,
+        matrici, passi, risolto, mostrato,
         "Il sistema in frazioni esatte, come le celle lo scrivono (A | b):", arresto);
 }
 

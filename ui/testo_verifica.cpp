@@ -21,7 +21,7 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QString Esc(const QString& testo) {
+QString Protetto(const QString& testo) {
     return testo.toHtmlEscaped();
 }
 
@@ -150,9 +150,9 @@ QStringList LineeGenerali(const Certificato& c) {
             Aggiungi(somma, negativo, Q(negativo ? linea->Costante.substr(1) : linea->Costante));
         }
         for (const auto& [incognita, coefficiente] : linea->Termini) {
-            const auto pos = std::find(c.Libere.begin(), c.Libere.end(), incognita);
-            const QString nome = pos != c.Libere.end()
-                                     ? Parametro(static_cast<int>(pos - c.Libere.begin()) + 1)
+            const auto posizione = std::find(c.Libere.begin(), c.Libere.end(), incognita);
+            const QString nome = posizione != c.Libere.end()
+                                     ? Parametro(static_cast<int>(posizione - c.Libere.begin()) + 1)
                                      : Incognita(incognita);
             AggiungiTermine(somma, coefficiente, nome);
         }
@@ -293,21 +293,21 @@ QString Apertura(const std::vector<std::vector<std::string>>& celle, const Certi
 }
 
 QString Titolo(const QString& testo) {
-    return QStringLiteral("<h3>") + Esc(testo) + QStringLiteral("</h3>");
+    return QStringLiteral("<h3>") + Protetto(testo) + QStringLiteral("</h3>");
 }
 
 QString Paragrafo(const QStringList& righe) {
-    QStringList escluse;
+    QStringList protette;
     for (const QString& r : righe)
-        escluse << Esc(r);
+        protette << Protetto(r);
     // The blanks of the shown texts ("Rango(A)=  2") are kept as they are.
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
-           escluse.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+           protette.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
 }
 
 QString Riquadro(const QString& testo, const char* sfondo) {
     return QStringLiteral("<table width=\"100%\" cellpadding=\"6\"><tr><td bgcolor=\"") +
-           QLatin1String(sfondo) + QStringLiteral("\">") + Esc(testo) +
+           QLatin1String(sfondo) + QStringLiteral("\">") + Protetto(testo) +
            QStringLiteral("</td></tr></table>");
 }
 

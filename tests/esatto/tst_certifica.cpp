@@ -52,7 +52,7 @@ mpq_class Razionale(double x) {
 
 } // namespace
 
-class TestCertifica : public QObject {
+class ProvaCertifica : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { UsaLocaleDellAmbiente(); }
@@ -65,68 +65,68 @@ class TestCertifica : public QObject {
         QTest::addColumn<QString>("mostrato"); // TestoEsito, to pin the case down
         QTest::addColumn<int>("rangoA");
         QTest::addColumn<int>("rangoAb");
-        QTest::addColumn<QString>("soluzione"); // exact, "|"-joined, "-" when none
-        QTest::addColumn<QString>("det");       // "-" when none
+        QTest::addColumn<QString>("soluzione");    // exact, "|"-joined, "-" when none
+        QTest::addColumn<QString>("determinante"); // "-" when none
         QTest::addColumn<bool>("concorda");
 
         // clang-format off
-        QTest::newRow("tiny entries hide a unique solution")
+        QTest::newRow("numeri minuscoli nascondono una sola soluzione")
             << 2.0 << 2.0 << "0.000001 0.000002 | 0.000005 ; 0.000003 0.000004 | 0.000006"
             << "Sistema indeterminato" << 2 << 2 << "-4|9/2" << "-1/500000000000" << false;
-        QTest::newRow("one tiny row skipped")
+        QTest::newRow("una riga minuscola trascurata")
             << 2.0 << 2.0 << "0.000001 0.000002 | 0.000003 ; 1 1 | 2"
             << "Sistema indeterminato" << 2 << 2 << "1|1" << "-1/1000000" << false;
-        QTest::newRow("sum of rows near 1E+11 taken as regular")
+        QTest::newRow("somma di righe vicine a 1E+11 presa per regolare")
             << 3.0 << 3.0 << "63867531101.5 99284236487.8 97131313942.1 | 35734546060.9 ;"
                              "18097885488.1 -24082729964.6 98086623934.3 | -19145088719.2 ;"
                              "81965416589.6 75201506523.2 195217937876.4 | 16589457341.7"
             << "Det(A)=  1.38217652569855E+17" << 2 << 2 << "-" << "0" << false;
-        QTest::newRow("comma: certified on what was read")
+        QTest::newRow("virgola: certificato ciò che è stato letto")
             << 1.0 << 1.0 << "2,5 | 5" << "Det(A)=  2" << 1 << 1 << "5/2" << "2" << true;
-        QTest::newRow("two thirds, rounded yet within reach")
+        QTest::newRow("due terzi, arrotondati ma entro il margine")
             << 1.0 << 1.0 << "3 | 2" << "Det(A)=  3" << 1 << 1 << "2/3" << "3" << true;
-        QTest::newRow("swapped pivot rows")
+        QTest::newRow("righe dei pivot scambiate")
             << 2.0 << 2.0 << "0 1 | 1 ; 1 0 | 2" << "Det(A)= -1" << 2 << 2 << "2|1" << "-1" << true;
-        QTest::newRow("more equations than unknowns")
+        QTest::newRow("più equazioni che incognite")
             << 3.0 << 2.0 << "1 0 | 1 ; 0 1 | 2 ; 1 1 | 3"
             << "Sistema determinato" << 2 << 2 << "1|2" << "-" << true;
-        QTest::newRow("Hilbert 3 to six decimals")
+        QTest::newRow("Hilbert 3 a sei decimali")
             << 3.0 << 3.0 << "1 0.5 0.333333 | 1 ; 0.5 0.333333 0.25 | 1 ; 0.333333 0.25 0.2 | 1"
             << "Det(A)=  .0005" << 3 << 3
             << "462987037000000/154308024654321|-3703712963000000/154308024654321|"
                "4629537037000000/154308024654321"
             << "462924073962963/1000000000000000000" << true;
-        QTest::newRow("Hilbert 5 to six decimals, shown incompatible")
+        QTest::newRow("Hilbert 5 a sei decimali, mostrata incompatibile")
             << 5.0 << 5.0 << "1 0.5 0.333333 0.25 0.2 | 1 ; 0.5 0.333333 0.25 0.2 0.166667 | 0 ;"
                              "0.333333 0.25 0.2 0.166667 0.142857 | 0 ;"
                              "0.25 0.2 0.166667 0.142857 0.125 | 0 ;"
                              "0.2 0.166667 0.142857 0.125 0.111111 | 0"
             << "Sistema incompatibile" << 5 << 5 << "*" << "*" << false;
-        QTest::newRow("scaled singular, consistent")
+        QTest::newRow("singolare in scala, compatibile")
             << 2.0 << 2.0 << "0.001 0.002 | 0.003 ; 2e-3 4E-3 | 6e-3"
             << "Sistema indeterminato" << 1 << 1 << "-" << "0" << true;
-        QTest::newRow("scaled singular, large")
+        QTest::newRow("singolare in scala, grande")
             << 2.0 << 2.0 << "1e9 3e9 | 5e9 ; 2e9 6e9 | 1e10"
             << "Sistema indeterminato" << 1 << 1 << "-" << "0" << true;
-        QTest::newRow("tiny contradiction taken as consistent")
+        QTest::newRow("contraddizione minuscola presa per compatibile")
             << 2.0 << 2.0 << "1 1 | 1 ; 1 1 | 1.000001"
             << "Sistema indeterminato" << 1 << 2 << "-" << "0" << false;
-        QTest::newRow("contradiction seen by both")
+        QTest::newRow("contraddizione vista da entrambi")
             << 2.0 << 2.0 << "1 1 | 1 ; 1 1 | 2"
             << "Sistema incompatibile" << 1 << 2 << "-" << "0" << true;
-        QTest::newRow("contradiction in the first row")
+        QTest::newRow("contraddizione nella prima riga")
             << 2.0 << 3.0 << "0 0 0 | 1 ; 1 2 3 | 4"
             << "Sistema incompatibile" << 1 << 2 << "-" << "-" << true;
-        QTest::newRow("a row far below the threshold")
+        QTest::newRow("una riga molto sotto la soglia")
             << 2.0 << 2.0 << "1e-300 2e-300 | 3e-300 ; 1 -1 | 0"
             << "Sistema indeterminato" << 2 << 2 << "1|1" << "-3/1" + QString(300, '0') << false;
-        QTest::newRow("1E+300 and 1E-300 in one row")
+        QTest::newRow("1E+300 e 1E-300 in una riga")
             << 2.0 << 2.0 << "1e300 1e-300 | 1 ; 1 1 | 2"
             << "Det(A)=  1E+300" << 2 << 2 << "*"
             << QString(600, '9') + "/1" + QString(300, '0') << true;
-        QTest::newRow("nothing typed: nothing certified")
+        QTest::newRow("niente scritto: niente certificato")
             << 0.0 << 0.0 << "" << "Det(A)=  1" << 0 << 0 << "-" << "-" << true;
-        QTest::newRow("empty size field with N stored")
+        QTest::newRow("dimensione vuota con N memorizzato")
             << 0.0 << 3.0 << "" << "Sistema indeterminato" << 0 << 0 << "-" << "-" << true;
         // clang-format on
     }
@@ -138,7 +138,7 @@ class TestCertifica : public QObject {
         QFETCH(int, rangoA);
         QFETCH(int, rangoAb);
         QFETCH(QString, soluzione);
-        QFETCH(QString, det);
+        QFETCH(QString, determinante);
         QFETCH(bool, concorda);
 
         const Celle c(celle);
@@ -149,7 +149,7 @@ class TestCertifica : public QObject {
         QCOMPARE(cert.RangoA, rangoA);
         QCOMPARE(cert.RangoAb, rangoAb);
         if (soluzione != "*") QCOMPARE(Unisci(cert.Soluzione), soluzione);
-        if (det != "*") QCOMPARE(cert.Det ? Q(*cert.Det) : QString("-"), det);
+        if (determinante != "*") QCOMPARE(cert.Det ? Q(*cert.Det) : QString("-"), determinante);
         QCOMPARE(cert.Concorda, concorda);
         QCOMPARE(cert.RangoMostrato, r.stato.Rango);
         if (cert.Verificato)
@@ -167,19 +167,19 @@ class TestCertifica : public QObject {
         QTest::addColumn<QString>("libere");
         QTest::addColumn<QString>("linee");
         // clang-format off
-        QTest::newRow("one free unknown")
+        QTest::newRow("una incognita libera")
             << 2.0 << 3.0 << "1 0 1 | 4 ; 0 1 -1 | 1" << "3"
             << "X(1) = 4 + -1 X(3)|X(2) = 1 + 1 X(3)";
-        QTest::newRow("the double solve frees X(1)")
+        QTest::newRow("il calcolo in doppia precisione libera X(1)")
             << 2.0 << 3.0 << "1 0 2 | 4 ; 0 1 -1 | 1" << "3"
             << "X(1) = 4 + -2 X(3)|X(2) = 1 + 1 X(3)";
-        QTest::newRow("free unknown in the middle, fractions")
+        QTest::newRow("incognita libera in mezzo, frazioni")
             << 2.0 << 3.0 << "2 4 1 | 1 ; 0 0 3 | 2" << "2"
             << "X(1) = 1/6 + -2 X(2)|X(3) = 2/3";
-        QTest::newRow("a zero row among others")
+        QTest::newRow("una riga nulla tra le altre")
             << 3.0 << 2.0 << "0 0 | 0 ; 1 2 | 3 ; 0.5 1 | 1.5" << "2"
             << "X(1) = 3 + -2 X(2)";
-        QTest::newRow("nothing but zeros")
+        QTest::newRow("solo zeri")
             << 2.0 << 2.0 << "0 0 | 0 ; 0 0 | 0" << "1|2" << "-";
         // clang-format on
     }
@@ -271,11 +271,11 @@ class TestCertifica : public QObject {
         QTest::addColumn<double>("N");
         QTest::addColumn<QString>("celle");
         // clang-format off
-        QTest::newRow("infinite reading")    << 1.0  << 1.0 << "1e400 | 1";
-        QTest::newRow("too large to round")  << 1.0  << 1.0 << "1 | 1e305";
-        QTest::newRow("size above nine")     << 10.0 << 2.0 << "";
-        QTest::newRow("fractional size")     << 2.5  << 2.0 << "";
-        QTest::newRow("negative size")       << -1.0 << 2.0 << "";
+        QTest::newRow("lettura infinita")             << 1.0  << 1.0 << "1e400 | 1";
+        QTest::newRow("troppo grande da arrotondare") << 1.0  << 1.0 << "1 | 1e305";
+        QTest::newRow("dimensione oltre nove")        << 10.0 << 2.0 << "";
+        QTest::newRow("dimensione frazionaria")       << 2.5  << 2.0 << "";
+        QTest::newRow("dimensione negativa")          << -1.0 << 2.0 << "";
         // clang-format on
     }
     void nienteDaCertificare() {
@@ -292,5 +292,5 @@ class TestCertifica : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestCertifica)
+QTEST_GUILESS_MAIN(ProvaCertifica)
 #include "tst_certifica.moc"

@@ -26,7 +26,7 @@ std::string Testo(const QByteArray& b) {
 
 } // namespace
 
-class TestLettura : public QObject {
+class ProvaLettura : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { UsaLocaleDellAmbiente(); }
@@ -35,30 +35,30 @@ class TestLettura : public QObject {
         QTest::addColumn<QByteArray>("testo");
         QTest::addColumn<QByteArray>("ignorato");
         // clang-format off
-        QTest::newRow("comma")                 << QByteArray("2,5")       << QByteArray(",5");
-        QTest::newRow("letters after")         << QByteArray("3abc")      << QByteArray("abc");
-        QTest::newRow("letters only")          << QByteArray("abc")       << QByteArray("abc");
-        QTest::newRow("outer blanks")          << QByteArray(" 4 ")       << QByteArray("");
-        QTest::newRow("empty")                 << QByteArray("")          << QByteArray("");
-        QTest::newRow("blanks only")           << QByteArray(" \t\n ")    << QByteArray("");
-        QTest::newRow("inner blanks read")     << QByteArray("1 2")       << QByteArray("");
-        QTest::newRow("blanks around exponent")<< QByteArray("1 e - 3 ")  << QByteArray("");
-        QTest::newRow("lone minus")            << QByteArray("-")         << QByteArray("-");
-        QTest::newRow("lone plus")             << QByteArray("+")         << QByteArray("+");
-        QTest::newRow("lone point")            << QByteArray(".")         << QByteArray(".");
-        QTest::newRow("sign and letters")      << QByteArray("-abc")      << QByteArray("-abc");
-        QTest::newRow("carriage return first") << QByteArray("\r5")       << QByteArray("\r5");
-        QTest::newRow("carriage return last")  << QByteArray("5\r")       << QByteArray("");
-        QTest::newRow("carriage return inside")<< QByteArray("5\r7")      << QByteArray("\r7");
-        QTest::newRow("line ends")             << QByteArray("5\r\n")     << QByteArray("");
-        QTest::newRow("trailing point read")   << QByteArray("5.")        << QByteArray("");
-        QTest::newRow("second point")          << QByteArray("1.2.3")     << QByteArray(".3");
-        QTest::newRow("exponent letter alone") << QByteArray("1e")        << QByteArray("e");
-        QTest::newRow("exponent sign alone")   << QByteArray("1 e+ ")     << QByteArray("e+ ");
-        QTest::newRow("blank then letters")    << QByteArray("3 x")       << QByteArray("x");
-        QTest::newRow("slash")                 << QByteArray("1/2")       << QByteArray("/2");
-        QTest::newRow("double sign")           << QByteArray("--5")       << QByteArray("--5");
-        QTest::newRow("underflow read whole")  << QByteArray("1e-999")    << QByteArray("");
+        QTest::newRow("virgola")                      << QByteArray("2,5")       << QByteArray(",5");
+        QTest::newRow("lettere dopo")                 << QByteArray("3abc")      << QByteArray("abc");
+        QTest::newRow("solo lettere")                 << QByteArray("abc")       << QByteArray("abc");
+        QTest::newRow("spazi attorno")                << QByteArray(" 4 ")       << QByteArray("");
+        QTest::newRow("vuoto")                        << QByteArray("")          << QByteArray("");
+        QTest::newRow("solo spazi")                   << QByteArray(" \t\n ")    << QByteArray("");
+        QTest::newRow("spazi interni letti")          << QByteArray("1 2")       << QByteArray("");
+        QTest::newRow("spazi attorno all'esponente")  << QByteArray("1 e - 3 ")  << QByteArray("");
+        QTest::newRow("meno da solo")                 << QByteArray("-")         << QByteArray("-");
+        QTest::newRow("più da solo")                  << QByteArray("+")         << QByteArray("+");
+        QTest::newRow("punto da solo")                << QByteArray(".")         << QByteArray(".");
+        QTest::newRow("segno e lettere")              << QByteArray("-abc")      << QByteArray("-abc");
+        QTest::newRow("ritorno carrello all'inizio")  << QByteArray("\r5")       << QByteArray("\r5");
+        QTest::newRow("ritorno carrello alla fine")   << QByteArray("5\r")       << QByteArray("");
+        QTest::newRow("ritorno carrello in mezzo")    << QByteArray("5\r7")      << QByteArray("\r7");
+        QTest::newRow("fine riga")                    << QByteArray("5\r\n")     << QByteArray("");
+        QTest::newRow("punto finale letto")           << QByteArray("5.")        << QByteArray("");
+        QTest::newRow("secondo punto")                << QByteArray("1.2.3")     << QByteArray(".3");
+        QTest::newRow("lettera dell'esponente sola")  << QByteArray("1e")        << QByteArray("e");
+        QTest::newRow("segno dell'esponente solo")    << QByteArray("1 e+ ")     << QByteArray("e+ ");
+        QTest::newRow("spazio poi lettere")           << QByteArray("3 x")       << QByteArray("x");
+        QTest::newRow("barra")                        << QByteArray("1/2")       << QByteArray("/2");
+        QTest::newRow("doppio segno")                 << QByteArray("--5")       << QByteArray("--5");
+        QTest::newRow("troppo piccolo, letto intero") << QByteArray("1e-999")    << QByteArray("");
         // clang-format on
     }
     void parteIgnorata() {
@@ -75,28 +75,28 @@ class TestLettura : public QObject {
         QTest::addColumn<QByteArray>("testo");
         QTest::addColumn<QByteArray>("frazione");
         // clang-format off
-        QTest::newRow("whole")                  << QByteArray("7")                    << QByteArray("7");
-        QTest::newRow("decimal")                << QByteArray("-2.50")                << QByteArray("-5/2");
-        QTest::newRow("tenth, not its double")  << QByteArray("0.1")                  << QByteArray("1/10");
-        QTest::newRow("comma reads the front")  << QByteArray("2,5")                  << QByteArray("2");
-        QTest::newRow("inner blanks")           << QByteArray("1 2.5")                << QByteArray("25/2");
-        QTest::newRow("blank after sign")       << QByteArray("- 0.000001")           << QByteArray("-1/1000000");
-        QTest::newRow("exponent")               << QByteArray("25E-2")                << QByteArray("1/4");
-        QTest::newRow("positive exponent")      << QByteArray("1.5e3")                << QByteArray("1500");
-        QTest::newRow("exponent without digits")<< QByteArray("3e+")                  << QByteArray("3");
-        QTest::newRow("letters")                << QByteArray("abc")                  << QByteArray("0");
-        QTest::newRow("negative zero")          << QByteArray("-0.000")               << QByteArray("0");
-        QTest::newRow("zero, huge exponent")    << QByteArray("0e999999999")          << QByteArray("0");
-        QTest::newRow("underflow")              << QByteArray("1e-999999999")         << QByteArray("0");
-        QTest::newRow("below the subnormals")   << QByteArray("1e-330")               << QByteArray("0");
-        QTest::newRow("saturated exponent")     << QByteArray("1e-99999999999999999") << QByteArray("0");
-        QTest::newRow("twenty digits")          << QByteArray("12345678901234567890") << QByteArray("12345678901234567890");
-        QTest::newRow("many leading zeros")     << QByteArray("0000000000000000000000.0000000000000000000012")
-                                                << QByteArray("3/25" + QByteArray(20, '0'));
-        QTest::newRow("leading digits, exponent back")
+        QTest::newRow("intero")                          << QByteArray("7")                    << QByteArray("7");
+        QTest::newRow("decimale")                        << QByteArray("-2.50")                << QByteArray("-5/2");
+        QTest::newRow("un decimo esatto, non il double") << QByteArray("0.1")                  << QByteArray("1/10");
+        QTest::newRow("virgola: letto ciò che precede")  << QByteArray("2,5")                  << QByteArray("2");
+        QTest::newRow("spazi interni")                   << QByteArray("1 2.5")                << QByteArray("25/2");
+        QTest::newRow("spazio dopo il segno")            << QByteArray("- 0.000001")           << QByteArray("-1/1000000");
+        QTest::newRow("esponente")                       << QByteArray("25E-2")                << QByteArray("1/4");
+        QTest::newRow("esponente positivo")              << QByteArray("1.5e3")                << QByteArray("1500");
+        QTest::newRow("esponente senza cifre")           << QByteArray("3e+")                  << QByteArray("3");
+        QTest::newRow("lettere")                         << QByteArray("abc")                  << QByteArray("0");
+        QTest::newRow("zero negativo")                   << QByteArray("-0.000")               << QByteArray("0");
+        QTest::newRow("zero, esponente enorme")          << QByteArray("0e999999999")          << QByteArray("0");
+        QTest::newRow("troppo piccolo")                  << QByteArray("1e-999999999")         << QByteArray("0");
+        QTest::newRow("sotto i subnormali")              << QByteArray("1e-330")               << QByteArray("0");
+        QTest::newRow("esponente saturato")              << QByteArray("1e-99999999999999999") << QByteArray("0");
+        QTest::newRow("venti cifre")                     << QByteArray("12345678901234567890") << QByteArray("12345678901234567890");
+        QTest::newRow("molti zeri iniziali")             << QByteArray("0000000000000000000000.0000000000000000000012")
+                                                         << QByteArray("3/25" + QByteArray(20, '0'));
+        QTest::newRow("zeri iniziali, esponente che li compensa")
             << QByteArray("0." + QByteArray(399, '0') + "1e+399") << QByteArray("1/10");
-        QTest::newRow("subnormal")              << QByteArray("5e-324")
-                                                << QByteArray("1/2" + QByteArray(323, '0'));
+        QTest::newRow("subnormale")                      << QByteArray("5e-324")
+                                                         << QByteArray("1/2" + QByteArray(323, '0'));
         // clang-format on
     }
     void valore() {
@@ -111,13 +111,13 @@ class TestLettura : public QObject {
     void valoreVicinoAlDoppio_data() {
         QTest::addColumn<QByteArray>("testo");
         // clang-format off
-        QTest::newRow("third")           << QByteArray("0.333333333333333333333333333333");
-        QTest::newRow("near a tie")      << QByteArray("9007199254740993.0000000000000000001");
-        QTest::newRow("largest double")  << QByteArray("1.7976931348623157e308");
-        QTest::newRow("smallest normal") << QByteArray("2.2250738585072014e-308");
-        QTest::newRow("twenty digits, high exponent") << QByteArray("-1.2345678901234567891e+300");
-        QTest::newRow("twenty digits, low exponent")  << QByteArray("9.8765432109876543219e-300");
-        QTest::newRow("ten thousand digits")          << QByteArray("1." + QByteArray(10000, '3'));
+        QTest::newRow("un terzo")                     << QByteArray("0.333333333333333333333333333333");
+        QTest::newRow("quasi equidistante")           << QByteArray("9007199254740993.0000000000000000001");
+        QTest::newRow("double più grande")            << QByteArray("1.7976931348623157e308");
+        QTest::newRow("normale più piccolo")          << QByteArray("2.2250738585072014e-308");
+        QTest::newRow("venti cifre, esponente alto")  << QByteArray("-1.2345678901234567891e+300");
+        QTest::newRow("venti cifre, esponente basso") << QByteArray("9.8765432109876543219e-300");
+        QTest::newRow("diecimila cifre")              << QByteArray("1." + QByteArray(10000, '3'));
         // clang-format on
     }
     void valoreVicinoAlDoppio() {
@@ -136,12 +136,12 @@ class TestLettura : public QObject {
         QTest::addColumn<QByteArray>("denominatore");
         QTest::addColumn<QByteArray>("testo");
         // clang-format off
-        QTest::newRow("whole negative")  << QByteArray("-8")  << QByteArray("2")  << QByteArray("-4");
-        QTest::newRow("half")            << QByteArray("9")   << QByteArray("2")  << QByteArray("9/2");
+        QTest::newRow("intero negativo") << QByteArray("-8")  << QByteArray("2")  << QByteArray("-4");
+        QTest::newRow("nove mezzi")      << QByteArray("9")   << QByteArray("2")  << QByteArray("9/2");
         QTest::newRow("zero")            << QByteArray("0")   << QByteArray("-7") << QByteArray("0");
-        QTest::newRow("sign below")      << QByteArray("1")   << QByteArray("-3") << QByteArray("-1/3");
-        QTest::newRow("unreduced")       << QByteArray("-6")  << QByteArray("4")  << QByteArray("-3/2");
-        QTest::newRow("large")           << QByteArray("12345678901234567890123") << QByteArray("10")
+        QTest::newRow("segno sotto")     << QByteArray("1")   << QByteArray("-3") << QByteArray("-1/3");
+        QTest::newRow("non ridotta")     << QByteArray("-6")  << QByteArray("4")  << QByteArray("-3/2");
+        QTest::newRow("grande")          << QByteArray("12345678901234567890123") << QByteArray("10")
                                          << QByteArray("12345678901234567890123/10");
         // clang-format on
     }
@@ -157,5 +157,5 @@ class TestLettura : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestLettura)
+QTEST_GUILESS_MAIN(ProvaLettura)
 #include "tst_lettura.moc"

@@ -38,7 +38,7 @@ bool Contiene(const Grafico::Vista& v, double larghezza, double altezza, Grafico
 
 } // namespace
 
-class TestGrafico : public QObject {
+class ProvaGrafico : public QObject {
     Q_OBJECT
 
   private slots:
@@ -182,15 +182,15 @@ class TestGrafico : public QObject {
         QVERIFY(a.Soluzione);
         QCOMPARE(a.Soluzione->X, x);
         QCOMPARE(a.Soluzione->Y, y);
-        const QImage img = f.Disegno->grab().toImage();
-        const QPointF c = f.Disegno->InPixel({x, y}) * img.devicePixelRatio();
+        const QImage immagine = f.Disegno->grab().toImage();
+        const QPointF c = f.Disegno->InPixel({x, y}) * immagine.devicePixelRatio();
         const QPoint centro(int(std::floor(c.x())), int(std::floor(c.y())));
-        QVERIFY(img.rect().contains(centro));
-        QCOMPARE(img.pixelColor(centro), QColor(Qt::black));
+        QVERIFY(immagine.rect().contains(centro));
+        QCOMPARE(immagine.pixelColor(centro), QColor(Qt::black));
         // The ring around it, drawn over the lines.
-        const int raggio = int(std::lround(9 * img.devicePixelRatio()));
+        const int raggio = int(std::lround(9 * immagine.devicePixelRatio()));
         for (const QPoint lato : {QPoint(0, -raggio), QPoint(-raggio, 0)}) {
-            const QColor anello = img.pixelColor(centro + lato);
+            const QColor anello = immagine.pixelColor(centro + lato);
             QVERIFY2(anello.lightness() < 90, qPrintable(anello.name()));
         }
     }
@@ -201,9 +201,9 @@ class TestGrafico : public QObject {
         FormGrafico f;
         f.Mostra(Leggi("1 2 3|2 4 7|0 1 -1"));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const QImage img = f.Disegno->grab().toImage();
-        img.save(QStringLiteral("/tmp/grafico_rette.png"));
-        const double r = img.devicePixelRatio();
+        const QImage immagine = f.Disegno->grab().toImage();
+        immagine.save(QStringLiteral("/tmp/grafico_rette.png"));
+        const double r = immagine.devicePixelRatio();
         // The view holds the crossings (5, -1) and (5.5, -1); one point of each line near them.
         struct Campione {
             int riga;
@@ -216,8 +216,8 @@ class TestGrafico : public QObject {
             bool trovato = false;
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
-                    trovato |= img.pixelColor(int(std::floor(punto.x())) + dx,
-                                              int(std::floor(punto.y())) + dy) ==
+                    trovato |= immagine.pixelColor(int(std::floor(punto.x())) + dx,
+                                                   int(std::floor(punto.y())) + dy) ==
                                DisegnoGrafico::ColoreRiga(c.riga);
             QVERIFY2(trovato, qPrintable(QString::number(c.riga)));
         }
@@ -341,8 +341,8 @@ class TestGrafico : public QObject {
         QVERIFY(azione);
         QCOMPARE(azione->text(), QStringLiteral("Copia immagine"));
         azione->trigger();
-        const QImage img = QGuiApplication::clipboard()->image();
-        QCOMPARE(img.size(), f.Disegno->size() * f.Disegno->devicePixelRatio());
+        const QImage immagine = QGuiApplication::clipboard()->image();
+        QCOMPARE(immagine.size(), f.Disegno->size() * f.Disegno->devicePixelRatio());
     }
 
     // Values near the ends of the double range, and views zoomed and moved
@@ -399,5 +399,5 @@ class TestGrafico : public QObject {
     }
 };
 
-QTEST_MAIN(TestGrafico)
+QTEST_MAIN(ProvaGrafico)
 #include "tst_grafico.moc"

@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-using Righe_ = std::vector<QStringList>;
-Q_DECLARE_METATYPE(Righe_)
+using Tabella = std::vector<QStringList>;
+Q_DECLARE_METATYPE(Tabella)
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Soluzione {
     std::vector<Modulo::Passo> passi;
 };
 
-Soluzione Risolvi(const Righe_& righe) {
+Soluzione Risolvi(const Tabella& righe) {
     Soluzione s;
     for (const auto& riga : righe) {
         auto& r = s.celle.emplace_back();
@@ -54,11 +54,11 @@ void Contiene(const QString& testo, const QStringList& frasi) {
 }
 
 // Pivot column 2 in row 1, then column 1 in row 2: one inversion, and thirds.
-const Righe_ Scambio{{"1", "3", "0", "5"}, {"2", "1", "0", "3"}, {"0", "0", "2", "4"}};
+const Tabella Scambio{{"1", "3", "0", "5"}, {"2", "1", "0", "3"}, {"0", "0", "2", "4"}};
 
 } // namespace
 
-class TestPassaggi : public QObject {
+class ProvaPassaggi : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -74,8 +74,8 @@ class TestPassaggi : public QObject {
     void immagini();
 };
 
-void TestPassaggi::decimali_data() {
-    QTest::addColumn<Righe_>("righe");
+void ProvaPassaggi::decimali_data() {
+    QTest::addColumn<Tabella>("righe");
     QTest::addColumn<QStringList>("frasi");
     QTest::addColumn<QStringList>("assenti");
     // clang-format off
@@ -89,7 +89,7 @@ void TestPassaggi::decimali_data() {
         "Det(A) = -10\n",
         "X(1) = .8 (b della riga 2)\n    X(2) = 1.4 (b della riga 1)\n    X(3) = 2 (b della riga 3)\n"}
         << QStringList{"a pari valore"};
-    QTest::newRow("riga senza pivot") << Righe_{{"1", "1", "3"}, {"2", "2", "6"}, {"1", "-1", "1"}} << QStringList{
+    QTest::newRow("riga senza pivot") << Tabella{{"1", "1", "3"}, {"2", "2", "6"}, {"1", "-1", "1"}} << QStringList{
         "il pivot è 1 (colonna 1, il più grande in valore assoluto; a pari valore assoluto vale il più a sinistra). R1 ← R1 / 1; R2 ← R2 − 2·R1; R3 ← R3 − 1·R1.\n",
         "     0  -2  | -2\n",
         "Riga 2: nessun coefficiente supera 0.00001 in valore assoluto; b = 0: la riga dice 0 = 0 ed è trascurata.",
@@ -97,38 +97,38 @@ void TestPassaggi::decimali_data() {
         "Sistema determinato",
         "X(1) = 2 (b della riga 1)\n    X(2) = 1 (b della riga 3)\n"}
         << QStringList{"Det(A)", "incompatibile"};
-    QTest::newRow("incompatibile") << Righe_{{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}} << QStringList{
+    QTest::newRow("incompatibile") << Tabella{{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}} << QStringList{
         "Riga 2: nessun coefficiente supera 0.00001 in valore assoluto, ma b = 1: la riga dice 0 = 1, il sistema è incompatibile: l'eliminazione si ferma. La riga 3 non viene ridotta.",
         "     .5 [ 1] |  1.5\n      0   0  |    1\n     .5   0  |  -.5\n",
         "Rango(A) = 1: il numero dei pivot trovati (colonna 2).",
         "Sistema incompatibile: la riga 2 dice 0 = 1"}
         << QStringList{"Riga 3:", "Det(A)", "X(1) ="};
-    QTest::newRow("indeterminato") << Righe_{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << QStringList{
+    QTest::newRow("indeterminato") << Tabella{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << QStringList{
         "Sistema indeterminato: Rango(A) = 2 < N = 3. X(1) e X(2) hanno un pivot, X(3) è libera.",
         "   [ 1]  0   1  |  4\n     0   1  -1  |  1\n",
         "X(1) = 4 − 1·X(3)\n    X(2) = 1 + 1·X(3)\n"}
         << QStringList{"Det(A)", "R2 ← R2 − "};
-    QTest::newRow("pivot piccolo, non arrotondato a 0") << Righe_{{"0.00002", "1"}} << QStringList{
+    QTest::newRow("pivot piccolo, non arrotondato a 0") << Tabella{{"0.00002", "1"}} << QStringList{
         "Riga 1: il pivot è 2E-05 (colonna 1, il più grande in valore assoluto). R1 ← R1 / (2E-05).",
         "   [ 1] |  50000\n",
         "Det(A) = 0, arrotondato a quattro decimali\n",
         "X(1) = 50000 (b della riga 1)\n"}
         << QStringList{};
-    QTest::newRow("soglia esatta: nessun pivot") << Righe_{{"0.00001", "-0.00001"}} << QStringList{
+    QTest::newRow("soglia esatta: nessun pivot") << Tabella{{"0.00001", "-0.00001"}} << QStringList{
         "Riga 1: nessun coefficiente supera 0.00001 in valore assoluto; b = 0: la riga dice 0 = 0 ed è trascurata. La matrice non cambia. (I suoi numeri non sono tutti 0, ma nessuno supera 0.00001: il programma li tratta come 0.)\n",
         "     0  |  0\n", // rounded as the program writes them
         "Rango(A) = 0: nessuna riga ha un pivot.",
         "Sistema indeterminato: nessuna incognita ha un pivot, X(1) è libera: ogni valore risolve il sistema."}
         << QStringList{"Det(A)"};
-    QTest::newRow("numeri troppo grandi") << Righe_{{"1E308", "1"}} << QStringList{
+    QTest::newRow("numeri troppo grandi") << Tabella{{"1E308", "1"}} << QStringList{
         "Il programma non mostra risultati: Errore: numeri troppo grandi.\n",
         "     1E+308  |  1\n"}
         << QStringList{"Rango(A)"};
     // clang-format on
 }
 
-void TestPassaggi::decimali() {
-    QFETCH(Righe_, righe);
+void ProvaPassaggi::decimali() {
+    QFETCH(Tabella, righe);
     QFETCH(QStringList, frasi);
     QFETCH(QStringList, assenti);
     const Soluzione s = Risolvi(righe);
@@ -145,7 +145,7 @@ void TestPassaggi::decimali() {
 }
 
 // Showing rounds copies only: the state and the record keep every bit.
-void TestPassaggi::lasciaIlCalcoloComeEra() {
+void ProvaPassaggi::lasciaIlCalcoloComeEra() {
     const Soluzione s = Risolvi(Scambio);
     const Soluzione prima = s;
     FormPassaggi f;
@@ -166,8 +166,8 @@ void TestPassaggi::lasciaIlCalcoloComeEra() {
     }
 }
 
-void TestPassaggi::frazioni_data() {
-    QTest::addColumn<Righe_>("righe");
+void ProvaPassaggi::frazioni_data() {
+    QTest::addColumn<Tabella>("righe");
     QTest::addColumn<QStringList>("frasi");
     // clang-format off
     QTest::newRow("terzi") << Scambio << QStringList{
@@ -177,18 +177,18 @@ void TestPassaggi::frazioni_data() {
         "Det(A) è il prodotto dei pivot, 3 · (5/3) · 2 = 10,",
         "Det(A) = -10\n",
         "X(1) = 4/5 (b della riga 2)\n    X(2) = 7/5 (b della riga 1)\n"};
-    QTest::newRow("coefficienti liberi in frazioni") << Righe_{{"3", "1", "1"}, {"0", "0", "0"}} << QStringList{
+    QTest::newRow("coefficienti liberi in frazioni") << Tabella{{"3", "1", "1"}, {"0", "0", "0"}} << QStringList{
         "X(1) = 1/3 − 1/3·X(2)\n",
         "Riga 2: nessun coefficiente supera 0.00001"};
-    QTest::newRow("troppo lunghe") << Righe_{{"1.2345678", "2"}} << QStringList{
+    QTest::newRow("troppo lunghe") << Tabella{{"1.2345678", "2"}} << QStringList{
         "Le frazioni diventano troppo lunghe da leggere (più di 6 cifre): restano i decimali.\n",
         "Il sistema come il programma lo legge dalle celle (A | b):\n     1.2346  |  2\n",
         "Det(A) è l'unico pivot, 1.2346, con il segno"};
     // clang-format on
 }
 
-void TestPassaggi::frazioni() {
-    QFETCH(Righe_, righe);
+void ProvaPassaggi::frazioni() {
+    QFETCH(Tabella, righe);
     QFETCH(QStringList, frasi);
     FormPassaggi f;
     Mostra(f, Risolvi(righe));
@@ -202,7 +202,7 @@ void TestPassaggi::frazioni() {
 }
 
 // Where the doubles found a pivot that is exactly 0, the fractions stop.
-void TestPassaggi::pivotEsattoNullo() {
+void ProvaPassaggi::pivotEsattoNullo() {
     const std::vector<std::vector<std::string>> celle{{"0", "1"}};
     Modulo::Passo passo;
     passo.Riga = 1;
@@ -217,7 +217,7 @@ void TestPassaggi::pivotEsattoNullo() {
 }
 
 // Before any data the solve reads no cell: nothing to reduce, and the window says so.
-void TestPassaggi::senzaDati() {
+void ProvaPassaggi::senzaDati() {
     Modulo::Stato s;
     const auto esito = Modulo::CalcolaEsito(s, [](int, int) { return std::string(); });
     FormPassaggi f;
@@ -230,7 +230,7 @@ void TestPassaggi::senzaDati() {
     QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));
 }
 
-void TestPassaggi::copie() {
+void ProvaPassaggi::copie() {
     FormPassaggi f;
     Mostra(f, Risolvi({{"0", "1", "1"}, {"1", "0", "2"}}));
     QTest::mouseClick(f.CopiaLatex, Qt::LeftButton);
@@ -271,7 +271,7 @@ void TestPassaggi::copie() {
               "R_{1} \\leftarrow R_{1} - \\left(\\frac{1}{3}\\right) \\cdot R_{2}\n"});
 }
 
-void TestPassaggi::indietroEChiusuraNascondono() {
+void ProvaPassaggi::indietroEChiusuraNascondono() {
     FormPassaggi f;
     QCOMPARE(f.windowTitle(), QStringLiteral("Passaggi dell'eliminazione"));
     QVERIFY(f.Testo->isReadOnly());
@@ -287,14 +287,14 @@ void TestPassaggi::indietroEChiusuraNascondono() {
     QVERIFY(f.TestoSemplice().contains("Det(A) = -10"));
 }
 
-void TestPassaggi::immagini() {
+void ProvaPassaggi::immagini() {
     FormPassaggi f;
     Mostra(f, Risolvi(Scambio));
     QVERIFY(f.grab().save("/tmp/passaggi_decimali.png"));
     f.Frazioni->setChecked(true);
     QVERIFY(f.grab().save("/tmp/passaggi_frazioni.png"));
     // The widest: nine unknowns, 2 on the diagonal and 1 elsewhere, scrolled to the end.
-    Righe_ nove;
+    Tabella nove;
     for (int i = 1; i <= 9; ++i) {
         QStringList riga;
         for (int j = 1; j <= 9; ++j)
@@ -306,5 +306,5 @@ void TestPassaggi::immagini() {
     QVERIFY(f.grab().save("/tmp/passaggi_9x9.png"));
 }
 
-QTEST_MAIN(TestPassaggi)
+QTEST_MAIN(ProvaPassaggi)
 #include "tst_passaggi.moc"

@@ -180,7 +180,7 @@ Caso NienteConParziale() {
 
 Q_DECLARE_METATYPE(Caso)
 
-class TestVerifica : public QObject {
+class ProvaVerifica : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
@@ -201,7 +201,7 @@ class TestVerifica : public QObject {
     void immagini();
 };
 
-void TestVerifica::testo_data() {
+void ProvaVerifica::testo_data() {
     QTest::addColumn<Caso>("caso");
     QTest::addColumn<QStringList>("presenti");
     QTest::addColumn<QStringList>("assenti");
@@ -267,7 +267,7 @@ void TestVerifica::testo_data() {
     // clang-format on
 }
 
-void TestVerifica::testo() {
+void ProvaVerifica::testo() {
     QFETCH(Caso, caso);
     QFETCH(QStringList, presenti);
     QFETCH(QStringList, assenti);
@@ -293,7 +293,7 @@ Caso DalleCelle(const Tabella& celle) {
 
 } // namespace
 
-void TestVerifica::dalleCelle_data() {
+void ProvaVerifica::dalleCelle_data() {
     QTest::addColumn<Caso>("caso");
     QTest::addColumn<bool>("concorda");
     QTest::addColumn<QStringList>("presenti");
@@ -332,7 +332,7 @@ void TestVerifica::dalleCelle_data() {
     // clang-format on
 }
 
-void TestVerifica::dalleCelle() {
+void ProvaVerifica::dalleCelle() {
     QFETCH(Caso, caso);
     QFETCH(bool, concorda);
     QFETCH(QStringList, presenti);
@@ -347,7 +347,7 @@ void TestVerifica::dalleCelle() {
              concorda && caso.certificato.Parziali.empty());
 }
 
-void TestVerifica::suggerimento_data() {
+void ProvaVerifica::suggerimento_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("letto");
     QTest::addColumn<QString>("ignorato");
@@ -361,7 +361,7 @@ void TestVerifica::suggerimento_data() {
     // clang-format on
 }
 
-void TestVerifica::suggerimento() {
+void ProvaVerifica::suggerimento() {
     QFETCH(QString, testo);
     QFETCH(QString, letto);
     QFETCH(QString, ignorato);
@@ -371,7 +371,7 @@ void TestVerifica::suggerimento() {
     QCOMPARE(TestoVerifica::SuggerimentoCella(c), atteso);
 }
 
-void TestVerifica::aspettoDelPulsante() {
+void ProvaVerifica::aspettoDelPulsante() {
     QPushButton pulsante(QStringLiteral("Verifica"));
     AspettoVerifica(pulsante, false);
     QCOMPARE(pulsante.palette().color(QPalette::Button), QColor(255, 191, 0));
@@ -412,7 +412,7 @@ FormCalc& TabellaSegnata(Esecuzione& e) {
 
 } // namespace
 
-void TestVerifica::segnoSuCellaParziale() {
+void ProvaVerifica::segnoSuCellaParziale() {
     Esecuzione e;
     FormCalc& calc = TabellaSegnata(e);
     const Griglia& g = *calc.Matrice;
@@ -457,20 +457,20 @@ void TestVerifica::segnoSuCellaParziale() {
              QStringLiteral("letto come 1, ignorato \"/2\""));
 }
 
-void TestVerifica::segnoVaQuandoCambiaLaCella_data() {
+void ProvaVerifica::segnoVaQuandoCambiaLaCella_data() {
     QTest::addColumn<QString>("azione");
     // clang-format off
-    QTest::newRow("digitare")         << "digitare";
-    QTest::newRow("backspace")        << "backspace";
-    QTest::newRow("incollare")        << "incollare";
-    QTest::newRow("meno righe")       << "righe";
-    QTest::newRow("meno colonne")     << "colonne";
-    QTest::newRow("clic in TxtM")     << "TxtM";
-    QTest::newRow("clic in TxtN")     << "TxtN";
+    QTest::newRow("digitare")            << "digitare";
+    QTest::newRow("cancellare indietro") << "cancellare";
+    QTest::newRow("incollare")           << "incollare";
+    QTest::newRow("meno righe")          << "righe";
+    QTest::newRow("meno colonne")        << "colonne";
+    QTest::newRow("clic in TxtM")        << "TxtM";
+    QTest::newRow("clic in TxtN")        << "TxtN";
     // clang-format on
 }
 
-void TestVerifica::segnoVaQuandoCambiaLaCella() {
+void ProvaVerifica::segnoVaQuandoCambiaLaCella() {
     QFETCH(QString, azione);
     Esecuzione e;
     FormCalc& calc = TabellaSegnata(e);
@@ -482,7 +482,7 @@ void TestVerifica::segnoVaQuandoCambiaLaCella() {
         CliccaCella(g, 2, 2);
         Digita(&g, QStringLiteral("0"));
         QCOMPARE(Cella(g, 2, 2), QStringLiteral("10"));
-    } else if (azione == "backspace") {
+    } else if (azione == "cancellare") {
         CliccaCella(g, 2, 2);
         QTest::keyClick(&g, Qt::Key_Backspace);
         QCOMPARE(Cella(g, 2, 2), QString());
@@ -507,7 +507,7 @@ void TestVerifica::segnoVaQuandoCambiaLaCella() {
     QCOMPARE(Segnata(g, 1, 1), !azzerata);
 }
 
-void TestVerifica::segnoRestaSeIlTestoNonCambia() {
+void ProvaVerifica::segnoRestaSeIlTestoNonCambia() {
     Esecuzione e;
     FormCalc& calc = TabellaSegnata(e);
     Griglia& g = *calc.Matrice;
@@ -520,7 +520,7 @@ void TestVerifica::segnoRestaSeIlTestoNonCambia() {
     QCOMPARE(Cella(g, 1, 1), QStringLiteral("2,5"));
 }
 
-void TestVerifica::indietroEChiusuraNascondono() {
+void ProvaVerifica::indietroEChiusuraNascondono() {
     QWidget padre;
     padre.show();
     auto* f = new FormVerifica(&padre);
@@ -546,7 +546,7 @@ void TestVerifica::indietroEChiusuraNascondono() {
     QVERIFY(f->Testo->toPlainText().contains(QStringLiteral("X(2) = 9/2")));
 }
 
-void TestVerifica::testoSiCopia() {
+void ProvaVerifica::testoSiCopia() {
     FormVerifica f;
     f.Mostra(Soglia().celle, Soglia().esito, Soglia().certificato);
     f.show();
@@ -564,7 +564,7 @@ void TestVerifica::testoSiCopia() {
 }
 
 // Grabs for a look: a disagreement, an agreement, the button in both faces.
-void TestVerifica::immagini() {
+void ProvaVerifica::immagini() {
     const struct {
         const char* nome;
         Caso caso;
@@ -595,5 +595,5 @@ void TestVerifica::immagini() {
     QVERIFY(riga.grab().save(QStringLiteral("/tmp/verifica_pulsante.png")));
 }
 
-QTEST_MAIN(TestVerifica)
+QTEST_MAIN(ProvaVerifica)
 #include "tst_verifica.moc"
