@@ -96,7 +96,7 @@ QString DescriviMatrici(const std::vector<Modulo::Passo>& passi, int m, int n) {
 
 } // namespace
 
-class TestCalcolaEsito : public QObject {
+class ProvaCalcolaEsito : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { UsaLocaleDellAmbiente(); }
@@ -385,5 +385,5 @@ class TestCalcolaEsito : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TestCalcolaEsito)
+QTEST_APPLESS_MAIN(ProvaCalcolaEsito)
 #include "tst_calcola_esito.moc"

@@ -4,7 +4,7 @@
 
 #include "core/modulo.h"
 
-class TestLineeSoluzione : public QObject {
+class ProvaLineeSoluzione : public QObject {
     Q_OBJECT
 
     // Lines as shown: pieces joined with nothing between them, lines by "\n".
@@ -72,5 +72,5 @@ class TestLineeSoluzione : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TestLineeSoluzione)
+QTEST_APPLESS_MAIN(ProvaLineeSoluzione)
 #include "tst_linee_soluzione.moc"

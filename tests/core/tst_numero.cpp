@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-class TestNumero : public QObject {
+class ProvaNumero : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { UsaLocaleDellAmbiente(); }
@@ -159,5 +159,5 @@ class TestNumero : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TestNumero)
+QTEST_APPLESS_MAIN(ProvaNumero)
 #include "tst_numero.moc"
