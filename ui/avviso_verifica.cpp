@@ -55,10 +55,6 @@ void AspettoVerifica(QPushButton& pulsante, bool concorda) {
         QStringLiteral("Il risultato esatto è diverso da quello mostrato"));
 }
 
-bool Avvisa(const Esatto::Certificato& certificato) {
-    return !certificato.Concorda || !certificato.Parziali.empty();
-}
-
 void SegnaParziali(Griglia& matrice, const std::vector<Esatto::CellaParziale>& parziali) {
     matrice.TogliSegni();
     for (const auto& cella : parziali)

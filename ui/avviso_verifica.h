@@ -13,11 +13,6 @@ class QPushButton;
 // screen reader speaks, when it does not.
 void AspettoVerifica(QPushButton& pulsante, bool concorda);
 
-// Whether the button should warn: the exact result differs from the shown
-// one, or a cell was read only in part (then both agree on a number the user
-// did not mean). Call AspettoVerifica(pulsante, !Avvisa(certificato)).
-bool Avvisa(const Esatto::Certificato& certificato);
-
 // Marks exactly the cells that the last solve read only in part, each with
 // the tooltip that says what was read and what was ignored.
 void SegnaParziali(Griglia& matrice, const std::vector<Esatto::CellaParziale>& parziali);

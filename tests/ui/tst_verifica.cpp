@@ -382,9 +382,6 @@ void ProvaVerifica::aspettoDelPulsante() {
 
     AspettoVerifica(pulsante, true);
     QCOMPARE(pulsante.palette().color(QPalette::Button), QColor(0, 255, 255));
-    QVERIFY(!Avvisa(Unica().certificato));
-    QVERIFY(Avvisa(Soglia().certificato));
-    QVERIFY(Avvisa(Parziale().certificato));
     QVERIFY(pulsante.icon().isNull());
     QVERIFY(pulsante.accessibleDescription().isEmpty());
 }
