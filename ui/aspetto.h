@@ -22,6 +22,9 @@ inline const QColor Pesca{255, 224, 192};
 inline const QColor GrigioChiaro{224, 224, 224};
 inline const QColor Grigio{192, 192, 192};
 inline const QColor GrigioScuro{64, 64, 64};
+// Not of the design: the warnings added beside it.
+inline const QColor Ambra{255, 191, 0};         // Verifica when the exact result differs
+inline const QColor AmbraChiara{255, 216, 140}; // a cell read only in part
 
 // The designs name Windows faces; Toolkit::Carattere finds ones of the same
 // metrics on other systems.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/avviso_verifica.h"
 
+#include "ui/aspetto.h"
 #include "ui/griglia.h"
 #include "ui/stile.h"
 #include "ui/testo_verifica.h"
@@ -48,7 +49,7 @@ void AspettoVerifica(QPushButton& pulsante, bool concorda) {
         pulsante.setAccessibleDescription(QString());
         return;
     }
-    Stile::FacciaPulsante(pulsante, Toolkit::Colore(255, 191, 0));
+    Stile::FacciaPulsante(pulsante, Aspetto::Ambra);
     pulsante.setIcon(SegnoAvviso());
     pulsante.setIconSize(QSize(16, 16));
     pulsante.setAccessibleDescription(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/griglia.h"
 
+#include "ui/aspetto.h"
 #include "ui/stile.h"
 #include "ui/toolkit.h"
 
@@ -100,7 +101,7 @@ void Griglia::SetText(const QString& testo) {
 
 bool Griglia::SegnaCella(int riga, int colonna, const QString& suggerimento) {
     if (riga < 1 || riga >= Rows() || colonna < colonnaTestata_ || colonna >= Cols()) return false;
-    celle_->Segna(riga, colonna, suggerimento, Toolkit::Colore(255, 216, 140));
+    celle_->Segna(riga, colonna, suggerimento, Aspetto::AmbraChiara);
     return true;
 }
 
