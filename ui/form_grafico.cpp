@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/form_grafico.h"
 
+#include "ui/aspetto.h"
 #include "ui/disegno_grafico.h"
 #include "ui/geometria_grafico.h"
-#include "ui/stile.h"
 #include "ui/toolkit.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,22 +15,14 @@ using namespace Toolkit;
 
 namespace {
 
-QPushButton* NuovoPulsante(QWidget& finestra, const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, &finestra);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setFont(Carattere("MS Sans Serif", 9.75, true));
-    Stile::FacciaPulsante(*b, Colore(0, 255, 255));
-    return b;
-}
-
 QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
     auto* d = new QPlainTextEdit(&finestra);
     d->setObjectName(QStringLiteral("Didascalia"));
     d->setAccessibleName(QStringLiteral("Didascalia e legenda del grafico"));
     d->setReadOnly(true);
     d->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    d->setFont(Carattere("MS Sans Serif", 9.75, true));
-    Colori(*d, Colore(0, 0, 0), Colore(255, 255, 255));
+    d->setFont(Aspetto::SansSerif(9.75, true));
+    Colori(*d, Qt::black, Qt::white);
     // The sentence and a few legend lines; longer legends scroll.
     d->setFixedHeight(d->fontMetrics().lineSpacing() * 4 + 12);
     return d;
@@ -40,18 +31,11 @@ QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
 } // namespace
 
 FormGrafico::FormGrafico(QWidget* parent)
-    : QWidget(parent), Disegno(new DisegnoGrafico(this)), Didascalia(NuovaDidascalia(*this)),
-      VistaIniziale(NuovoPulsante(*this, "VistaIniziale", QStringLiteral("Vista iniziale"))),
-      Indietro(NuovoPulsante(*this, "Indietro", QStringLiteral("Indietro"))) {
-    setObjectName(QStringLiteral("FormGrafico"));
-    setWindowTitle(QStringLiteral("Grafico del sistema"));
-    setAccessibleName(windowTitle());
-    setFont(Carattere("MS Sans Serif", 9.75, true));
-    QPalette sfondo = palette();
-    sfondo.setColor(QPalette::Window, Colore(0, 0, 192));
-    setPalette(sfondo);
-    setAutoFillBackground(true);
-    resize(640, 480);
+    : FinestraAggiunta("FormGrafico", QStringLiteral("Grafico del sistema"), parent),
+      Disegno(new DisegnoGrafico(this)), Didascalia(NuovaDidascalia(*this)),
+      VistaIniziale(NuovoPulsante("VistaIniziale", QStringLiteral("Vista iniziale"))),
+      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))) {
+    setFont(Aspetto::SansSerif(9.75, true));
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(VistaIniziale);
@@ -87,10 +71,4 @@ void FormGrafico::Indietro_Click() {
 
 void FormGrafico::VistaIniziale_Click() {
     Disegno->VistaIniziale();
-}
-
-void FormGrafico::closeEvent(QCloseEvent* evento) {
-    // The frame's close only hides: the run goes on, and so does the picture.
-    evento->ignore();
-    hide();
 }

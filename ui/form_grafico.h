@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QWidget>
+#include "ui/finestra_aggiunta.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ class QPushButton;
 
 // A system in one or two unknowns as a picture: lines that meet, run
 // parallel or lie on one another, or points on the number line.
-class FormGrafico : public QWidget {
+class FormGrafico : public FinestraAggiunta {
     Q_OBJECT
   public:
     explicit FormGrafico(QWidget* parent = nullptr);
@@ -28,7 +28,4 @@ class FormGrafico : public QWidget {
     QPlainTextEdit* const Didascalia;
     QPushButton* const VistaIniziale;
     QPushButton* const Indietro;
-
-  protected:
-    void closeEvent(QCloseEvent* evento) override;
 };

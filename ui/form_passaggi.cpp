@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/form_passaggi.h"
 
-#include "ui/stile.h"
 #include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -17,47 +15,25 @@ using namespace Toolkit;
 
 namespace {
 
-QPushButton* Pulsante(QWidget& finestra, const char* nome, const QString& testo) {
-    auto* p = new QPushButton(testo, &finestra);
-    p->setObjectName(QLatin1String(nome));
-    p->setFont(Carattere("MS Sans Serif", 9.75, true));
-    Stile::FacciaPulsante(*p, Colore(0, 255, 255));
-    return p;
-}
-
-QTextBrowser* NuovoTesto(QWidget& finestra) {
-    auto* t = new QTextBrowser(&finestra);
-    t->setObjectName(QStringLiteral("Testo"));
-    t->setAccessibleName(QStringLiteral("Passaggi dell'eliminazione"));
-    t->setAccessibleDescription(
-        QStringLiteral("La matrice letta, ogni riga dell'eliminazione con la matrice che "
-                       "lascia, poi rango, determinante e soluzione"));
-    t->setOpenLinks(false);
-    t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+QTextBrowser* Preparato(QTextBrowser* t) {
     t->setContextMenuPolicy(Qt::CustomContextMenu);
     // A scroll bar that comes and goes would lay the whole text out twice.
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Colori(*t, Colore(0, 0, 0), Colore(255, 255, 255));
     return t;
 }
 
 } // namespace
 
 FormPassaggi::FormPassaggi(QWidget* parent)
-    : QWidget(parent), Testo(NuovoTesto(*this)),
-      Frazioni(Pulsante(*this, "Frazioni", QStringLiteral("Frazioni"))),
-      CopiaTesto(Pulsante(*this, "CopiaTesto", QStringLiteral("Copia testo"))),
-      CopiaLatex(Pulsante(*this, "CopiaLatex", QStringLiteral("Copia LaTeX"))),
-      Indietro(Pulsante(*this, "Indietro", QStringLiteral("Indietro"))) {
-    setObjectName(QStringLiteral("FormPassaggi"));
-    setWindowTitle(QStringLiteral("Passaggi dell'eliminazione"));
-    setAccessibleName(windowTitle());
-    setAutoFillBackground(true);
-    QPalette tavolozza = palette();
-    tavolozza.setColor(QPalette::Window, Colore(0, 0, 192));
-    setPalette(tavolozza);
-    resize(640, 480);
-
+    : FinestraAggiunta("FormPassaggi", QStringLiteral("Passaggi dell'eliminazione"), parent),
+      Testo(Preparato(NuovaLettura(
+          QStringLiteral("Passaggi dell'eliminazione"),
+          QStringLiteral("La matrice letta, ogni riga dell'eliminazione con la matrice che "
+                         "lascia, poi rango, determinante e soluzione")))),
+      Frazioni(NuovoPulsante("Frazioni", QStringLiteral("Frazioni"))),
+      CopiaTesto(NuovoPulsante("CopiaTesto", QStringLiteral("Copia testo"))),
+      CopiaLatex(NuovoPulsante("CopiaLatex", QStringLiteral("Copia LaTeX"))),
+      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))) {
     Frazioni->setCheckable(true);
     Frazioni->setAccessibleDescription(
         QStringLiteral("Mostra gli stessi passaggi in frazioni esatte"));
@@ -116,7 +92,3 @@ void FormPassaggi::MenuTesto(const QPoint& punto) {
 }
 
 // Closing by the frame only hides the window; its text stays for the next look.
-void FormPassaggi::closeEvent(QCloseEvent* evento) {
-    evento->ignore();
-    hide();
-}

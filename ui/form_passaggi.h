@@ -4,8 +4,8 @@
 #include "core/modulo.h"
 #include "ui/testo_passaggi.h"
 
+#include "ui/finestra_aggiunta.h"
 #include <QString>
-#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ class QTextBrowser;
 
 // The elimination of the last solve, step by step, as a student follows it:
 // in decimals as the program computed them, or in exact fractions.
-class FormPassaggi : public QWidget {
+class FormPassaggi : public FinestraAggiunta {
     Q_OBJECT
   public:
     explicit FormPassaggi(QWidget* parent = nullptr);
@@ -36,9 +36,6 @@ class FormPassaggi : public QWidget {
     QPushButton* const CopiaTesto;
     QPushButton* const CopiaLatex;
     QPushButton* const Indietro;
-
-  protected:
-    void closeEvent(QCloseEvent* evento) override;
 
   private:
     const Passaggi::Racconto& InVista() const;

@@ -4,7 +4,7 @@
 #include "core/modulo.h"
 #include "esatto/esatto.h"
 
-#include <QWidget>
+#include "ui/finestra_aggiunta.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ class QTextBrowser;
 
 // The last solve set beside exact arithmetic: the system as read, its exact
 // ranks, solution and determinant, and why the shown answer differs, if it does.
-class FormVerifica : public QWidget {
+class FormVerifica : public FinestraAggiunta {
     Q_OBJECT
   public:
     explicit FormVerifica(QWidget* parent = nullptr);
@@ -26,8 +26,4 @@ class FormVerifica : public QWidget {
 
     QTextBrowser* const Testo;
     QPushButton* const Indietro;
-
-  protected:
-    // Closing by the frame only hides: the working window owns this one.
-    void closeEvent(QCloseEvent* evento) override;
 };

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+// A window beside the designed ones (Verifica, Passaggi, Grafico): resizable,
+// on the windows' dark blue, with buttons in the designed cyan. Closing it by
+// its frame only hides it: FormCalc owns it and shows it again.
+class FinestraAggiunta : public QWidget {
+    Q_OBJECT
+  public:
+    FinestraAggiunta(const char* nome, const QString& titolo, QWidget* parent);
+
+  protected:
+    QPushButton* NuovoPulsante(const char* nome, const QString& scritta);
+    // Read-only, selectable and copyable text on white, for a screen reader too.
+    QTextBrowser* NuovaLettura(const QString& nomeAccessibile, const QString& descrizione);
+
+    void closeEvent(QCloseEvent* evento) override;
+};
