@@ -2,6 +2,7 @@
 // The solve and the general-solution lines on any stored size, any cell texts
 // and any leftovers in the state; small integer systems against exact arithmetic.
 #include "frazione.h"
+#include "stesso_stato.h"
 #include "verifica.h"
 
 #include "core/modulo.h"
@@ -84,10 +85,6 @@ Risultato RisolviFresco(double m, double n, Celle celle) {
     s.M = m;
     s.N = n;
     return Risolvi(s, celle, [] { return std::string(); });
-}
-
-bool StessoDouble(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 void VerificaNumero(const std::string& t, const std::string& d) {
@@ -222,15 +219,6 @@ void VerificaUguali(const Risultato& a, const Risultato& b, const std::string& d
 }
 
 // ---- the step record and the table of views ---------------------------------
-
-bool StessoStato(const Stato& a, const Stato& b) {
-    for (std::size_t i = 0; i < a.A.size(); ++i)
-        for (std::size_t j = 0; j < a.A[i].size(); ++j)
-            if (!StessoDouble(a.A[i][j], b.A[i][j])) return false;
-    return StessoDouble(a.M, b.M) && StessoDouble(a.N, b.N) && a.Pivot == b.Pivot &&
-           a.Rango == b.Rango && StessoDouble(a.Det, b.Det) && a.Compatibile == b.Compatibile &&
-           a.Quadrato == b.Quadrato;
-}
 
 bool StessoEsito(const Esito& x, const Esito& y) {
     return x.Errore == y.Errore && x.TestoRango == y.TestoRango && x.TestoEsito == y.TestoEsito &&

@@ -3,6 +3,7 @@
 // TestoInNumero gives, and Certifica on small integer systems (rows possibly
 // scaled by a power of ten) agrees with plain exact fractions.
 #include "frazione.h"
+#include "stesso_stato.h"
 #include "verifica.h"
 
 #include "core/modulo.h"
@@ -25,10 +26,6 @@ mpq_class Razionale(double x) {
     mpq_class q;
     mpq_set_d(q.get_mpq_t(), x);
     return q;
-}
-
-bool StessoDouble(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 // ---- reading ---------------------------------------------------------------

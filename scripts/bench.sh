@@ -22,26 +22,17 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # The full tables go to logs; the summaries to the terminal.
 riepilogo() { sed -n '/^figure/,$p'; }
+banco() { # TITLE NAME: runs build-bench/bench/NAME
+  echo
+  echo "== $1 (log: $cartella/$2.log)"
+  "$cartella/bench/$2" --benchmark_color=false 2>&1 | tee "$cartella/$2.log" | riepilogo
+}
 
-echo
-echo "== Solver core (log: $cartella/bench_core.log)"
-"$cartella/bench/bench_core" --benchmark_color=false 2>&1 | tee "$cartella/bench_core.log" | riepilogo
-
-echo
-echo "== Exact check (log: $cartella/bench_esatto.log)"
-"$cartella/bench/bench_esatto" --benchmark_color=false 2>&1 | tee "$cartella/bench_esatto.log" | riepilogo
-
-echo
-echo "== Handlers, $QT_QPA_PLATFORM (log: $cartella/bench_ui.log)"
-"$cartella/bench/bench_ui" --benchmark_color=false 2>&1 | tee "$cartella/bench_ui.log" | riepilogo
-
-echo
-echo "== Steps window, $QT_QPA_PLATFORM (log: $cartella/bench_passaggi.log)"
-"$cartella/bench/bench_passaggi" --benchmark_color=false 2>&1 | tee "$cartella/bench_passaggi.log" | riepilogo
-
-echo
-echo "== System's picture, $QT_QPA_PLATFORM (log: $cartella/bench_grafico.log)"
-"$cartella/bench/bench_grafico" --benchmark_color=false 2>&1 | tee "$cartella/bench_grafico.log" | riepilogo
+banco "Solver core" bench_core
+banco "Exact check" bench_esatto
+banco "Handlers, $QT_QPA_PLATFORM" bench_ui
+banco "Steps window, $QT_QPA_PLATFORM" bench_passaggi
+banco "System's picture, $QT_QPA_PLATFORM" bench_grafico
 
 echo
 echo "== Start-up and memory"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "locale_in_uso.h"
 #include "sistema.h"
+#include "stesso_stato.h"
 
 #include "core/modulo.h"
 
@@ -27,19 +28,6 @@ QString Denso9x9() {
 }
 
 const QString TroppoGrandi = "Errore: numeri troppo grandi";
-
-bool StessoDouble(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-bool StessoStato(const Modulo::Stato& a, const Modulo::Stato& b) {
-    for (std::size_t i = 0; i < a.A.size(); ++i)
-        for (std::size_t j = 0; j < a.A[i].size(); ++j)
-            if (!StessoDouble(a.A[i][j], b.A[i][j])) return false;
-    return StessoDouble(a.M, b.M) && StessoDouble(a.N, b.N) && a.Pivot == b.Pivot &&
-           a.Rango == b.Rango && StessoDouble(a.Det, b.Det) && a.Compatibile == b.Compatibile &&
-           a.Quadrato == b.Quadrato;
-}
 
 void ConfrontaEsiti(const Modulo::Esito& a, const Modulo::Esito& b) {
     QCOMPARE(a.Errore, b.Errore);
