@@ -500,6 +500,16 @@ void UtenteCasuale::Controlla() {
             if (InfNan(soluz->model()->index(i, 0).data().toString()))
                 return Fallisce(QStringLiteral("Soluz shows inf or nan"));
 
+    // The buttons beside the results come and go with the rank box.
+    if (QWidget* calc = Finestra("FormCalc")) {
+        const bool risultati = Controllo("FormCalc", "TxtRango")->isVisibleTo(calc);
+        for (const char* nome : {"Verifica", "Passaggi"})
+            if (Controllo("FormCalc", nome)->isVisibleTo(calc) != risultati)
+                return Fallisce(QStringLiteral("%1 against the rank box").arg(nome));
+        if (Controllo("FormCalc", "Grafico")->isVisibleTo(calc) && !risultati)
+            return Fallisce(QStringLiteral("Grafico without the results"));
+    }
+
     const bool stessoM = stato_->M == mAtteso_ || (std::isnan(stato_->M) && std::isnan(mAtteso_));
     const bool stessoN = stato_->N == nAtteso_ || (std::isnan(stato_->N) && std::isnan(nAtteso_));
     if (!stessoM || !stessoN)
