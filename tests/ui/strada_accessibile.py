@@ -283,6 +283,19 @@ def dentro(programma):
         soluz = controllo(calc, "table", "Soluzione")
         aspetta("the solution column", lambda: celle(soluz) == [["   X"], ["  1"], [" -1"]], 10)
 
+        passo("'Verifica' opens the exact check; 'Grafico' describes its picture")
+        azione(controllo(calc, "push button", "Verifica"), "Press")
+        verifica = finestra("Verifica esatta")
+        # Read-only rich text reaches the bus as a label with a text interface.
+        esatto = controllo(verifica, "label", "Verifica esatta")
+        aspetta("the exact solution read out", lambda: "X(2) = -1" in testo(esatto), 10)
+        azione(controllo(verifica, "push button", "Indietro"), "Press")
+        azione(controllo(calc, "push button", "Grafico"), "Press")
+        grafico = finestra("Grafico del sistema")
+        aspetta("the picture described", lambda: grafico.description.startswith(
+            "Le 2 rette si incontrano nel punto X(1) = 1, X(2) = -1"), 10)
+        azione(controllo(grafico, "push button", "Indietro"), "Press")
+
         passo("'Indietro' and 'FINE' end the run")
         azione(controllo(calc, "push button", "Indietro"), "Press")
         intro = finestra("Sistemi di equazioni lineari")
