@@ -3,6 +3,7 @@
 #include "core/modulo.h"
 #include "core/numero.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -18,16 +19,16 @@ constexpr double Decimillesimo = 0.0001;
 // (|t| < 1E15) without its rounding: the product lies within 2.3e-16 of
 // t / 10^4, relatively, well inside half a step of the 15 significant digits
 // it is written with (over 5e-16), and t / 10^4 has at most 15 of them.
-// It is put into dove after prima (at most 16 characters).
-void TestoDiDecimillesimi(double t, std::string_view prima, std::string& dove) {
+// Written at p (at most 17 characters); returns the end.
+char* ScriviDecimillesimi(double t, char* p) {
     const auto n = static_cast<unsigned long long>(std::fabs(t));
-    std::array<char, 48> memoria{};
-    char* p = memoria.data();
-    for (const char c : prima.substr(0, 16))
-        *p++ = c;
     *p++ = t < 0 && n != 0 ? '-' : ' ';
     if (n == 0) *p++ = '0';
-    if (n >= 10000) p = std::to_chars(p, memoria.data() + memoria.size(), n / 10000).ptr;
+    // The whole part: one digit, as most shown values have, without to_chars.
+    if (const auto intera = n / 10000; intera >= 10)
+        p = std::to_chars(p, p + 20, intera).ptr;
+    else if (intera != 0)
+        *p++ = static_cast<char>('0' + intera);
     if (const auto frazione = static_cast<unsigned>(n % 10000); frazione != 0) {
         // Four digits by constant divisors, then the trailing zeros dropped.
         const std::array<unsigned, 4> cifre{frazione / 1000, frazione / 100 % 10,
@@ -39,7 +40,7 @@ void TestoDiDecimillesimi(double t, std::string_view prima, std::string& dove) {
         for (std::size_t k = 0; k < quante; ++k)
             *p++ = static_cast<char>('0' + cifre[k]);
     }
-    dove.assign(memoria.data(), p);
+    return p;
 }
 
 // The nearest whole number, ties to even, as std::nearbyint gives it in the
@@ -72,7 +73,7 @@ std::string Arrotonda(double& x) {
     return testo;
 }
 
-void ArrotondaIn(double& x, std::string_view prima, std::string& dove) {
+char* ScriviArrotondato(double& x, char* dove) {
     const double quoziente = x / Decimillesimo;
     // A rounded value stays as it is, so rounding again changes nothing. Below
     // 2^50 steps the steps below would leave it unchanged anyway.
@@ -87,10 +88,17 @@ void ArrotondaIn(double& x, std::string_view prima, std::string& dove) {
         t = std::trunc(q);
         x = Decimillesimo * t;
     }
-    if (std::fabs(t) < 1e15)
-        TestoDiDecimillesimi(t, prima, dove);
-    else
-        dove.assign(prima).append(NumeroInTesto(x));
+    if (std::fabs(t) < 1e15) return ScriviDecimillesimi(t, dove);
+    // Exponent form or over 1E11: at most a sign, 15 digits, a point and "E+308".
+    const std::string testo = NumeroInTesto(x);
+    return std::copy(testo.begin(), testo.end(), dove);
+}
+
+void ArrotondaIn(double& x, std::string_view prima, std::string& dove) {
+    std::array<char, 16 + LunghezzaArrotondato> memoria; // only the written part is read
+    char* const inizio = std::copy(
+        prima.begin(), prima.begin() + std::min<std::size_t>(prima.size(), 16), memoria.data());
+    dove.assign(memoria.data(), ScriviArrotondato(x, inizio));
 }
 
 } // namespace Modulo

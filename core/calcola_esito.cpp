@@ -3,7 +3,10 @@
 #include "core/modulo.h"
 #include "core/numero.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Modulo {
 
@@ -20,12 +23,16 @@ Esito Errore(Stato& s, std::string testo) {
 
 // An infinity or a NaN anywhere in the equations' rows means the arithmetic
 // (or the reading of a cell) left the double range: nothing after it holds.
+// Tested on the bits: an all-ones exponent, carried into the top bit by one
+// unit of the exponent's lowest bit, marks it; whole words, no comparisons.
 bool Finita(const Stato& s, int m, int n) {
-    bool finita = true;
+    constexpr std::uint64_t esponente = 0x7ff0'0000'0000'0000;
+    constexpr std::uint64_t unita = 0x0010'0000'0000'0000;
+    std::uint64_t segni = 0;
     for (int i = 1; i <= m; ++i)
         for (int j = 1; j <= n + 1; ++j)
-            finita &= std::isfinite(s.A[i][j]);
-    return finita;
+            segni |= (std::bit_cast<std::uint64_t>(s.A[i][j]) & esponente) + unita;
+    return (segni >> 63) == 0;
 }
 
 // Whether every value that this solve shows or rounds survives Arrotonda:
@@ -49,6 +56,21 @@ bool Arrotondabili(const Stato& s, int n, bool quadrato, bool determinato) {
             if (std::fabs(riga[j]) > SogliaTermine && !Arrotondabile(riga[j])) return false;
     }
     return true;
+}
+
+// Whether the pivot rows of columns 1..rango, distinct rows from 1 to 9, make
+// an odd number of inversions (pairs a < c with Pivot[a] > Pivot[c]). From the
+// right, the rows already seen that lie below Pivot[a] are its inversions: a
+// mask of ten bits and its parity instead of a loop over every pair.
+bool InversioniDispari(const std::array<std::int16_t, 11>& pivot, int rango) {
+    unsigned visti = 0;
+    unsigned dispari = 0;
+    for (int a = rango; a >= 1; --a) {
+        const unsigned bit = 1u << pivot[a];
+        dispari ^= static_cast<unsigned>(__builtin_parity(visti & (bit - 1)));
+        visti |= bit;
+    }
+    return dispari != 0;
 }
 
 // One step as the record takes it: converted into the Passo that
@@ -129,11 +151,7 @@ Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
     if (quadrato) {
         s.Quadrato = true;
         // One sign change per inversion of the pivot rows, applied once.
-        bool dispari = false;
-        for (int a = 1; a <= s.Rango - 1; ++a)
-            for (int c = a + 1; c <= s.Rango; ++c)
-                dispari ^= s.Pivot[a] > s.Pivot[c];
-        if (dispari) s.Det = -s.Det;
+        if (InversioniDispari(s.Pivot, s.Rango)) s.Det = -s.Det;
     }
 
     Esito e;
@@ -153,8 +171,12 @@ Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
         std::vector<std::string> testi;
         testi.reserve(static_cast<std::size_t>(s.Rango) + 1);
         testi.emplace_back("   X");
+        // Each text written on the stack behind its blank, then made once.
+        std::array<char, 1 + LunghezzaArrotondato> memoria;
+        memoria[0] = ' ';
         for (int i = 1; i <= s.Rango; ++i)
-            ArrotondaIn(s.A[s.Pivot[i]][n + 1], " ", testi.emplace_back());
+            testi.emplace_back(memoria.data(),
+                               ScriviArrotondato(s.A[s.Pivot[i]][n + 1], memoria.data() + 1));
         e.TestiSoluzione = std::move(testi);
     }
     e.Indeterminato = s.Compatibile && !determinato;

@@ -23,30 +23,48 @@ inline constexpr std::array<double, 16> Potenze{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
 // anything else (blanks, more digits, an exponent), for the general reading.
 // Inline, so that the solve's loading loop reads a cell without a call.
 inline bool LeggiDecimaleSemplice(std::string_view testo, double& valore) {
-    if (testo.size() > 17) return false; // a sign, 15 digits and a point at most
+    // Empty reads 0; more than a sign, 15 digits and a point is not simple.
+    if (testo.size() - 1 >= 17) {
+        valore = 0;
+        return testo.empty();
+    }
     const char* p = testo.data();
     const char* const fine = p + testo.size();
-    bool negativo = false;
-    if (p != fine && (*p == '-' || *p == '+')) negativo = *p++ == '-';
-    std::uint64_t w = 0; // below 10^17: no wrap
-    int cifre = 0;
-    const char* punto = nullptr;
+    const bool negativo = *p == '-';
+    p += negativo || *p == '+';
+    const char* const inizio = p;
+    std::int64_t w = 0; // below 10^17: no wrap, and one instruction to convert
+    // The integer digits, then after a point the fraction's: two plain loops,
+    // without asking at every character whether a point came already.
     for (; p != fine; ++p) {
-        if (const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'}; d <= 9) {
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (d > 9) break;
+        w = w * 10 + d;
+    }
+    std::size_t cifreDecimali = 0;
+    bool punto = false;
+    if (p != fine) {
+        if (*p != '.') return false;
+        punto = true;
+        const char* const frazione = ++p;
+        for (; p != fine; ++p) {
+            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (d > 9) return false;
             w = w * 10 + d;
-            ++cifre;
-        } else if (*p == '.' && !punto) {
-            punto = p;
-        } else {
-            return false;
+        }
+        cifreDecimali = static_cast<std::size_t>(fine - frazione);
+    }
+    // From 1 to 15 digits; a lone sign or point reads as zero, never as -0.
+    // Only texts of under three or over 15 characters need the count.
+    if (testo.size() - 3 > 12) {
+        if (const auto cifre = static_cast<std::size_t>(fine - inizio) - punto; cifre - 1 >= 15) {
+            valore = 0;
+            return cifre == 0;
         }
     }
-    if (cifre > 15) return false;
-    // A lone sign or point reads as zero, never as -0; a whole number is
-    // divided by 10^0, which is exact and spares a branch.
-    const auto cifreDecimali = punto ? fine - punto - 1 : 0;
-    const double v = static_cast<double>(w) / Potenze[static_cast<std::size_t>(cifreDecimali)];
-    valore = negativo && cifre != 0 ? -v : v;
+    // A whole number is divided by 10^0, which is exact and spares a branch.
+    const double v = static_cast<double>(w) / Potenze[cifreDecimali];
+    valore = negativo ? -v : v;
     return true;
 }
 
