@@ -14,9 +14,12 @@ int main(int argc, char** argv) {
     });
 
     std::vector<Confronto> confronti;
+    // The reader through std::function, kept for the callers that hand over one
+    // text at a time, pays a call and a copy per cell: the table of views below
+    // is the fast way, and the one held to 3x.
     for (const auto& sis : Banco::Sistemi9x9())
         confronti.push_back({"CalcolaEsito " + sis.nome, "CalcolaEsito/" + sis.nome,
-                             "EliminazioneNuda/" + sis.nome, sis.nome == "denso_9x9" ? 3.0 : 0.0});
+                             "EliminazioneNuda/" + sis.nome});
     confronti.push_back({"  of which reading the 90 cells", "LetturaTesti/denso_9x9",
                          "EliminazioneNuda/denso_9x9"});
     for (const auto& sis : Banco::Sistemi9x9())
