@@ -13,6 +13,10 @@ bool Cifra(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool Spazio(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
 // Adds a decimal digit to a counter that saturates instead of overflowing:
 // only the sign and rough size of an exponent matter once it is huge.
 void AggiungiCifra(long long& n, char c) {
@@ -25,46 +29,61 @@ std::string Intero(long long n) {
     return std::string(memoria.data(), fine);
 }
 
-bool Spazio(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
 } // namespace
 
-double Lettura::LetturaGenerale(std::string_view testo) {
-    std::string s;
-    s.reserve(testo.size());
-    for (char c : testo)
-        if (!Spazio(c)) s += c;
+Lettura::Parti Lettura::Scomponi(std::string_view testo) {
+    Parti a;
+    std::size_t p = 0;
+    // The next character that counts, without taking it; '\0' at the end.
+    const auto guarda = [&] {
+        while (p < testo.size() && Spazio(testo[p]))
+            ++p;
+        return p < testo.size() ? testo[p] : '\0';
+    };
 
     // The longest leading decimal number: sign, digits, point, digits, exponent.
-    std::size_t p = 0;
-    bool negativo = false;
-    if (p < s.size() && (s[p] == '+' || s[p] == '-')) negativo = s[p++] == '-';
-    std::string cifre; // integer and fraction digits, without the point
-    long long cifreIntere = 0;
-    while (p < s.size() && Cifra(s[p])) {
-        cifre += s[p++];
-        ++cifreIntere;
-    }
-    if (p < s.size() && s[p] == '.') {
+    if (const char c = guarda(); c == '+' || c == '-') {
+        a.Negativo = c == '-';
         ++p;
-        while (p < s.size() && Cifra(s[p]))
-            cifre += s[p++];
     }
-    if (cifre.empty()) return 0;
+    while (Cifra(guarda())) {
+        a.Cifre += testo[p++];
+        ++a.CifreIntere;
+    }
+    if (guarda() == '.') {
+        ++p;
+        while (Cifra(guarda()))
+            a.Cifre += testo[p++];
+    }
+    if (a.Cifre.empty()) return a;
+    a.Fine = p;
 
-    long long esponente = 0;
-    if (p < s.size() && (s[p] == 'E' || s[p] == 'e')) {
-        std::size_t q = p + 1;
-        bool esponenteNegativo = false;
-        if (q < s.size() && (s[q] == '+' || s[q] == '-')) esponenteNegativo = s[q++] == '-';
-        if (q < s.size() && Cifra(s[q])) {
-            while (q < s.size() && Cifra(s[q]))
-                AggiungiCifra(esponente, s[q++]);
-            if (esponenteNegativo) esponente = -esponente;
+    // An exponent counts only with at least one digit; otherwise the reading
+    // ends before its letter.
+    if (const char e = guarda(); e == 'E' || e == 'e') {
+        ++p;
+        bool negativo = false;
+        if (const char c = guarda(); c == '+' || c == '-') {
+            negativo = c == '-';
+            ++p;
+        }
+        if (Cifra(guarda())) {
+            while (Cifra(guarda()))
+                AggiungiCifra(a.Esponente, testo[p++]);
+            if (negativo) a.Esponente = -a.Esponente;
+            a.Fine = p;
         }
     }
+    return a;
+}
+
+double Lettura::LetturaGenerale(std::string_view testo) {
+    Parti a = Scomponi(testo);
+    if (a.Cifre.empty()) return 0;
+    const bool negativo = a.Negativo;
+    std::string& cifre = a.Cifre;
+    long long cifreIntere = a.CifreIntere;
+    const long long esponente = a.Esponente;
 
     // Drop leading zeros: they change neither the value nor its magnitude.
     std::size_t inizio = cifre.find_first_not_of('0');

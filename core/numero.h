@@ -10,6 +10,18 @@
 // The two readings behind TestoInNumero.
 namespace Lettura {
 
+// What TestoInNumero reads from a text, taken apart, with positions in the
+// text as typed: blanks, tabs and line feeds are skipped wherever they stand.
+// The exact layer reads the same parts, so both readings are one grammar.
+struct Parti {
+    std::size_t Fine = 0; // just past the last character read; 0 when no digit is
+    bool Negativo = false;
+    std::string Cifre; // integer and fraction digits, without the point
+    long long CifreIntere = 0;
+    long long Esponente = 0; // saturated: once huge, only its sign matters
+};
+Parti Scomponi(std::string_view testo);
+
 // Any text, by the rules of TestoInNumero below.
 double LetturaGenerale(std::string_view testo);
 

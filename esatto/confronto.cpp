@@ -8,16 +8,10 @@
 
 namespace Esatto {
 
-mpq_class Razionale(double x) {
-    mpq_class q;
-    mpq_set_d(q.get_mpq_t(), x);
-    return q;
-}
-
 bool Diverso(double mostrato, const mpq_class& esatto) {
     // |m - e| > 1/10^4 + |e|/10^9, multiplied through by 10^9.
     static const mpz_class miliardo = PotenzaDiDieci(9), centomila = PotenzaDiDieci(5);
-    const mpq_class scarto = abs(Razionale(mostrato) - esatto) * miliardo;
+    const mpq_class scarto = abs(mpq_class(mostrato) - esatto) * miliardo;
     return scarto > centomila + abs(esatto);
 }
 

@@ -10,9 +10,6 @@
 
 namespace Esatto {
 
-// The exact rational a finite double stands for.
-mpq_class Razionale(double x);
-
 // A shown value is off when it misses the exact one by more than
 // 0.0001 + 1E-9 * |exact|: the four decimals shown, and a relative margin for
 // values too large for four decimals to be held in a double.

@@ -22,12 +22,6 @@
 
 namespace {
 
-mpq_class Razionale(double x) {
-    mpq_class q;
-    mpq_set_d(q.get_mpq_t(), x);
-    return q;
-}
-
 // ---- reading ---------------------------------------------------------------
 
 void CasoTesto(std::string_view t) {
@@ -47,10 +41,10 @@ void CasoTesto(std::string_view t) {
     if (x == 0) return;
     Verifica((v < 0) == (x < 0), "the sign", d);
     // No double lies nearer to v, and on a tie the even one was taken.
-    const mpq_class distanza = abs(v - Razionale(x));
+    const mpq_class distanza = abs(v - mpq_class(x));
     for (const double vicino : {std::nextafter(x, -INFINITY), std::nextafter(x, INFINITY)}) {
         if (!std::isfinite(vicino)) continue;
-        const mpq_class altra = abs(v - Razionale(vicino));
+        const mpq_class altra = abs(v - mpq_class(vicino));
         Verifica(distanza <= altra, "the double reading is the nearest to the exact value", d);
         if (distanza == altra)
             Verifica((std::bit_cast<std::uint64_t>(x) & 1) == 0, "a tie goes to the even double",

@@ -44,7 +44,7 @@ QIcon SegnoAvviso() {
 
 void AspettoVerifica(QPushButton& pulsante, bool concorda) {
     if (concorda) {
-        Stile::FacciaPulsante(pulsante, Toolkit::Colore(0, 255, 255));
+        Stile::FacciaPulsante(pulsante, Aspetto::Ciano);
         pulsante.setIcon(QIcon());
         pulsante.setAccessibleDescription(QString());
         return;

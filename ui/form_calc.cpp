@@ -264,7 +264,7 @@ void FormCalc::Risolvi_Click() {
     celle_.clear();
     passi_.clear();
     // A cell that the grid does not hold (after a reset shrank it) reads as empty.
-    const Modulo::Esito esito = Modulo::CalcolaEsito(
+    esito_ = Modulo::CalcolaEsito(
         s,
         [this](int i, int j) {
             const bool riga = Matrice->SetRow(i);
@@ -275,8 +275,8 @@ void FormCalc::Risolvi_Click() {
             return testo;
         },
         &passi_);
+    const Modulo::Esito& esito = esito_;
     risolto_ = s;
-    esito_ = esito;
     // The exact check reads the kept texts, so the grid's current cell stays
     // where the solve left it.
     certificato_ = Esatto::Certifica(s, esito, [this](int i, int j) {
@@ -333,9 +333,7 @@ void FormCalc::NascondiSpiegazioni() {
 }
 
 void FormCalc::Verifica_Click() {
-    FormVerifica& finestra = Apri(verifica_, this);
-    finestra.Mostra(celle_, esito_, certificato_);
-    Toolkit::Mostra(finestra);
+    Apri(verifica_, this).Mostra(celle_, esito_, certificato_);
 }
 
 void FormCalc::Passaggi_Click() {

@@ -2,6 +2,7 @@
 #include "ui/form_verifica.h"
 
 #include "ui/testo_verifica.h"
+#include "ui/toolkit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -27,4 +28,5 @@ FormVerifica::FormVerifica(QWidget* parent)
 void FormVerifica::Mostra(const std::vector<std::vector<std::string>>& celle,
                           const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
     Testo->setHtml(TestoVerifica::Html(celle, mostrato, certificato));
+    Toolkit::Mostra(*this);
 }

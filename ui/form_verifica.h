@@ -19,8 +19,8 @@ class FormVerifica : public FinestraAggiunta {
   public:
     explicit FormVerifica(QWidget* parent = nullptr);
 
-    // Fills the window; the caller shows it. celle[i-1][j-1] is equation i,
-    // column j (N + 1 is b), as the solve read them.
+    // Fills the window and shows it. celle[i-1][j-1] is equation i, column j
+    // (N + 1 is b), as the solve read them.
     void Mostra(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
                 const Esatto::Certificato& certificato);
 

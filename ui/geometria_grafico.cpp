@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/geometria_grafico.h"
 
+#include "ui/testo_numeri.h"
+
 #include "core/modulo.h"
 #include "core/numero.h"
 #include "esatto/esatto.h"
@@ -278,16 +280,11 @@ Punto InPiano(const Vista& v, double larghezza, double altezza, Punto pixel) {
 }
 
 std::string Numero(double x) {
-    if (x == 0) x = 0; // no minus on a zero
-    std::string testo = NumeroInTesto(x);
-    if (!testo.empty() && testo[0] == ' ') testo.erase(0, 1);
-    return testo;
+    return SenzaSpazioSegno(NumeroInTesto(x));
 }
 
 std::string NumeroArrotondato(const mpq_class& x) {
-    double copia = Doppio(x);
-    if (Modulo::Arrotondabile(copia)) Modulo::Arrotonda(copia);
-    return Numero(copia);
+    return SenzaSpazioSegno(TestoArrotondato(Doppio(x)));
 }
 
 double PassoTacche(double minimo) {

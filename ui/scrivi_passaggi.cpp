@@ -2,6 +2,8 @@
 // The story of the steps written three ways: plain text, LaTeX, rich text.
 #include "ui/testo_passaggi.h"
 
+#include "ui/testo_numeri.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -124,7 +126,7 @@ std::string LatexTesto(std::string_view t) {
 // A number as the program writes it, in math mode: "9/2" as a fraction,
 // " 1E-05" as a power of ten.
 std::string LatexNumero(std::string t) {
-    if (!t.empty() && t.front() == ' ') t.erase(0, 1);
+    t = SenzaSpazioSegno(std::move(t));
     std::string segno;
     if (!t.empty() && t.front() == '-') {
         segno = "-";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/testo_passaggi.h"
 
+#include "ui/testo_numeri.h"
+
 #include "core/numero.h"
 #include "esatto/esatto.h"
 
@@ -16,33 +18,24 @@ namespace {
 
 template <class T> using Tabella = std::vector<std::vector<T>>; // [i-1][j-1], b in column N + 1
 
-std::string Spoglia(std::string t) {
-    if (!t.empty() && t.front() == ' ') t.erase(0, 1);
-    return t;
-}
-
 std::string Intero(int x) {
-    return Spoglia(NumeroInTesto(x));
+    return SenzaSpazioSegno(NumeroInTesto(x));
 }
 
 // Numbers as the program shows them: four decimals at most, on a copy.
 struct Decimale {
     using T = double;
-    static std::string Cella(double x) {
-        if (!Modulo::Arrotondabile(x)) return NumeroInTesto(x);
-        double copia = x;
-        return Modulo::Arrotonda(copia);
-    }
+    static std::string Cella(double x) { return TestoArrotondato(x); }
     // In a sentence: no sign blank, and a value that the rounding would make 0
     // keeps its digits, so a tiny pivot or factor is not read as none.
     static std::string Numero(double x) {
-        if (!Modulo::Arrotondabile(x)) return Spoglia(NumeroInTesto(x));
+        if (!Modulo::Arrotondabile(x)) return SenzaSpazioSegno(NumeroInTesto(x));
         double copia = x;
         std::string t = Modulo::Arrotonda(copia);
         if (copia == 0 && x != 0) t = NumeroInTesto(x);
-        return Spoglia(t);
+        return SenzaSpazioSegno(t);
     }
-    static std::string Arrotondato(double x) { return Spoglia(Cella(x)); }
+    static std::string Arrotondato(double x) { return SenzaSpazioSegno(Cella(x)); }
     static bool Nullo(double x) { return x == 0; }
     static int Segno(double x) { return (x > 0) - (x < 0); }
     static double Assoluto(double x) { return std::fabs(x); }

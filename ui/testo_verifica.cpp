@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/testo_verifica.h"
 
+#include "ui/testo_numeri.h"
+
 #include "core/numero.h"
 
 #include <QRegularExpression>
@@ -29,7 +31,7 @@ QString Protetto(const QString& testo) {
 QString Numero(double x) {
     if (std::isinf(x)) return x < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
     if (std::isnan(x)) return QStringLiteral("?");
-    return Q(NumeroInTesto(x)).trimmed();
+    return Q(SenzaSpazioSegno(NumeroInTesto(x)));
 }
 
 QString Incognita(int k) {
