@@ -7,11 +7,11 @@
 // Each prints the monotonic clock at its end point.
 #include "primo_disegno.h"
 
-#include "ui/casella.h"
+#include "ui/base/casella.h"
+#include "ui/base/griglia.h"
 #include "ui/form_calc.h"
 #include "ui/form_intro.h"
 #include "ui/form_video.h"
-#include "ui/griglia.h"
 #include "ui/programma.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // image as the screen would get them, against filling the same image.
 #include "riepilogo.h"
 
-#include "ui/disegno_grafico.h"
-#include "ui/geometria_grafico.h"
+#include "spiega/geometria_grafico.h"
+#include "ui/strumenti/disegno_grafico.h"
 
 #include <QApplication>
 #include <QImage>

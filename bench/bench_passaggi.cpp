@@ -4,8 +4,8 @@
 #include "riepilogo.h"
 #include "sistemi.h"
 
-#include "ui/form_passaggi.h"
-#include "ui/testo_passaggi.h"
+#include "spiega/testo_passaggi.h"
+#include "ui/strumenti/form_passaggi.h"
 
 #include <QApplication>
 

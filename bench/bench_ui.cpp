@@ -4,9 +4,9 @@
 #include "riepilogo.h"
 #include "sistemi.h"
 
+#include "ui/base/griglia.h"
 #include "ui/form_calc.h"
 #include "ui/form_video.h"
-#include "ui/griglia.h"
 #include "ui/programma.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Writes the program's icon into an icon theme's folders, drawn by the same
 // code as the windows' icon: SIZExSIZE/apps/NAME.png for each size given and
 // scalable/apps/NAME.svg.
-#include "ui/disegni.h"
+#include "ui/base/disegni.h"
 
 #include <QDir>
 #include <QGuiApplication>

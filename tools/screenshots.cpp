@@ -5,16 +5,16 @@
 // Usage: screenshots [folder]   (default: docs)
 #include "aiuti.h"
 
-#include "ui/casella.h"
+#include "ui/base/casella.h"
+#include "ui/base/griglia.h"
+#include "ui/base/superficie.h"
 #include "ui/form_calc.h"
-#include "ui/form_grafico.h"
 #include "ui/form_intro.h"
-#include "ui/form_passaggi.h"
-#include "ui/form_verifica.h"
 #include "ui/form_video.h"
-#include "ui/griglia.h"
 #include "ui/programma.h"
-#include "ui/superficie.h"
+#include "ui/strumenti/form_grafico.h"
+#include "ui/strumenti/form_passaggi.h"
+#include "ui/strumenti/form_verifica.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "core/modulo.h"
 #include "esatto/esatto.h"
-#include "ui/finestra.h"
+#include "ui/base/finestra.h"
 
 #include <string>
 #include <vector>

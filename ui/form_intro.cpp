@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/form_intro.h"
 
-#include "ui/aspetto.h"
-#include "ui/casella.h"
-#include "ui/controlli.h"
-#include "ui/disegni.h"
+#include "ui/base/aspetto.h"
+#include "ui/base/casella.h"
+#include "ui/base/controlli.h"
+#include "ui/base/disegni.h"
+#include "ui/base/toolkit.h"
 #include "ui/form_calc.h"
 #include "ui/programma.h"
-#include "ui/toolkit.h"
 
 #include <QCloseEvent>
 #include <QLabel>

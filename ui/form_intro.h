@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/finestra.h"
+#include "ui/base/finestra.h"
 
 class Programma;
 class QLabel;

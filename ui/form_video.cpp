@@ -2,13 +2,13 @@
 #include "ui/form_video.h"
 
 #include "core/modulo.h"
-#include "ui/appunti.h"
-#include "ui/aspetto.h"
-#include "ui/controlli.h"
+#include "ui/base/appunti.h"
+#include "ui/base/aspetto.h"
+#include "ui/base/controlli.h"
+#include "ui/base/superficie.h"
+#include "ui/base/toolkit.h"
 #include "ui/form_calc.h"
 #include "ui/programma.h"
-#include "ui/superficie.h"
-#include "ui/toolkit.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

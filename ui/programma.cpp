@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/programma.h"
 
+#include "ui/base/toolkit.h"
 #include "ui/form_calc.h"
 #include "ui/form_intro.h"
 #include "ui/form_video.h"
-#include "ui/toolkit.h"
 
 Programma::Programma(Modulo::Stato& stato)
     : stato_(stato), intro_(std::make_unique<FormIntro>(*this)) {}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The icon files are the window icon: the same pixels where the window icon
 // has that size, and an SVG that renders as the PNGs do.
-#include "ui/disegni.h"
+#include "ui/base/disegni.h"
 
 #include <QImage>
 #include <QPainter>

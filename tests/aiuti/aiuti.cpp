@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "aiuti.h"
 
-#include "ui/casella.h"
+#include "ui/base/casella.h"
+#include "ui/base/griglia.h"
+#include "ui/base/superficie.h"
 #include "ui/form_calc.h"
 #include "ui/form_intro.h"
 #include "ui/form_video.h"
-#include "ui/griglia.h"
-#include "ui/superficie.h"
 
 #include <QApplication>
 #include <QLineEdit>

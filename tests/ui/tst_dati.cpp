@@ -2,11 +2,11 @@
 // Data entry on FormCalc: the size check, the table and typing into cells.
 #include "aiuti.h"
 
-#include "ui/casella.h"
+#include "ui/base/casella.h"
+#include "ui/base/griglia.h"
+#include "ui/base/toolkit.h"
 #include "ui/form_calc.h"
 #include "ui/form_video.h"
-#include "ui/griglia.h"
-#include "ui/toolkit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // The three windows as designed: controls, places, fonts, keyboard order.
 #include "aiuti.h"
 
-#include "ui/casella.h"
+#include "ui/base/casella.h"
+#include "ui/base/griglia.h"
+#include "ui/base/toolkit.h"
 #include "ui/form_calc.h"
 #include "ui/form_intro.h"
 #include "ui/form_video.h"
-#include "ui/griglia.h"
-#include "ui/toolkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,7 +118,8 @@ void ProvaFinestre::controlliProgettati() {
     QCOMPARE(w->accessibleName(), accessibile);
     QCOMPARE(w->geometry(),
              Toolkit::Rettangolo(twips.x(), twips.y(), twips.width(), twips.height()));
-    QCOMPARE(w->font().family(), famiglia);
+    // The designed face is named; an installed one of its metrics may come first.
+    QVERIFY2(w->font().families().contains(famiglia), qPrintable(w->font().families().join(',')));
     QCOMPARE(w->font().pointSizeF(), punti);
     QCOMPARE(w->font().bold(), grassetto);
     QCOMPARE(w->font().italic(), corsivo);

@@ -2,12 +2,12 @@
 // The moves between the three windows, by real clicks, and the end of the run.
 #include "aiuti.h"
 
-#include "ui/casella.h"
+#include "ui/base/casella.h"
+#include "ui/base/griglia.h"
+#include "ui/base/toolkit.h"
 #include "ui/form_calc.h"
 #include "ui/form_intro.h"
 #include "ui/form_video.h"
-#include "ui/griglia.h"
-#include "ui/toolkit.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

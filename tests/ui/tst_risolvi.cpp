@@ -3,13 +3,13 @@
 // and the whole road of one use.
 #include "aiuti.h"
 
-#include "ui/casella.h"
+#include "ui/base/casella.h"
+#include "ui/base/griglia.h"
+#include "ui/base/superficie.h"
+#include "ui/base/toolkit.h"
 #include "ui/form_calc.h"
 #include "ui/form_intro.h"
 #include "ui/form_video.h"
-#include "ui/griglia.h"
-#include "ui/superficie.h"
-#include "ui/toolkit.h"
 
 #include <QPushButton>
 #include <QScrollBar>

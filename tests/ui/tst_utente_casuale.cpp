@@ -7,8 +7,8 @@
 
 #include "core/modulo.h"
 #include "core/numero.h"
+#include "ui/base/toolkit.h"
 #include "ui/programma.h"
-#include "ui/toolkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+// What the picture of a system in one or two unknowns says and where it first
+// looks, worked out without any widget.
+#include "spiega/geometria_grafico.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using Celle = std::vector<std::vector<std::string>>;
+
+namespace {
+
+Celle Leggi(const QString& righe) {
+    Celle celle;
+    for (const QString& riga : righe.split(u'|')) {
+        celle.emplace_back();
+        for (const QString& cella : riga.split(u' ', Qt::SkipEmptyParts))
+            celle.back().push_back(cella.toStdString());
+    }
+    return celle;
+}
+
+bool Contiene(const Grafico::Vista& v, double larghezza, double altezza, Grafico::Punto p) {
+    const Grafico::Punto q = Grafico::InPixel(v, larghezza, altezza, p);
+    return q.X > 10 && q.X < larghezza - 10 && q.Y > 10 && q.Y < altezza - 10;
+}
+
+} // namespace
+
+class ProvaGeometriaGrafico : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void frase_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<int>("esito");
+        using T = Grafico::Tipo;
+        // clang-format off
+        QTest::newRow("incontro")      << "1 1 3|1 -1 -1"            << "Le 2 rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
+        QTest::newRow("tre_rette")     << "1 1 3|1 -1 -1|2 1 4"      << "Le 3 rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
+        QTest::newRow("frazioni")      << "3 0 1|0 3 -2"             << "Le 2 rette si incontrano nel punto X(1) = .3333, X(2) = -.6667" << int(T::Unica);
+        QTest::newRow("quasi_parall")  << "1 1 2|1.000001 1 2.000001" << "Le 2 rette si incontrano nel punto X(1) = 1, X(2) = 1"     << int(T::Unica);
+        QTest::newRow("quasi_par_2")   << "1 1 2|1.000001 1 2.000002" << "Le 2 rette si incontrano nel punto X(1) = 2, X(2) = 0"     << int(T::Unica);
+        QTest::newRow("parallele")     << "1 2 3|2 4 7"              << "Le rette 1 e 2 sono parallele: nessun punto comune"         << int(T::Nessuna);
+        QTest::newRow("terza_parall")  << "1 1 2|1 -1 0|1 1 5"       << "Le rette 1 e 3 sono parallele: nessun punto comune"         << int(T::Nessuna);
+        QTest::newRow("triangolo")     << "1 0 0|0 1 0|1 1 1"        << "Le 3 rette non passano per uno stesso punto: nessun punto comune" << int(T::Nessuna);
+        QTest::newRow("coincidenti")   << "1 2 3|2 4 6|-.5 -1 -1.5"  << "Le rette 1, 2 e 3 coincidono: infinite soluzioni"          << int(T::Infinite);
+        QTest::newRow("una_retta")     << "0 2 4"                    << "Ogni punto della retta 1 è soluzione: infinite soluzioni"  << int(T::Infinite);
+        QTest::newRow("verticale")     << "2 0 4|0 3 -3"             << "Le 2 rette si incontrano nel punto X(1) = 2, X(2) = -1"     << int(T::Unica);
+        QTest::newRow("ogni_punto")    << "1 1 3|0 0 0|1 -1 -1"      << "Le 2 rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
+        QTest::newRow("nessun_punto")  << "1 1 3|0 0 5|1 -1 -1"      << "La riga 2 dice 0 = 5: nessuna soluzione"                    << int(T::Nessuna);
+        QTest::newRow("piano_intero")  << "0 0 0|0 0 0"              << "Ogni punto del piano è soluzione: infinite soluzioni"      << int(T::Infinite);
+        QTest::newRow("n1_coincidono") << "2 6|1 3"                  << "I 2 punti coincidono in X(1) = 3"                           << int(T::Unica);
+        QTest::newRow("n1_uno")        << "4 -2"                     << "La riga 1 dà il punto X(1) = -.5: una sola soluzione"      << int(T::Unica);
+        QTest::newRow("n1_diversi")    << "2 6|1 3|1 4"              << "I punti delle righe 1 e 3 sono diversi: nessuna soluzione" << int(T::Nessuna);
+        QTest::newRow("n1_zero")       << "0 0"                      << "Ogni punto della retta è soluzione: infinite soluzioni"    << int(T::Infinite);
+        QTest::newRow("n1_nessuno")    << "1 2|0 -3"                 << "La riga 2 dice 0 = -3: nessuna soluzione"                   << int(T::Nessuna);
+        // clang-format on
+    }
+    void frase() {
+        QFETCH(QString, righe);
+        QFETCH(QString, frase);
+        QFETCH(int, esito);
+        const auto a = Grafico::Analizza(Leggi(righe));
+        QCOMPARE(QString::fromStdString(a.Frase), frase);
+        QCOMPARE(int(a.Esito), esito);
+        QCOMPARE(a.Soluzione.has_value(), esito == int(Grafico::Tipo::Unica));
+    }
+
+    // The view first holds the solution and every crossing, at one scale for both axes.
+    void vista_data() {
+        QTest::addColumn<QString>("righe");
+        // clang-format off
+        QTest::newRow("incontro")     << "1 1 3|1 -1 -1";
+        QTest::newRow("lontano")      << "1 0 1000|0 1 -2000";
+        QTest::newRow("vicino_lont")  << "1 0 1000|0 1 1000.5|1 1 2001";
+        QTest::newRow("triangolo")    << "1 0 0|0 1 0|1 1 1";
+        QTest::newRow("minuscolo")    << "1 0 .000001|0 1 .000002";
+        QTest::newRow("parallele")    << "1 2 3|2 4 7";
+        QTest::newRow("orizzontali")  << "0 1 10|0 2 -6";
+        QTest::newRow("quasi_parall") << "1 1 2|1.000001 1 2.000001";
+        QTest::newRow("n1")           << "2 6|1 -40";
+        // clang-format on
+    }
+    void vista() {
+        QFETCH(QString, righe);
+        const auto a = Grafico::Analizza(Leggi(righe));
+        const auto& v = a.Iniziale;
+        QVERIFY(v.Semiampiezza > 0 && std::isfinite(v.Semiampiezza));
+        for (double w : {400.0, 900.0})
+            for (const auto& p : a.Incroci)
+                QVERIFY2(Contiene(v, w, 400, p), qPrintable(QString::number(w)));
+        if (a.Soluzione) QVERIFY(Contiene(v, 400, 400, *a.Soluzione));
+        if (a.Incroci.empty())
+            // Parallels: their points nearest the origin, so both lines are in view.
+            for (const auto& r : a.Righe)
+                QVERIFY(Contiene(v, 400, 400, r.Ancora));
+        // Not lost in a corner: the points fill a fair part of the view.
+        if (a.Incroci.size() > 1) {
+            double lato = 0;
+            for (const auto& p : a.Incroci)
+                for (const auto& q : a.Incroci)
+                    lato = std::max({lato, std::fabs(p.X - q.X), std::fabs(p.Y - q.Y)});
+            QVERIFY(lato > v.Semiampiezza / 5);
+        }
+    }
+
+    void legenda_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QStringList>("legende");
+        // clang-format off
+        QTest::newRow("segni")    << "2 -3 5|-1 1.5 -2"   << QStringList{"riga 1: 2·X(1) − 3·X(2) = 5", "riga 2: −1·X(1) + 1.5·X(2) = −2"};
+        QTest::newRow("zeri")     << "0 3 0|2 0 4|0 0 0|0 0 -1.25" << QStringList{"riga 1: 3·X(2) = 0", "riga 2: 2·X(1) = 4", "riga 3: 0 = 0, ogni punto", "riga 4: 0 = −1.25, nessun punto"};
+        QTest::newRow("decimali") << "0.5 1e3 2,5"         << QStringList{"riga 1: .5·X(1) + 1000·X(2) = 2"};
+        QTest::newRow("n1")       << "-4 2"                << QStringList{"riga 1: −4·X(1) = 2"};
+        // clang-format on
+    }
+    void legenda() {
+        QFETCH(QString, righe);
+        QFETCH(QStringList, legende);
+        const auto a = Grafico::Analizza(Leggi(righe));
+        QStringList scritte;
+        for (const auto& r : a.Righe)
+            scritte << QString::fromStdString(r.Legenda);
+        QCOMPARE(scritte, legende);
+    }
+
+    void passo_tacche_data() {
+        QTest::addColumn<double>("minimo");
+        QTest::addColumn<double>("passo");
+        // clang-format off
+        QTest::newRow("uno")     << 0.7    << 1.0;
+        QTest::newRow("due")     << 1.3    << 2.0;
+        QTest::newRow("cinque")  << 3.0    << 5.0;
+        QTest::newRow("dieci")   << 6.0    << 10.0;
+        QTest::newRow("esatto")  << 20.0   << 20.0;
+        QTest::newRow("piccolo") << 0.0003 << 0.0005;
+        // clang-format on
+    }
+    void passo_tacche() {
+        QFETCH(double, minimo);
+        QFETCH(double, passo);
+        QCOMPARE(Grafico::PassoTacche(minimo), passo);
+    }
+};
+
+QTEST_APPLESS_MAIN(ProvaGeometriaGrafico)
+#include "tst_geometria_grafico.moc"

@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: MIT
+// The picture of a system in one or two unknowns: what it says, where it
+// looks, where it marks the solution, and how the user moves it.
+#include "aiuti.h"
+
+#include "spiega/geometria_grafico.h"
+#include "ui/strumenti/disegno_grafico.h"
+#include "ui/strumenti/form_grafico.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+using Celle = std::vector<std::vector<std::string>>;
+Q_DECLARE_METATYPE(Celle)
+
+namespace {
+
+Celle Leggi(const QString& righe) {
+    Celle celle;
+    for (const QString& riga : righe.split(u'|')) {
+        celle.emplace_back();
+        for (const QString& cella : riga.split(u' ', Qt::SkipEmptyParts))
+            celle.back().push_back(cella.toStdString());
+    }
+    return celle;
+}
+
+} // namespace
+
+class ProvaGrafico : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { TaciPiattaforma(); }
+
+    // Nearly parallel lines from scaled data still meet at (1, 1), and the mark
+    // is drawn there: its black centre where the exact point maps.
+    void segno_soluzione_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        // clang-format off
+        QTest::newRow("incontro")     << "1 1 3|1 -1 -1"               << 1.0  << 2.0;
+        QTest::newRow("quasi_parall") << "1 1 2|1.000001 1 2.000001"   << 1.0  << 1.0;
+        QTest::newRow("quasi_par_2")  << "1 1 2|1.000001 1 2.000002"   << 2.0  << 0.0;
+        QTest::newRow("lontano")      << "1 0 1000|0 1 -2000"          << 1000.0 << -2000.0;
+        QTest::newRow("n1")           << "2 7|4 14"                    << 3.5  << 0.0;
+        // clang-format on
+    }
+    void segno_soluzione() {
+        QFETCH(QString, righe);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        FormGrafico f;
+        f.Mostra(Leggi(righe));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto& a = f.Disegno->Dati();
+        QVERIFY(a.Soluzione);
+        QCOMPARE(a.Soluzione->X, x);
+        QCOMPARE(a.Soluzione->Y, y);
+        const QImage immagine = f.Disegno->grab().toImage();
+        const QPointF c = f.Disegno->InPixel({x, y}) * immagine.devicePixelRatio();
+        const QPoint centro(int(std::floor(c.x())), int(std::floor(c.y())));
+        QVERIFY(immagine.rect().contains(centro));
+        QCOMPARE(immagine.pixelColor(centro), QColor(Qt::black));
+        // The ring around it, drawn over the lines.
+        const int raggio = int(std::lround(9 * immagine.devicePixelRatio()));
+        for (const QPoint lato : {QPoint(0, -raggio), QPoint(-raggio, 0)}) {
+            const QColor anello = immagine.pixelColor(centro + lato);
+            QVERIFY2(anello.lightness() < 90, qPrintable(anello.name()));
+        }
+    }
+
+    // A line where its exact equation puts it: sample a pixel of each line
+    // away from every crossing and find the line's colour there.
+    void rette_disegnate() {
+        FormGrafico f;
+        f.Mostra(Leggi("1 2 3|2 4 7|0 1 -1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QImage immagine = f.Disegno->grab().toImage();
+        immagine.save(QStringLiteral("/tmp/grafico_rette.png"));
+        const double r = immagine.devicePixelRatio();
+        // The view holds the crossings (5, -1) and (5.5, -1); one point of each line near them.
+        struct Campione {
+            int riga;
+            Grafico::Punto p;
+        };
+        for (const Campione& c :
+             {Campione{1, {5.4, -1.2}}, Campione{2, {5.3, -.9}}, Campione{3, {5.7, -1}}}) {
+            const QPointF punto = f.Disegno->InPixel(c.p) * r;
+            // A 2-pixel line, antialiased: its full colour within a pixel of the exact place.
+            bool trovato = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    trovato |= immagine.pixelColor(int(std::floor(punto.x())) + dx,
+                                                   int(std::floor(punto.y())) + dy) ==
+                               DisegnoGrafico::ColoreRiga(c.riga);
+            QVERIFY2(trovato, qPrintable(QString::number(c.riga)));
+        }
+    }
+
+    void trascina_e_zoom() {
+        FormGrafico f;
+        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        const Grafico::Vista iniziale = d->Vista();
+        const QPoint da = d->rect().center();
+        const Grafico::Punto sotto =
+            Grafico::InPiano(iniziale, d->width(), d->height(), {double(da.x()), double(da.y())});
+        QTest::mousePress(d, Qt::LeftButton, {}, da);
+        QTest::mouseMove(d, da + QPoint(50, 20));
+        QTest::mouseRelease(d, Qt::LeftButton, {}, da + QPoint(80, -30));
+        // What was under the pointer followed it.
+        const QPointF dopo = d->InPixel(sotto);
+        QVERIFY(std::fabs(dopo.x() - (da.x() + 80)) < 1e-6);
+        QVERIFY(std::fabs(dopo.y() - (da.y() - 30)) < 1e-6);
+        QCOMPARE(d->Vista().Semiampiezza, iniziale.Semiampiezza);
+
+        // The wheel zooms in about the pointer: the point under it stays.
+        const QPoint punta(60, 70);
+        const Grafico::Punto prima =
+            Grafico::InPiano(d->Vista(), d->width(), d->height(), {60, 70});
+        QWheelEvent ruota(QPointF(punta), d->mapToGlobal(QPointF(punta)), {}, QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(d, &ruota);
+        QVERIFY(d->Vista().Semiampiezza < iniziale.Semiampiezza);
+        const QPointF fermo = d->InPixel(prima);
+        QVERIFY(std::fabs(fermo.x() - 60) < 1e-6 && std::fabs(fermo.y() - 70) < 1e-6);
+
+        Clicca(f.VistaIniziale);
+        QCOMPARE(d->Vista().CentroX, iniziale.CentroX);
+        QCOMPARE(d->Vista().CentroY, iniziale.CentroY);
+        QCOMPARE(d->Vista().Semiampiezza, iniziale.Semiampiezza);
+    }
+
+    // The same moves from the keyboard, and Ctrl+C copies the picture.
+    void tastiera() {
+        FormGrafico f;
+        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        const Grafico::Vista iniziale = d->Vista();
+        d->setFocus();
+        QTest::keyClick(d, Qt::Key_Right);
+        QTest::keyClick(d, Qt::Key_Up);
+        QVERIFY(d->Vista().CentroX > iniziale.CentroX);
+        QVERIFY(d->Vista().CentroY > iniziale.CentroY);
+        QTest::keyClick(d, Qt::Key_Plus);
+        QVERIFY(d->Vista().Semiampiezza < iniziale.Semiampiezza);
+        QTest::keyClick(d, Qt::Key_Minus);
+        QTest::keyClick(d, Qt::Key_Minus);
+        QVERIFY(d->Vista().Semiampiezza > iniziale.Semiampiezza);
+        QTest::keyClick(d, Qt::Key_Home);
+        QCOMPARE(d->Vista().CentroX, iniziale.CentroX);
+        QCOMPARE(d->Vista().CentroY, iniziale.CentroY);
+        QCOMPARE(d->Vista().Semiampiezza, iniziale.Semiampiezza);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(d, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+    }
+
+    // On the number line only the horizontal drag moves the view.
+    void trascina_retta_numeri() {
+        FormGrafico f;
+        f.Mostra(Leggi("2 6"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        const QPoint da = d->rect().center();
+        QTest::mousePress(d, Qt::LeftButton, {}, da);
+        QTest::mouseRelease(d, Qt::LeftButton, {}, da + QPoint(40, 40));
+        QCOMPARE(d->Vista().CentroY, 0.0);
+        QVERIFY(d->Vista().CentroX < f.Disegno->Dati().Iniziale.CentroX);
+    }
+
+    void indietro_e_chiusura() {
+        QWidget padre;
+        auto* f = new FormGrafico(&padre);
+        f->setWindowFlag(Qt::Window);
+        f->Mostra(Leggi("1 1 3|1 -1 -1"));
+        QVERIFY(f->isVisible());
+        Clicca(f->Indietro);
+        QVERIFY(!f->isVisible());
+        f->Mostra(Leggi("1 1 3|1 -1 -1"));
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->close());
+        QVERIFY(!f->isVisible());
+        // Kept for the next show.
+        QCOMPARE(padre.findChild<FormGrafico*>(), f);
+    }
+
+    void testi_e_accessibilita() {
+        FormGrafico f;
+        f.Mostra(Leggi("1 2 3|2 4 7"));
+        const QString frase = QStringLiteral("Le rette 1 e 2 sono parallele: nessun punto comune");
+        QCOMPARE(f.Disegno->accessibleDescription(), frase);
+        QCOMPARE(f.Didascalia->toPlainText(),
+                 frase +
+                     QStringLiteral("\nriga 1: 1·X(1) + 2·X(2) = 3\nriga 2: 2·X(1) + 4·X(2) = 7"));
+        QVERIFY(f.Didascalia->isReadOnly());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Grafico del sistema"));
+        QCOMPARE(f.objectName(), QStringLiteral("FormGrafico"));
+        QCOMPARE(f.accessibleName(), QStringLiteral("Grafico del sistema"));
+        QCOMPARE(f.accessibleDescription(), frase);
+        // A second show tells the new system.
+        f.Mostra(Leggi("1 2 3|2 4 6"));
+        QCOMPARE(f.Disegno->accessibleDescription(),
+                 QStringLiteral("Le rette 1 e 2 coincidono: infinite soluzioni"));
+    }
+
+    void copia_immagine() {
+        FormGrafico f;
+        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QGuiApplication::clipboard()->clear();
+        auto* azione = f.Disegno->findChild<QAction*>(QStringLiteral("CopiaImmagine"));
+        QVERIFY(azione);
+        QCOMPARE(azione->text(), QStringLiteral("Copia immagine"));
+        azione->trigger();
+        const QImage immagine = QGuiApplication::clipboard()->image();
+        QCOMPARE(immagine.size(), f.Disegno->size() * f.Disegno->devicePixelRatio());
+    }
+
+    // Values near the ends of the double range, and views zoomed and moved
+    // to the limits: the picture still paints, and says what it sees.
+    void valori_estremi_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QString>("frase");
+        // clang-format off
+        QTest::newRow("enormi")     << "1e300 1 1|1 1e-300 1"  << "Le rette 1 e 2 sono parallele: nessun punto comune";
+        QTest::newRow("lontane")    << "1e-300 1 1e300|1 1 0"  << "Le 2 rette si incontrano nel punto X(1) = -1E+300, X(2) = 1E+300";
+        QTest::newRow("parall_enor") << "1e300 1e300 1|1 1 1e300" << "Le rette 1 e 2 sono parallele: nessun punto comune";
+        QTest::newRow("n1_minimo")  << "1e300 1e-300"          << "La riga 1 dà il punto X(1) = 0: una sola soluzione";
+        // clang-format on
+    }
+    void valori_estremi() {
+        QFETCH(QString, righe);
+        QFETCH(QString, frase);
+        FormGrafico f;
+        f.Mostra(Leggi(righe));
+        QCOMPARE(f.Disegno->accessibleDescription(), frase);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        for (int delta : {120, -120}) {
+            for (int volte = 0; volte < 3000; ++volte) {
+                QWheelEvent ruota(QPointF(30, 40), d->mapToGlobal(QPointF(30, 40)), {},
+                                  QPoint(0, delta * 4), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(d, &ruota);
+            }
+            QVERIFY(std::isfinite(d->Vista().Semiampiezza) && d->Vista().Semiampiezza > 0);
+            QVERIFY(!d->grab().isNull());
+        }
+        QTest::mousePress(d, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(d, Qt::LeftButton, {}, QPoint(300, 200));
+        QVERIFY(!d->grab().isNull());
+    }
+
+    // The three kinds, saved to look at.
+    void immagini() {
+        const std::pair<const char*, const char*> casi[] = {
+            {"/tmp/grafico_punto.png", "1 1 3|1 -1 -1|2 1 4"},
+            {"/tmp/grafico_parallele.png", "1 2 3|2 4 7|1 2 -2"},
+            {"/tmp/grafico_coincidenti.png", "1 2 3|2 4 6|0 0 0"},
+            {"/tmp/grafico_retta.png", "2 6|1 3|1 -2"},
+            {"/tmp/grafico_retta_unica.png", "2 7|4 14"},
+            {"/tmp/grafico_nove.png", "1 1 3|1 -1 -1|2 1 4|1 0 1|0 1 2|3 -1 1|1 2 5|-1 3 5|5 1 7"},
+        };
+        for (const auto& [file, righe] : casi) {
+            FormGrafico f;
+            f.Mostra(Leggi(QString::fromLatin1(righe)));
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QVERIFY(f.grab().save(QString::fromLatin1(file)));
+        }
+    }
+};
+
+QTEST_MAIN(ProvaGrafico)
+#include "tst_grafico.moc"

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#include "ui/base/celle.h"
+
+#include <algorithm>
+#include <utility>
+
+Celle::Celle(int righeTestata, int colonneTestata, const ColoriGriglia& colori, QObject* parent)
+    : QAbstractTableModel(parent), righeTestata_(righeTestata), colonneTestata_(colonneTestata),
+      colori_(colori) {}
+
+int Celle::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(righe_.size());
+}
+
+int Celle::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : colonne_;
+}
+
+bool Celle::Testata(int riga, int colonna) const {
+    return riga < righeTestata_ || colonna < colonneTestata_;
+}
+
+QVariant Celle::data(const QModelIndex& indice, int ruolo) const {
+    if (!indice.isValid()) return {};
+    const bool testata = Testata(indice.row(), indice.column());
+    const Segno* segno = TrovaSegno(indice.row(), indice.column());
+    switch (ruolo) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return Testo(indice.row(), indice.column());
+    case Qt::ForegroundRole:
+        return testata ? colori_.testoTestata : colori_.testoDati;
+    case Qt::BackgroundRole:
+        if (segno) return segno->tinta;
+        return testata ? colori_.sfondoTestata : colori_.sfondoDati;
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return segno ? QVariant(segno->suggerimento) : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags Celle::flags(const QModelIndex& indice) const {
+    return indice.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void Celle::Dimensiona(int righe, int colonne) {
+    beginResetModel();
+    std::erase_if(segni_, [&](const Segno& s) { return s.riga >= righe || s.colonna >= colonne; });
+    righe_.resize(static_cast<std::size_t>(righe));
+    for (auto& riga : righe_)
+        riga.resize(static_cast<std::size_t>(colonne));
+    colonne_ = colonne;
+    endResetModel();
+}
+
+QString Celle::Testo(int riga, int colonna) const {
+    if (riga < 0 || riga >= rowCount() || colonna < 0 || colonna >= colonne_) return {};
+    return righe_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
+}
+
+void Celle::ImpostaTesto(int riga, int colonna, const QString& testo) {
+    if (riga < 0 || riga >= rowCount() || colonna < 0 || colonna >= colonne_) return;
+    QString& cella = righe_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
+    // A new text is read afresh: what the mark said of the old one no longer holds.
+    if (cella != testo) Togli(riga, colonna);
+    cella = testo;
+    const QModelIndex i = index(riga, colonna);
+    emit dataChanged(i, i);
+}
+
+const Celle::Segno* Celle::TrovaSegno(int riga, int colonna) const {
+    const auto s = std::find_if(segni_.begin(), segni_.end(), [&](const Segno& s) {
+        return s.riga == riga && s.colonna == colonna;
+    });
+    return s == segni_.end() ? nullptr : &*s;
+}
+
+void Celle::Togli(int riga, int colonna) {
+    std::erase_if(segni_, [&](const Segno& s) { return s.riga == riga && s.colonna == colonna; });
+}
+
+void Celle::Segna(int riga, int colonna, const QString& suggerimento, const QColor& tinta) {
+    if (riga < 0 || riga >= rowCount() || colonna < 0 || colonna >= colonne_) return;
+    Togli(riga, colonna);
+    segni_.push_back({riga, colonna, suggerimento, tinta});
+    const QModelIndex i = index(riga, colonna);
+    emit dataChanged(i, i, {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+}
+
+void Celle::TogliSegni() {
+    const std::vector<Segno> tolti = std::exchange(segni_, {});
+    for (const Segno& s : tolti) {
+        const QModelIndex i = index(s.riga, s.colonna);
+        emit dataChanged(i, i,
+                         {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+    }
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A top-level window of fixed client size on a plain background. Painting the
+// background here, not through the palette, leaves the controls' own
+// default colours alone.
+class Finestra : public QWidget {
+    Q_OBJECT
+  public:
+    Finestra(const QColor& sfondo, int larghezzaTwips, int altezzaTwips);
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    QColor sfondo_;
+    bool iconaMessa_ = false;
+};

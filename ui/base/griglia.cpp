@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+#include "ui/base/griglia.h"
+
+#include "ui/base/aspetto.h"
+#include "ui/base/stile.h"
+#include "ui/base/toolkit.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
+
+Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* parent)
+    : QTableView(parent), colonnaTestata_(colonnaTestata ? 1 : 0),
+      celle_(new Celle(1, colonnaTestata ? 1 : 0, colori, this)) {
+    setModel(celle_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(Toolkit::Twips(240));
+    verticalHeader()->setDefaultSectionSize(Toolkit::Twips(240));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    Stile::LineeGriglia(*this, colori.linee);
+
+    // Clicks and arrow keys move the current cell as much as Row and Col do.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& corrente) {
+                if (!corrente.isValid()) return;
+                riga_ = corrente.row();
+                colonna_ = corrente.column();
+            });
+    connect(celle_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& da, const QModelIndex& a) {
+                for (int c = da.column(); c <= a.column(); ++c)
+                    if (c < static_cast<int>(misure_.size()))
+                        misure_[static_cast<std::size_t>(c)] = -1;
+                colonneDaAdattare_ = true;
+                Rimanda();
+            });
+    // Other rows in sight may hold longer texts.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Griglia::DimenticaMisure);
+}
+
+int Griglia::Rows() const {
+    return celle_->rowCount();
+}
+int Griglia::Cols() const {
+    return celle_->columnCount();
+}
+
+void Griglia::SetRows(int n) {
+    Dimensiona(std::max(n, 0), Cols());
+}
+void Griglia::SetCols(int n) {
+    Dimensiona(Rows(), std::max(n, 0));
+}
+
+void Griglia::Dimensiona(int righe, int colonne) {
+    celle_->Dimensiona(righe, colonne);
+    riga_ = std::clamp(riga_, 0, std::max(righe - 1, 0));
+    colonna_ = std::clamp(colonna_, 0, std::max(colonne - 1, 0));
+    DimenticaMisure();
+    correnteDaMostrare_ = true;
+    colonneDaAdattare_ = true;
+    Rimanda();
+}
+
+bool Griglia::SetRow(int n) {
+    if (n < 0 || n >= Rows()) return false;
+    spostata_ = spostata_ || n != riga_;
+    riga_ = n;
+    correnteDaMostrare_ = true;
+    Rimanda();
+    return true;
+}
+
+bool Griglia::SetCol(int n) {
+    if (n < 0 || n >= Cols()) return false;
+    spostata_ = spostata_ || n != colonna_;
+    colonna_ = n;
+    correnteDaMostrare_ = true;
+    Rimanda();
+    return true;
+}
+
+QString Griglia::Text() const {
+    return celle_->Testo(riga_, colonna_);
+}
+
+void Griglia::SetText(const QString& testo) {
+    celle_->ImpostaTesto(riga_, colonna_, testo);
+}
+
+bool Griglia::SegnaCella(int riga, int colonna, const QString& suggerimento) {
+    if (riga < 1 || riga >= Rows() || colonna < colonnaTestata_ || colonna >= Cols()) return false;
+    celle_->Segna(riga, colonna, suggerimento, Aspetto::AmbraChiara);
+    return true;
+}
+
+void Griglia::TogliSegni() {
+    celle_->TogliSegni();
+}
+
+// Posted events come before the repaint, which Qt posts at low priority.
+void Griglia::Rimanda() {
+    if (rimandato_) return;
+    rimandato_ = true;
+    QMetaObject::invokeMethod(this, &Griglia::Sincronizza, Qt::QueuedConnection);
+}
+
+void Griglia::Sincronizza() {
+    rimandato_ = false;
+    if (colonneDaAdattare_) {
+        colonneDaAdattare_ = false;
+        AdattaColonne();
+    }
+    if (correnteDaMostrare_) {
+        correnteDaMostrare_ = false;
+        const bool spostata = std::exchange(spostata_, false);
+        const QModelIndex i = celle_->index(riga_, colonna_);
+        if (!i.isValid()) return;
+        const bool tornata = i == currentIndex();
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+        // Moved away and back: the view scrolls as if it had followed each move.
+        if (tornata && spostata && hasAutoScroll() && isVisible()) QTableView::scrollTo(i);
+    }
+}
+
+// Columns share the width when few, and grow to show their longest text.
+void Griglia::AdattaColonne() {
+    const int colonne = Cols();
+    misure_.resize(static_cast<std::size_t>(colonne), -1);
+    if (colonne == 0) return;
+    const int quota = std::max(viewport()->width() / colonne, Toolkit::Twips(540));
+    for (int c = 0; c < colonne; ++c) {
+        int& misura = misure_[static_cast<std::size_t>(c)];
+        if (misura < 0) misura = sizeHintForColumn(c);
+        setColumnWidth(c, std::max(quota, misura));
+    }
+}
+
+void Griglia::DimenticaMisure() {
+    std::fill(misure_.begin(), misure_.end(), -1);
+}
+
+QRect Griglia::visualRect(const QModelIndex& indice) const {
+    const_cast<Griglia*>(this)->Sincronizza();
+    return QTableView::visualRect(indice);
+}
+
+QModelIndex Griglia::indexAt(const QPoint& punto) const {
+    const_cast<Griglia*>(this)->Sincronizza();
+    return QTableView::indexAt(punto);
+}
+
+void Griglia::scrollTo(const QModelIndex& indice, ScrollHint suggerimento) {
+    Sincronizza();
+    QTableView::scrollTo(indice, suggerimento);
+}
+
+// A click or a key finds the view as the handlers left it, and then wins.
+bool Griglia::event(QEvent* evento) {
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+        DimenticaMisure();
+    Sincronizza();
+    return QTableView::event(evento);
+}
+
+bool Griglia::viewportEvent(QEvent* evento) {
+    Sincronizza();
+    return QTableView::viewportEvent(evento);
+}
+
+void Griglia::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
+    DimenticaMisure();
+    AdattaColonne();
+}
+
+bool Griglia::Solleva(char16_t codice) {
+    emit KeyPress(codice);
+    return codice == 0;
+}
+
+void Griglia::keyPressEvent(QKeyEvent* evento) {
+    const int tasto = evento->key();
+    const QString testo = evento->text();
+    const bool naviga = tasto == Qt::Key_Delete || tasto == Qt::Key_Tab ||
+                        tasto == Qt::Key_Backtab || evento->matches(QKeySequence::Copy);
+    if (naviga || (testo.isEmpty() && tasto != Qt::Key_Backspace && tasto != Qt::Key_Return &&
+                   tasto != Qt::Key_Enter)) {
+        QTableView::keyPressEvent(evento);
+        return;
+    }
+    // Never the base view: its type-to-search would move the current cell.
+    bool annullato = false;
+    if (tasto == Qt::Key_Backspace)
+        annullato = Solleva(8);
+    else if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+        annullato = Solleva(13);
+    else
+        for (const QChar c : testo)
+            annullato = Solleva(c.unicode()) || annullato;
+    // A key nobody consumed goes on to the window, as an unhandled key would.
+    evento->setAccepted(annullato);
+}

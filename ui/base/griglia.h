@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/base/celle.h"
+
+#include <QTableView>
+
+#include <vector>
+
+// A grid of text cells with a current cell. The header row (and header
+// column, where there is one) are cells like the others, addressable by Row
+// and Col. The grid never edits a cell by itself: typing raises KeyPress.
+class Griglia : public QTableView {
+    Q_OBJECT
+  public:
+    Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* parent);
+
+    int Rows() const;
+    void SetRows(int n);
+    int Cols() const;
+    void SetCols(int n);
+
+    int Row() const { return riga_; }
+    int Col() const { return colonna_; }
+    // A row or column outside the grid is refused: false, nothing changes.
+    bool SetRow(int n);
+    bool SetCol(int n);
+
+    // Of the current cell; a cell never written reads as empty.
+    QString Text() const;
+    void SetText(const QString& testo);
+
+    // Sets one data cell apart (a soft amber background and a tooltip) without
+    // touching its text; a header cell or one outside the grid is refused. The
+    // mark goes when the cell's text changes or the cell is dropped.
+    bool SegnaCella(int riga, int colonna, const QString& suggerimento);
+    void TogliSegni();
+
+    // What the view shows is brought up to date first.
+    QRect visualRect(const QModelIndex& indice) const override;
+    QModelIndex indexAt(const QPoint& punto) const override;
+    void scrollTo(const QModelIndex& indice, ScrollHint suggerimento = EnsureVisible) override;
+
+  signals:
+    // Once per typed UTF-16 code unit, Backspace as 8 and Enter as 13.
+    // Setting KeyAscii to 0 consumes the key.
+    void KeyPress(char16_t& KeyAscii);
+
+  protected:
+    bool event(QEvent* evento) override;
+    bool viewportEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+  private:
+    void Dimensiona(int righe, int colonne);
+    void Rimanda();
+    void Sincronizza();
+    void AdattaColonne();
+    void DimenticaMisure();
+    bool Solleva(char16_t codice);
+
+    // A handler moves the current cell and writes cells many times over; the
+    // view follows once, before it next paints or takes input. Set before the
+    // model: its construction already sends this view an event.
+    bool rimandato_ = false;
+    bool correnteDaMostrare_ = false;
+    bool colonneDaAdattare_ = false;
+    bool spostata_ = false;
+    std::vector<int> misure_; // widest text of each column; -1 when unknown
+    int colonnaTestata_;      // 1 when column 0 is a header
+    Celle* celle_;
+    int riga_ = 0;
+    int colonna_ = 0;
+};

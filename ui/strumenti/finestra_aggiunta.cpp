@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "ui/strumenti/finestra_aggiunta.h"
+
+#include "ui/base/aspetto.h"
+#include "ui/base/stile.h"
+#include "ui/base/toolkit.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+
+FinestraAggiunta::FinestraAggiunta(const char* nome, const QString& titolo, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QString::fromLatin1(nome));
+    setWindowTitle(titolo);
+    setAccessibleName(titolo);
+    QPalette sfondo = palette();
+    sfondo.setColor(QPalette::Window, Aspetto::BluScuro);
+    setPalette(sfondo);
+    setAutoFillBackground(true);
+    resize(640, 480);
+}
+
+QPushButton* FinestraAggiunta::NuovoPulsante(const char* nome, const QString& scritta) {
+    auto* p = new QPushButton(scritta, this);
+    p->setObjectName(QString::fromLatin1(nome));
+    p->setFont(Aspetto::SansSerif(9.75, true));
+    Stile::FacciaPulsante(*p, Aspetto::Ciano);
+    return p;
+}
+
+QTextBrowser* FinestraAggiunta::NuovaLettura(const QString& nomeAccessibile,
+                                             const QString& descrizione) {
+    auto* t = new QTextBrowser(this);
+    t->setObjectName(QStringLiteral("Testo"));
+    t->setAccessibleName(nomeAccessibile);
+    t->setAccessibleDescription(descrizione);
+    t->setOpenLinks(false);
+    t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Toolkit::Colori(*t, Qt::black, Qt::white);
+    return t;
+}
+
+void FinestraAggiunta::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    hide();
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "ui/strumenti/form_passaggi.h"
+
+#include "ui/base/toolkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+using namespace Toolkit;
+
+namespace {
+
+QTextBrowser* Preparato(QTextBrowser* t) {
+    t->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A scroll bar that comes and goes would lay the whole text out twice.
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return t;
+}
+
+} // namespace
+
+FormPassaggi::FormPassaggi(QWidget* parent)
+    : FinestraAggiunta("FormPassaggi", QStringLiteral("Passaggi dell'eliminazione"), parent),
+      Testo(Preparato(NuovaLettura(
+          QStringLiteral("Passaggi dell'eliminazione"),
+          QStringLiteral("La matrice letta, ogni riga dell'eliminazione con la matrice che "
+                         "lascia, poi rango, determinante e soluzione")))),
+      Frazioni(NuovoPulsante("Frazioni", QStringLiteral("Frazioni"))),
+      CopiaTesto(NuovoPulsante("CopiaTesto", QStringLiteral("Copia testo"))),
+      CopiaLatex(NuovoPulsante("CopiaLatex", QStringLiteral("Copia LaTeX"))),
+      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))) {
+    Frazioni->setCheckable(true);
+    Frazioni->setAccessibleDescription(
+        QStringLiteral("Mostra gli stessi passaggi in frazioni esatte"));
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Indietro);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Frazioni);
+    pulsanti->addWidget(CopiaTesto);
+    pulsanti->addWidget(CopiaLatex);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(Testo, 1);
+    colonna->addLayout(pulsanti);
+
+    connect(Frazioni, &QPushButton::toggled, this, &FormPassaggi::Aggiorna);
+    connect(CopiaTesto, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(TestoSemplice()); });
+    connect(CopiaLatex, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(TestoLatex()); });
+    connect(Indietro, &QPushButton::clicked, this, &QWidget::hide);
+    connect(Testo, &QWidget::customContextMenuRequested, this, &FormPassaggi::MenuTesto);
+}
+
+void FormPassaggi::Mostra(const std::vector<std::vector<std::string>>& celle,
+                          const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
+                          const Modulo::Esito& mostrato) {
+    decimali_ = Passaggi::Decimali(celle, passi, risolto, mostrato);
+    frazioni_ = Passaggi::Frazioni(celle, passi, risolto, mostrato);
+    Aggiorna();
+    Toolkit::Mostra(*this);
+}
+
+const Passaggi::Racconto& FormPassaggi::InVista() const {
+    return Frazioni->isChecked() ? frazioni_ : decimali_;
+}
+
+QString FormPassaggi::TestoSemplice() const {
+    return QString::fromStdString(Passaggi::TestoSemplice(InVista()));
+}
+
+QString FormPassaggi::TestoLatex() const {
+    return QString::fromStdString(Passaggi::TestoLatex(InVista()));
+}
+
+void FormPassaggi::Aggiorna() {
+    Testo->setHtml(QString::fromStdString(Passaggi::TestoRicco(InVista())));
+}
+
+void FormPassaggi::MenuTesto(const QPoint& punto) {
+    QMenu* menu = Testo->createStandardContextMenu(punto);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(CopiaTesto->text(), CopiaTesto, &QPushButton::click);
+    menu->addAction(CopiaLatex->text(), CopiaLatex, &QPushButton::click);
+    menu->popup(Testo->viewport()->mapToGlobal(punto));
+}
+
+// Closing by the frame only hides the window; its text stays for the next look.

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "ui/strumenti/form_verifica.h"
+
+#include "spiega/testo_verifica.h"
+#include "ui/base/toolkit.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+FormVerifica::FormVerifica(QWidget* parent)
+    : FinestraAggiunta("FormVerifica", QStringLiteral("Verifica esatta"), parent),
+      Testo(NuovaLettura(QStringLiteral("Verifica esatta"),
+                         QStringLiteral("Il sistema letto, il suo risultato esatto e il "
+                                        "confronto con quello mostrato"))),
+      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))) {
+    connect(Indietro, &QPushButton::clicked, this, &QWidget::hide);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Indietro);
+    pulsanti->addStretch();
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(Testo, 1);
+    colonna->addLayout(pulsanti);
+}
+
+void FormVerifica::Mostra(const std::vector<std::vector<std::string>>& celle,
+                          const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
+    Testo->setHtml(TestoVerifica::Html(celle, mostrato, certificato));
+    Toolkit::Mostra(*this);
+}
