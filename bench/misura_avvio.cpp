@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up to first paint and peak resident memory of the program against a
-// bare Qt Widgets program (the floor), run alternately, medians of the runs:
+// bare Qt Widgets program of one window with one line of text (the floor: the
+// first text starts the accessibility bridge and the font system, which every
+// window pays), run alternately, medians of the runs:
 //   misura_avvio [RUNS]
 // The programs run on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <fcntl.h>
@@ -125,11 +127,10 @@ int main(int argc, char** argv) {
     std::printf("%s platform, median of %d runs each\n", std::getenv("QT_QPA_PLATFORM"), giri);
     std::printf("%-40s %13s %13s %8s %9s\n", "figure", "value", "floor", "ratio", "target");
     Riga("start-up to first paint of FormIntro", Mediana(avvioProgramma), Mediana(avvioBase), "ms",
-         1.2);
+         1.1);
+    Riga("peak RSS: FormIntro only", Mediana(piccoIntro), Mediana(piccoBase), "MiB", 1.1);
     Riga("peak RSS: 3 windows, one 9x9 solve", Mediana(piccoPercorso), Mediana(piccoBase), "MiB",
          1.2);
-    std::printf("%-40s %9.2f MiB (ratio %.2fx, for reference)\n", "peak RSS: FormIntro only",
-                Mediana(piccoIntro), Mediana(piccoIntro) / Mediana(piccoBase));
     std::printf("%-40s %9.2f..%.2f ms (floor %.2f..%.2f ms)\n", "start-up range",
                 *std::min_element(avvioProgramma.begin(), avvioProgramma.end()),
                 *std::max_element(avvioProgramma.begin(), avvioProgramma.end()),

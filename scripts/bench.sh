@@ -37,6 +37,14 @@ banco "System's picture, $QT_QPA_PLATFORM" bench_grafico
 echo
 echo "== Start-up and memory"
 "$cartella/bench/misura_avvio" "$ripetizioni"
+# Offscreen leaves out the window server; a real one, when there is one to
+# start, maps the window and shows what a user waits for.
+if command -v xvfb-run >/dev/null; then
+  echo
+  echo "== Start-up and memory under a real X server (Xvfb)"
+  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+    "$cartella/bench/misura_avvio" "$ripetizioni"
+fi
 
 echo
 echo "== Instructions per call (callgrind), against the same floors"

@@ -150,7 +150,8 @@ void ProvaFinestre::finestre() {
     QCOMPARE(f->objectName(), finestra);
     QCOMPARE(f->size(), QSize(Toolkit::Twips(twips.width()), Toolkit::Twips(twips.height())));
     QCOMPARE(f->minimumSize(), f->maximumSize());
-    QVERIFY(!f->windowIcon().isNull());
+    // The icon comes right after the first paint.
+    QTRY_VERIFY(!f->windowIcon().isNull());
     QVERIFY(!f->windowTitle().isEmpty());
     QCOMPARE(Focus(), primo);
 }

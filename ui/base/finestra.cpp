@@ -5,6 +5,7 @@
 #include "ui/base/disegni.h"
 #include "ui/base/toolkit.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -21,11 +22,13 @@ void Finestra::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), sfondo_);
 }
 
-void Finestra::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (iconaMessa_) return;
-    iconaMessa_ = true;
-    // After the first map: drawing the icon's sizes is not on the way to the
-    // first paint.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(Disegni::IconaProgramma()); });
+bool Finestra::event(QEvent* evento) {
+    const bool fatto = QWidget::event(evento);
+    if (evento->type() == QEvent::Paint && !iconaMessa_) {
+        iconaMessa_ = true;
+        // After the first paint: drawing the icon's sizes for the window
+        // server is then not on the way to what the user first sees.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(Disegni::IconaProgramma()); });
+    }
+    return fatto;
 }

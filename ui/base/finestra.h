@@ -14,7 +14,7 @@ class Finestra : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
+    bool event(QEvent* evento) override;
 
   private:
     QColor sfondo_;
