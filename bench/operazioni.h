@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The operations the benchmarks time, each against what the compiler may drop.
 #pragma once
 
 #include "sistemi.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The end point of a start-up run: the clock printed right after a first paint.
 #pragma once
 
 #include <QEvent>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The closing summary of a benchmark run: each figure beside its floor.
 #include "riepilogo.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The closing summary of a benchmark run: each figure beside its floor.
 #pragma once
 
 #include <string>

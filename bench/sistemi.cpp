@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The systems and cell texts that the benchmarks share.
 #include "sistemi.h"
 
 #include "core/numero.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The systems and cell texts that the benchmarks share.
 #pragma once
 
 #include "core/modulo.h"
@@ -8,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-// The systems and texts that the benchmarks share.
 namespace Banco {
 
 using Matrice = std::array<std::array<double, 11>, 10>;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Arrotonda: a value rounded to four decimals in place, and its text.
 #pragma once
 
 #include <cstddef>

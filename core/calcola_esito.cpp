@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// CalcolaEsito: the Gauss-Jordan solve of the problem state and its texts.
 #include "core/arrotonda.h"
 #include "core/modulo.h"
 #include "core/numero.h"

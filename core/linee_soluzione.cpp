@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// LineeSoluzione: the general solution's lines from what the last solve left.
 #include "core/modulo.h"
 #include "core/numero.h"
 

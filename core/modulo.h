@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+// The core's interface: the problem state, its solve and the general-solution
+// lines. The core is plain C++20 with no dependency and no user interface: the
+// windows call it, never the reverse, and every number it reads or shows goes
+// through the number texts of numero.h.
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// NumeroInTesto and TestoInNumero: numbers as the windows show and read them.
 #include "core/numero.h"
 
 #include <array>

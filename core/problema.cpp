@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The one problem state of the run.
 #include "core/modulo.h"
 
 namespace Modulo {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A small exact rational, the fuzzers' reference for Gauss-Jordan.
 #pragma once
 
 #include <cstdlib>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The fuzzers' check of a property: a broken one ends the run.
 #pragma once
 
 #include <array>

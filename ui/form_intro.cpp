@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormIntro: the opening window, with AVANTI and FINE.
 #include "ui/form_intro.h"
 
 #include "ui/base/aspetto.h"

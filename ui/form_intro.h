@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormIntro: the opening window, with AVANTI and FINE.
 #pragma once
 
 #include "ui/base/finestra.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormVideo: the window that prints the general solution.
 #include "ui/form_video.h"
 
 #include "core/modulo.h"

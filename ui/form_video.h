@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormVideo: the window that prints the general solution.
 #pragma once
 
 #include "ui/base/finestra.h"

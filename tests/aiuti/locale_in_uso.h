@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The environment's locale put in force, as the program does at start.
 #pragma once
 
 #include <QtTest>

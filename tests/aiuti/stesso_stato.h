@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Two problem states compared bit for bit, for tests and fuzzers.
 #pragma once
 
 #include "core/modulo.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Systems for the core's tests: a fresh state and cells from a table.
 #pragma once
 
 #include "core/modulo.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The solve: its texts and state for hand-worked and extreme systems.
 #include "locale_in_uso.h"
 #include "sistema.h"
 #include "stesso_stato.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The general solution's lines for systems of every shape.
 #include "locale_in_uso.h"
 #include "sistema.h"
 

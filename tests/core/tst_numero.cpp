@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Number texts: what is read from a cell, what is shown, how it rounds.
 #include "core/modulo.h"
 #include "core/numero.h"
 #include "locale_in_uso.h"

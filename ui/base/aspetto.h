@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The designed colours and faces of the windows.
 #pragma once
 
 #include "ui/base/toolkit.h"
@@ -6,7 +7,6 @@
 #include <QColor>
 #include <QFont>
 
-// The designed colours and faces of the windows, named once.
 namespace Aspetto {
 
 inline const QColor BluScuro{0, 0, 192}; // the windows' background

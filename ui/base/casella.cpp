@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A text box that tells of a click into it.
 #include "ui/base/casella.h"
 
 #include <QMouseEvent>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The designed controls of a window, made from their descriptions.
 #include "ui/base/controlli.h"
 
 #include "ui/base/casella.h"

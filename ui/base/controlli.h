@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The designed controls of a window, made from their descriptions.
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The program's own pictures, drawn as vectors: icon, buttons, backgrounds.
 #include "ui/base/disegni.h"
 
 #include "ui/base/aspetto.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The program's own pictures, drawn as vectors: icon, buttons, backgrounds.
 #pragma once
 
 #include <QIcon>

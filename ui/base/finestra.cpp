@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The base of the designed windows: fixed size, plain background.
 #include "ui/base/finestra.h"
 
 #include "ui/base/aspetto.h"

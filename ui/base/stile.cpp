@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Button faces and grid lines in their designed colours.
 #include "ui/base/stile.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Button faces and grid lines in their designed colours.
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A window's background that keeps the lines printed on it.
 #include "ui/base/superficie.h"
 
 #include <QTextCursor>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A window's background that keeps the lines printed on it.
 #pragma once
 
 #include <QPlainTextEdit>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The window-system operations the windows rely on, in their designs' units.
 #include "ui/base/toolkit.h"
 
 #include "ui/base/aspetto.h"

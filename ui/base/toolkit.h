@@ -1,4 +1,9 @@
 // SPDX-License-Identifier: MIT
+// Our widget layer's entry: the window-system operations the windows rely on,
+// in their designs' units. The layer (ui/base) holds what every window is
+// made of on Qt Widgets (the window base, text boxes, controls, the grid and
+// its cells, the printing surface, styles and the designed colours, drawings,
+// the clipboard) and knows nothing of the solve or of any particular window.
 #pragma once
 
 #include <QColor>
