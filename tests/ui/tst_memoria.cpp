@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -83,11 +84,13 @@ class ProvaMemoria : public QObject {
     void initTestCase() { TaciPiattaforma(); }
     void unPasso_data();
     void unPasso();
+    void casellaPrima();
     void menu();
     void centoPassi();
     void statoRitrovato();
     void statoDanneggiato_data();
     void statoDanneggiato();
+    void cartellaChiusa_data();
     void cartellaChiusa();
 };
 
@@ -147,6 +150,24 @@ void ProvaMemoria::unPasso() {
     Clicca(calc.Risolvi);
     QCOMPARE(calc.TxtRango->text(), QStringLiteral("Rango(A)=  2"));
     QCOMPARE(calc.TxtDet->text(), QStringLiteral("Sistema indeterminato"));
+}
+
+// What was typed into a size field since the table's last step is undone
+// there first; then the keys reach the table's undo.
+void ProvaMemoria::casellaPrima() {
+    Corsa c;
+    FormCalc& calc = *c.calc;
+    Dimensioni(calc, QStringLiteral("2"), QStringLiteral("3"));
+    Riempi(calc, strada);
+    const QString sistema = c.Ora();
+    Clicca(calc.TxtM);
+    Sostituisci(calc.TxtM, QStringLiteral("5"));
+    CtrlZ();
+    QVERIFY(calc.TxtM->text() != QStringLiteral("5"));
+    QVERIFY(calc.Matrice->isHidden());
+    for (int k = 0; k < 5 && calc.Matrice->isHidden(); ++k)
+        CtrlZ();
+    QCOMPARE(c.Ora(), sistema);
 }
 
 void ProvaMemoria::menu() {
@@ -257,15 +278,27 @@ void ProvaMemoria::statoDanneggiato() {
     QCOMPARE(file.readAll(), contenuto);
 }
 
-// A folder that cannot be made or written: the table works, undo too, no message.
+void ProvaMemoria::cartellaChiusa_data() {
+    QTest::addColumn<bool>("sottoUnFile");
+    QTest::newRow("in sola lettura") << false;
+    QTest::newRow("sotto un file") << true;
+}
+
+// A folder that cannot be made or written: the table works, undo too, no
+// message. (A read-only folder still takes files from root.)
 void ProvaMemoria::cartellaChiusa() {
+    QFETCH(bool, sottoUnFile);
     QTemporaryDir cartella;
-    const QString file = cartella.filePath(QStringLiteral("un-file"));
-    {
-        QFile f(file);
+    QString stato = cartella.filePath(QStringLiteral("stato"));
+    if (sottoUnFile) {
+        QFile f(cartella.filePath(QStringLiteral("un-file")));
         QVERIFY(f.open(QIODevice::WriteOnly));
+        stato = f.fileName() + QStringLiteral("/stato");
+    } else {
+        QVERIFY(QDir().mkpath(stato));
+        QVERIFY(QFile::setPermissions(stato, QFile::ReadOwner | QFile::ExeOwner));
     }
-    Corsa c(file + QStringLiteral("/stato"));
+    Corsa c(stato);
     Dimensioni(*c.calc, QStringLiteral("2"), QStringLiteral("3"));
     Riempi(*c.calc, strada);
     const QString sistema = c.Ora();
@@ -273,6 +306,7 @@ void ProvaMemoria::cartellaChiusa() {
     CtrlZ();
     QCOMPARE(c.Ora(), sistema);
     QVERIFY(!c.calc->findChild<QMessageBox*>());
+    QFile::setPermissions(stato, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_MAIN(ProvaMemoria)
