@@ -88,7 +88,7 @@ class FormCalc : public Finestra {
   private:
     void Segnala(const QString& messaggio);
 
-    // The added machinery (form_calc_storia.cpp).
+    // The added machinery (form_calc_storia.cpp, form_calc_file.cpp).
     void PreparaStoria();
     // Runs a designed handler; a change of the table becomes one step.
     // cella: see PassoTabella.
