@@ -162,7 +162,6 @@ void FormCalc::Conserva() {
 }
 
 void FormCalc::MenuMatrice(const QPoint& punto) {
-    SalvaSistema->setEnabled(!Matrice->isHidden());
     auto* menu = new QMenu(Matrice);
     menu->setObjectName(QStringLiteral("MenuMatrice"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
