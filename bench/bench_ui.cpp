@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Handler latency of the real windows, offscreen: from the click to the end
-// of the handler, against the same click on a bare button with an empty slot.
+// of the handler, against the same click on a bare button with an empty slot;
+// and the handlers of a paste (2 MB in one cell, 10,000 lines) and of opening
+// a 9 x 10 file, against the 50 ms a window may take to answer.
 #include "riepilogo.h"
 #include "sistemi.h"
 
@@ -10,10 +12,13 @@
 #include "ui/programma.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -125,6 +130,48 @@ void Visualizza(benchmark::State& state, const Banco::Sistema* sis, int righe) {
     finestre->programma.NascondiVideo();
 }
 
+// The handler alone: what a refused paste costs the window, the table unchanged.
+void Incolla(benchmark::State& state, QString testo) {
+    finestre->Dimensioni(9, 9);
+    FormCalc& calc = *finestre->calc;
+    const int passi = calc.Storia->count();
+    for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
+        calc.Incolla(testo);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+        Smaltisci();
+    }
+    if (calc.Storia->count() != passi) state.SkipWithError("the paste was not refused");
+}
+
+// A file of 9 equations of 9 coefficients and b, read, checked and set up as one step.
+void ApriFile(benchmark::State& state) {
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("9x10.tsv"));
+    {
+        QFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly)) state.SkipWithError("no file");
+        for (int i = 1; i <= 9; ++i) {
+            QStringList riga;
+            for (int j = 1; j <= 10; ++j)
+                riga << QString::number(i * 0.25 - j, 'g', 6);
+            file.write(riga.join(u'\t').toUtf8() + '\n');
+        }
+    }
+    FormCalc& calc = *finestre->calc;
+    for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
+        const bool aperto = calc.ApriFile(percorso);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+        if (!aperto) state.SkipWithError("the file was refused");
+        // Emptied again by a reset, so that every open changes the table.
+        calc.TxtM_Click();
+        Smaltisci();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +196,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Visualizza_Click/8_righe_con_termini", Visualizza,
                                  &Banco::Rango8(), 8)
         ->UseManualTime();
+    benchmark::RegisterBenchmark("Incolla/2_MB_in_una_cella", Incolla, QString(2'000'000, u'7'))
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("Incolla/10000_righe", Incolla,
+                                 QStringLiteral("1\t2\n").repeated(10'000))
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("ApriFile/9x10", ApriFile)->UseManualTime();
 
     return EseguiConRiepilogo(
         argc, argv,
@@ -156,5 +209,8 @@ int main(int argc, char** argv) {
          {"Risolvi_Click 9x9", "Risolvi_Click/9x9", "ClicVuoto", 0, 1e6},
          {"Visualizza_Click 9 lines", "Visualizza_Click/9_righe", "ClicVuoto"},
          {"Visualizza_Click 8 lines, 1 term each", "Visualizza_Click/8_righe_con_termini",
-          "ClicVuoto"}});
+          "ClicVuoto"},
+         {"paste of 2 MB in one cell (refused)", "Incolla/2_MB_in_una_cella", "", 0, 50e6},
+         {"paste of 10,000 lines (refused)", "Incolla/10000_righe", "", 0, 50e6},
+         {"opening a 9 x 10 file", "ApriFile/9x10", "", 0, 50e6}});
 }

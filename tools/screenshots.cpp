@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Drives the program's windows offscreen, as a user would, and saves a
 // picture of each window at start, of FormCalc after each outcome, and of the
-// windows that verify, explain and draw a solve.
+// windows that verify, explain and draw a solve, and of what Calcolo adds by
+// its keys: the table's menu and the message of a file refused.
 // Usage: screenshots [folder]   (default: docs)
 #include "aiuti.h"
 
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -120,6 +123,16 @@ int main(int argc, char* argv[]) {
     grafico({{"1", "1", "3"}, {"1", "-1", "1"}, {"2", "1", "5"}}, "grafico_punto");
     grafico({{"1", "2", "2"}, {"1", "2", "-2"}}, "grafico_parallele");
     grafico({{"1", "-1", "1"}, {"2", "-2", "2"}}, "grafico_coincidenti");
+
+    // The table's menu, as a right click opens it.
+    QWidget* area = calc.Matrice->viewport();
+    emit calc.Matrice->customContextMenuRequested(area->rect().center());
+    if (auto* menu = calc.Matrice->findChild<QMenu*>()) {
+        Salva(*menu, "calc_menu_tabella");
+        menu->close();
+    }
+    calc.ApriTesto(QStringLiteral("1\t2\n").repeated(10), QStringLiteral("Apri sistema"));
+    if (auto* avviso = calc.findChild<QMessageBox*>()) Salva(*avviso, "calc_sistema_rifiutato");
 
     return tuttoBene ? 0 : 1;
 }

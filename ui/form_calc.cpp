@@ -16,11 +16,13 @@
 #include "ui/strumenti/form_passaggi.h"
 #include "ui/strumenti/form_verifica.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <string>
 
@@ -158,7 +160,11 @@ FormCalc::FormCalc(Programma& programma)
       Verifica(Strumento(*this, "Verifica", "Verifica", Rettangolo(3960, 4440, 1335, 375))),
       Passaggi(Strumento(*this, "Passaggi", "Passaggi", Rettangolo(5400, 4440, 1095, 375))),
       Grafico(Strumento(*this, "Grafico", "Grafico", Rettangolo(6600, 4440, 1065, 375))),
-      programma_(programma) {
+      Storia(new QUndoStack(this)),
+      Annulla(Storia->createUndoAction(this, QStringLiteral("Annulla"))),
+      Ripeti(Storia->createRedoAction(this, QStringLiteral("Ripeti"))),
+      ApriSistema(new QAction(QStringLiteral("Apri sistema…"), this)),
+      SalvaSistema(new QAction(QStringLiteral("Salva sistema…"), this)), programma_(programma) {
     setObjectName(QStringLiteral("FormCalc"));
     setWindowTitle(QStringLiteral("Calcolo"));
     Avanti->hide();
@@ -170,17 +176,19 @@ FormCalc::FormCalc(Programma& programma)
         setTabOrder(ordine[k - 1], ordine[k]);
     TxtM->setFocus();
 
-    connect(Dati, &QPushButton::clicked, this, &FormCalc::Dati_Click);
-    connect(Matrice, &Griglia::KeyPress, this, &FormCalc::matrice_keypress);
-    connect(TxtM, &Casella::Click, this, &FormCalc::TxtM_Click);
-    connect(TxtN, &Casella::Click, this, &FormCalc::TxtN_click);
+    // The handlers that change the table run as undoable steps.
+    connect(Dati, &QPushButton::clicked, this, [this] { Passo(-1, [this] { Dati_Click(); }); });
+    connect(Matrice, &Griglia::KeyPress, this, &FormCalc::Tasto);
+    connect(TxtM, &Casella::Click, this, [this] { Passo(-1, [this] { TxtM_Click(); }); });
+    connect(TxtN, &Casella::Click, this, [this] { Passo(-1, [this] { TxtN_click(); }); });
     connect(Risolvi, &QPushButton::clicked, this, &FormCalc::Risolvi_Click);
     connect(Avanti, &QPushButton::clicked, this, &FormCalc::Avanti_Click);
     connect(Indietro, &QToolButton::clicked, this, &FormCalc::Indietro_Click);
     connect(Verifica, &QPushButton::clicked, this, &FormCalc::Verifica_Click);
     connect(Passaggi, &QPushButton::clicked, this, &FormCalc::Passaggi_Click);
     connect(Grafico, &QPushButton::clicked, this, &FormCalc::Grafico_Click);
-    Appunti::TastiGriglia(*Matrice);
+    Appunti::TastiGriglia(*Matrice, [this](const QString& testo) { Incolla(testo); });
+    PreparaStoria();
 }
 
 void FormCalc::Dati_Click() {

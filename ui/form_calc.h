@@ -4,7 +4,9 @@
 #include "core/modulo.h"
 #include "esatto/esatto.h"
 #include "ui/base/finestra.h"
+#include "ui/storia.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,13 @@ class FormGrafico;
 class FormPassaggi;
 class FormVerifica;
 class Griglia;
+class Memoria;
 class Programma;
+class QAction;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class QUndoStack;
 
 // The working window: the size of the system, its augmented matrix, the solve
 // and its results.
@@ -56,11 +61,47 @@ class FormCalc : public Finestra {
     QPushButton* const Passaggi;
     QPushButton* const Grafico;
 
+    // Beside the design, reached by keys, the table's context menu and drops:
+    // undo and redo of the table, systems as files, a bounded paste.
+    QUndoStack* const Storia;
+    QAction* const Annulla;
+    QAction* const Ripeti;
+    QAction* const ApriSistema;
+    QAction* const SalvaSistema;
+
+    // Each sets the sizes and fills the table as one undoable step, or
+    // refuses with a message and changes nothing.
+    bool ApriFile(const QString& percorso);
+    bool ApriTesto(const QString& testo, const QString& titolo);
+    bool SalvaFile(const QString& percorso);
+    // The clipboard's text into the table from the current cell, as one step.
+    void Incolla(const QString& testo);
+    // The sizes and the table as they are now.
+    Istantanea Fotografa() const;
+
   protected:
     void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dragMoveEvent(QDragMoveEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
   private:
     void Segnala(const QString& messaggio);
+
+    // The added machinery (form_calc_storia.cpp, form_calc_file.cpp).
+    void PreparaStoria();
+    // Runs a designed handler; a change of the table becomes one step.
+    // cella: see PassoTabella.
+    void Passo(int cella, const std::function<void()>& azione);
+    void Tasto(char16_t& KeyAscii);
+    void Ripristina(const Istantanea& istantanea);
+    void Carica(const QList<QStringList>& righe);
+    bool ApriLettura(const QString& rifiuto, const QList<QStringList>& righe, const QString& titolo,
+                     const QString& fonte);
+    void Conserva();
+    void ChiediFile(bool salva);
+    void MenuMatrice(const QPoint& punto);
+    void Avvisa(const QString& titolo, const QString& testo);
 
     void MostraStrumenti();
     // The windows that explain a solve close when a new one starts or the
@@ -81,4 +122,8 @@ class FormCalc : public Finestra {
     FormVerifica* verifica_ = nullptr;
     FormPassaggi* passaggi_ = nullptr;
     FormGrafico* grafico_ = nullptr;
+
+    // The moment after the last step: the sizes it shows come back on undo.
+    Istantanea ultimo_;
+    Memoria* memoria_ = nullptr;
 };

@@ -10,6 +10,6 @@ int main(int argc, char* argv[]) {
     // The run ends by FINE or by closing the opening window, not when a window goes.
     QApplication::setQuitOnLastWindowClosed(false);
     Programma programma;
-    programma.Avvia();
+    programma.AvviaDalComando(QCoreApplication::arguments());
     return applicazione.exec();
 }

@@ -6,6 +6,8 @@
 #include "ui/form_intro.h"
 #include "ui/form_video.h"
 
+#include <QStandardPaths>
+
 Programma::Programma(Modulo::Stato& stato)
     : stato_(stato), intro_(std::make_unique<FormIntro>(*this)) {}
 
@@ -24,6 +26,17 @@ FormVideo& Programma::Video() {
 void Programma::Avvia() {
     MostraIntro();
 }
+void Programma::AvviaDalComando(const QStringList& argomenti) {
+    // Qt 6.4 has no state location; the application's data folder is the
+    // closest (~/.local/share/sistemi-lineari on Linux).
+    ConservaIn(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    Avvia();
+    if (argomenti.size() < 2) return;
+    // As AVANTI does, then the system opens (or its message shows) on Calcolo.
+    intro_->Avanti_Click();
+    Calc().ApriFile(argomenti.at(1));
+}
+
 void Programma::MostraIntro() {
     Toolkit::Mostra(*intro_);
 }

@@ -3,6 +3,9 @@
 
 #include "core/modulo.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <memory>
 
 class FormIntro;
@@ -28,6 +31,12 @@ class Programma {
 
     // Show brings a window (created if need be) to the front; hide keeps it as it is.
     void Avvia();
+    // The program's own start: the last system kept in the user's state
+    // folder, and a file named on the command line opened on Calcolo.
+    void AvviaDalComando(const QStringList& argomenti);
+    // Where Calcolo keeps its last system; empty (the default) keeps nothing.
+    void ConservaIn(const QString& cartella) { cartellaStato_ = cartella; }
+    const QString& CartellaStato() const { return cartellaStato_; }
     void MostraIntro();
     void MostraCalc();
     void MostraVideo();
@@ -40,6 +49,7 @@ class Programma {
 
   private:
     Modulo::Stato& stato_;
+    QString cartellaStato_;
     std::unique_ptr<FormIntro> intro_;
     std::unique_ptr<FormCalc> calc_;
     std::unique_ptr<FormVideo> video_;

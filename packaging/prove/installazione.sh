@@ -34,7 +34,10 @@ desktop-file-validate "$desktop"
 appstreamcli validate --no-net --pedantic "$radice/usr/share/metainfo/$id.metainfo.xml"
 
 campo() { sed -n "s/^$1=//p" "$desktop"; }
-[[ "$(campo Exec)" == sistemi-lineari ]] || { echo "Exec is $(campo Exec)"; exit 1; }
+# A system's file opens in the program: the entry takes one and names the types it reads.
+[[ "$(campo Exec)" == "sistemi-lineari %f" ]] || { echo "Exec is $(campo Exec)"; exit 1; }
+[[ "$(campo MimeType)" == "text/tab-separated-values;text/csv;" ]] ||
+  { echo "MimeType is $(campo MimeType)"; exit 1; }
 [[ "$(campo Icon)" == "$id" ]] || { echo "Icon is $(campo Icon)"; exit 1; }
 [[ "$(campo Name)" == "Sistemi lineari" ]] || { echo "Name is $(campo Name)"; exit 1; }
 

@@ -101,7 +101,9 @@ def fuori(programma):
                 xvfb, schermo = avvia_xvfb(registro)
             gruppi.append(xvfb)
 
-            ambiente = dict(os.environ, DISPLAY=f":{schermo}", XDG_RUNTIME_DIR=cartella)
+            # The program keeps its last system in the data folder: ours, not the user's.
+            ambiente = dict(os.environ, DISPLAY=f":{schermo}", XDG_RUNTIME_DIR=cartella,
+                            XDG_DATA_HOME=os.path.join(cartella, "dati"))
             for variabile in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
                 ambiente.pop(variabile, None)
             dbus = subprocess.Popen(
@@ -219,6 +221,19 @@ def dentro(programma):
     def tasto(simbolo):
         pyatspi.Registry.generateKeyboardEvent(simbolo, None, pyatspi.KEY_SYM)
 
+    CONTROL = 1 << 2  # the X modifier mask of Ctrl
+
+    def con_ctrl(simbolo):
+        pyatspi.Registry.generateKeyboardEvent(CONTROL, None, pyatspi.KEY_LOCKMODIFIERS)
+        try:
+            tasto(simbolo)
+        finally:
+            pyatspi.Registry.generateKeyboardEvent(CONTROL, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
+    def clic(acc):
+        x, y, larghezza, altezza = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pyatspi.Registry.generateMouseEvent(x + larghezza // 2, y + altezza // 2, pyatspi.MOUSE_B1C)
+
     # X keysyms; a printable ASCII character is its own keysym.
     TAB, SU, GIU, SINISTRA, DESTRA, INIZIO = 0xFF09, 0xFF52, 0xFF54, 0xFF51, 0xFF53, 0xFF50
 
@@ -282,6 +297,18 @@ def dentro(programma):
         legge(controllo(calc, "text", "Determinante o esito"), "Det(A)=  1")
         soluz = controllo(calc, "table", "Soluzione")
         aspetta("the solution column", lambda: celle(soluz) == [["   X"], ["  1"], [" -1"]], 10)
+
+        passo("a click into M= clears the table; Ctrl+Z brings it back for 'Risolvi'")
+        tabella = celle(matrice)
+        clic(txt_m)
+        controllo(calc, "table", "Matrice", visibile=False)
+        aspetta("the focus on M", lambda: txt_m.getState().contains(pyatspi.STATE_FOCUSED))
+        con_ctrl(ord("z"))
+        matrice = controllo(calc, "table", "Matrice")
+        aspetta("the table back", lambda: celle(matrice) == tabella, 10)
+        legge(txt_m, "2")
+        azione(controllo(calc, "push button", "Risolvi"), "Press")
+        legge(controllo(calc, "text", "Determinante o esito"), "Det(A)=  1")
 
         passo("'Verifica' opens the exact check; 'Grafico' describes its picture")
         azione(controllo(calc, "push button", "Verifica"), "Press")

@@ -3,6 +3,7 @@
 
 #include "ui/base/griglia.h"
 #include "ui/base/superficie.h"
+#include "ui/base/testo_sistema.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace Appunti {
 
@@ -37,7 +39,8 @@ class CellaCorrente {
 
 class TastiAppunti final : public QObject {
   public:
-    explicit TastiAppunti(Griglia& griglia) : QObject(&griglia), griglia_(griglia) {
+    TastiAppunti(Griglia& griglia, std::function<void(const QString&)> incolla)
+        : QObject(&griglia), griglia_(griglia), incolla_(std::move(incolla)) {
         griglia.installEventFilter(this);
     }
 
@@ -47,7 +50,10 @@ class TastiAppunti final : public QObject {
         const auto* tasto = static_cast<QKeyEvent*>(evento);
         QClipboard* appunti = QGuiApplication::clipboard();
         if (tasto->matches(QKeySequence::Paste)) {
-            Incolla(griglia_, appunti->text());
+            if (incolla_)
+                incolla_(appunti->text());
+            else
+                Incolla(griglia_, appunti->text());
             return true;
         }
         if (tasto->matches(QKeySequence::Copy)) {
@@ -61,6 +67,7 @@ class TastiAppunti final : public QObject {
 
   private:
     Griglia& griglia_;
+    std::function<void(const QString&)> incolla_;
 };
 
 } // namespace
@@ -140,8 +147,19 @@ QList<QStringList> Dati(Griglia& griglia) {
     return righe;
 }
 
-void TastiGriglia(Griglia& griglia) {
-    new TastiAppunti(griglia);
+QString Rifiuto(const QString& testo) {
+    if (QString rifiuto = TestoSistema::Limiti(testo); !rifiuto.isEmpty()) return rifiuto;
+    const auto righe = Dividi(testo);
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (righe[i].size() > TestoSistema::MassimoColonne)
+            return QStringLiteral("Riga %1: più di %2 celle.")
+                .arg(i + 1)
+                .arg(TestoSistema::MassimoColonne);
+    return {};
+}
+
+void TastiGriglia(Griglia& griglia, std::function<void(const QString&)> incolla) {
+    new TastiAppunti(griglia, std::move(incolla));
 }
 
 void MenuSuperficie(Superficie& superficie) {

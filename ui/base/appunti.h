@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Griglia;
 class Superficie;
 
@@ -34,9 +36,15 @@ void Incolla(Griglia& griglia, const QString& testo);
 // Its data cells as rows; none when no table is set up.
 QList<QStringList> Dati(Griglia& griglia);
 
+// Why a text cannot be pasted into any table (one sentence naming the line),
+// or nothing: more than 9 rows or 10 cells, a line past 1,000 characters, a
+// control character. Cheap for any length.
+QString Rifiuto(const QString& testo);
+
 // Ctrl+V and Shift+Insert paste the clipboard into the data grid, Ctrl+C
-// copies its data cells; neither reaches the grid's key event.
-void TastiGriglia(Griglia& griglia);
+// copies its data cells; neither reaches the grid's key event. The paste goes
+// to incolla when one is given, else straight to Incolla.
+void TastiGriglia(Griglia& griglia, std::function<void(const QString&)> incolla = {});
 // A context menu that copies the selection or every printed line.
 void MenuSuperficie(Superficie& superficie);
 

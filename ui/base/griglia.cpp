@@ -99,6 +99,14 @@ void Griglia::SetText(const QString& testo) {
     celle_->ImpostaTesto(riga_, colonna_, testo);
 }
 
+QString Griglia::TestoCella(int riga, int colonna) const {
+    return celle_->Testo(riga, colonna);
+}
+
+void Griglia::ScriviCella(int riga, int colonna, const QString& testo) {
+    celle_->ImpostaTesto(riga, colonna, testo);
+}
+
 bool Griglia::SegnaCella(int riga, int colonna, const QString& suggerimento) {
     if (riga < 1 || riga >= Rows() || colonna < colonnaTestata_ || colonna >= Cols()) return false;
     celle_->Segna(riga, colonna, suggerimento, Aspetto::AmbraChiara);

@@ -29,6 +29,9 @@ class Griglia : public QTableView {
     // Of the current cell; a cell never written reads as empty.
     QString Text() const;
     void SetText(const QString& testo);
+    // Of any cell, leaving the current cell where it is.
+    QString TestoCella(int riga, int colonna) const;
+    void ScriviCella(int riga, int colonna, const QString& testo);
 
     // Sets one data cell apart (a soft amber background and a tooltip) without
     // touching its text; a header cell or one outside the grid is refused. The

@@ -5,6 +5,7 @@
 #include "ui/base/aspetto.h"
 #include "ui/base/toolkit.h"
 #include "ui/strumenti/disegno_grafico.h"
+#include "ui/strumenti/salva.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -39,6 +40,7 @@ FormGrafico::FormGrafico(QWidget* parent)
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(VistaIniziale);
+    pulsanti->addWidget(Salva::PulsanteImmagine(*this, *Disegno));
     pulsanti->addStretch(1);
     pulsanti->addWidget(Indietro);
     auto* colonna = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 #include "ui/strumenti/form_passaggi.h"
 
 #include "ui/base/toolkit.h"
+#include "ui/strumenti/salva.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,6 +45,7 @@ FormPassaggi::FormPassaggi(QWidget* parent)
     pulsanti->addWidget(Frazioni);
     pulsanti->addWidget(CopiaTesto);
     pulsanti->addWidget(CopiaLatex);
+    pulsanti->addWidget(Salva::PulsantePdf(*this, *Testo));
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(Testo, 1);
     colonna->addLayout(pulsanti);

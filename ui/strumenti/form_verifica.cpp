@@ -3,6 +3,7 @@
 
 #include "spiega/testo_verifica.h"
 #include "ui/base/toolkit.h"
+#include "ui/strumenti/salva.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,6 +20,7 @@ FormVerifica::FormVerifica(QWidget* parent)
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(Indietro);
+    pulsanti->addWidget(Salva::PulsantePdf(*this, *Testo));
     pulsanti->addStretch();
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(Testo, 1);

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// What Calcolo does beside its design, second part: systems opened and saved
+// as files or dropped, and a paste bounded by what a table can hold.
+#include "ui/form_calc.h"
+
+#include "ui/base/appunti.h"
+#include "ui/base/casella.h"
+#include "ui/base/griglia.h"
+#include "ui/base/testo_sistema.h"
+#include "ui/base/toolkit.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+
+namespace {
+
+QString Nome(const QString& percorso) {
+    return QFileInfo(percorso).fileName();
+}
+
+} // namespace
+
+void FormCalc::Carica(const QList<QStringList>& righe) {
+    TxtM->setText(QString::number(righe.size()));
+    TxtN->setText(QString::number(righe.first().size() - 1));
+    Dati_Click();
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        for (qsizetype j = 0; j < righe[i].size(); ++j)
+            Matrice->ScriviCella(static_cast<int>(i + 1), static_cast<int>(j + 1), righe[i][j]);
+}
+
+bool FormCalc::ApriLettura(const QString& rifiuto, const QList<QStringList>& righe,
+                           const QString& titolo, const QString& fonte) {
+    if (!rifiuto.isEmpty()) {
+        Avvisa(titolo, QStringLiteral("%1 non è stato aperto. %2").arg(fonte, rifiuto));
+        return false;
+    }
+    Passo(-1, [&] { Carica(righe); });
+    return true;
+}
+
+bool FormCalc::ApriFile(const QString& percorso) {
+    const QString titolo = QStringLiteral("Apri sistema");
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Avvisa(
+            titolo,
+            QStringLiteral("Il file %1 non si apre: %2.").arg(Nome(percorso), file.errorString()));
+        return false;
+    }
+    // Never more than a table's worth: a huge file is refused by its start.
+    const QByteArray byte = file.read(TestoSistema::MassimoByte + 1);
+    const auto lettura = TestoSistema::LeggiByte(byte, byte.size() > TestoSistema::MassimoByte);
+    return ApriLettura(lettura.rifiuto, lettura.righe, titolo,
+                       QStringLiteral("Il file %1").arg(Nome(percorso)));
+}
+
+bool FormCalc::ApriTesto(const QString& testo, const QString& titolo) {
+    const auto lettura = TestoSistema::Leggi(testo);
+    return ApriLettura(lettura.rifiuto, lettura.righe, titolo, QStringLiteral("Il testo"));
+}
+
+bool FormCalc::SalvaFile(const QString& percorso) {
+    const QString titolo = QStringLiteral("Salva sistema");
+    const auto righe = Appunti::Dati(*Matrice);
+    if (Matrice->isHidden() || righe.isEmpty()) {
+        Avvisa(titolo, QStringLiteral("Non c'è ancora una tabella da salvare: prima "
+                                      "\"Inserisci i dati  Ab\"."));
+        return false;
+    }
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(TestoSistema::Scrivi(righe)) < 0 ||
+        !file.commit()) {
+        Avvisa(titolo, QStringLiteral("Il file %1 non è stato salvato: %2.")
+                           .arg(Nome(percorso), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void FormCalc::Incolla(const QString& testo) {
+    if (const QString rifiuto = Appunti::Rifiuto(testo); !rifiuto.isEmpty()) {
+        Avvisa(QStringLiteral("Incolla"),
+               QStringLiteral("Il testo non è stato incollato. %1").arg(rifiuto));
+        return;
+    }
+    Passo(-1, [&] { Appunti::Incolla(*Matrice, testo); });
+}
+
+void FormCalc::ChiediFile(bool salva) {
+    if (salva && Matrice->isHidden()) {
+        Toolkit::Beep();
+        return;
+    }
+    auto* dialogo = new QFileDialog(this, salva ? SalvaSistema->text().chopped(1)
+                                                : ApriSistema->text().chopped(1));
+    dialogo->setObjectName(salva ? QStringLiteral("DialogoSalva") : QStringLiteral("DialogoApri"));
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo->setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (salva) {
+        dialogo->setNameFilter(QStringLiteral("Sistema, separato da tabulazioni (*.tsv)"));
+        dialogo->setDefaultSuffix(QStringLiteral("tsv"));
+    } else {
+        dialogo->setNameFilters(
+            {QStringLiteral("Sistemi (*.tsv *.csv *.txt)"), QStringLiteral("Tutti i file (*)")});
+    }
+    connect(dialogo, &QFileDialog::fileSelected, this, [this, salva](const QString& percorso) {
+        if (salva)
+            SalvaFile(percorso);
+        else
+            ApriFile(percorso);
+    });
+    dialogo->open();
+}
+
+void FormCalc::Avvisa(const QString& titolo, const QString& testo) {
+    if (auto* vecchio = findChild<QMessageBox*>(QStringLiteral("Avviso"))) vecchio->close();
+    auto* avviso = new QMessageBox(QMessageBox::Warning, titolo, testo, QMessageBox::Ok, this);
+    avviso->setObjectName(QStringLiteral("Avviso"));
+    avviso->setAttribute(Qt::WA_DeleteOnClose);
+    avviso->open();
+}
+
+void FormCalc::dragEnterEvent(QDragEnterEvent* evento) {
+    const QMimeData* dati = evento->mimeData();
+    if (dati->hasText() || (dati->hasUrls() && dati->urls().constFirst().isLocalFile()))
+        evento->acceptProposedAction();
+}
+
+void FormCalc::dragMoveEvent(QDragMoveEvent* evento) {
+    evento->acceptProposedAction();
+}
+
+// A file, or a text, opens as a system: it sets the sizes and fills the table.
+void FormCalc::dropEvent(QDropEvent* evento) {
+    const QMimeData* dati = evento->mimeData();
+    evento->acceptProposedAction();
+    if (dati->hasUrls() && dati->urls().constFirst().isLocalFile())
+        ApriFile(dati->urls().constFirst().toLocalFile());
+    else if (dati->hasText())
+        ApriTesto(dati->text(), QStringLiteral("Rilascia"));
+}

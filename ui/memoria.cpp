@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// The state file: sizes and cells as JSON, read with suspicion.
+#include "ui/memoria.h"
+
+#include "ui/base/testo_sistema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+QJsonObject InJson(const Istantanea& sistema) {
+    QJsonArray righe;
+    for (const auto& riga : sistema.celle) {
+        QJsonArray celle;
+        for (const QString& cella : riga)
+            celle.append(cella);
+        righe.append(celle);
+    }
+    return {{QStringLiteral("M"), sistema.m},
+            {QStringLiteral("N"), sistema.n},
+            {QStringLiteral("celle"), righe}};
+}
+
+// Only a table that Dati could have set up, with cells of sane length.
+std::optional<Istantanea> DaJson(const QJsonObject& oggetto) {
+    const QJsonArray righe = oggetto.value(QStringLiteral("celle")).toArray();
+    if (righe.size() < 2 || righe.size() > TestoSistema::MassimoRighe + 1) return {};
+    Istantanea sistema;
+    sistema.m = oggetto.value(QStringLiteral("M")).toString();
+    sistema.n = oggetto.value(QStringLiteral("N")).toString();
+    if (sistema.m.size() > TestoSistema::MassimoCaratteri ||
+        sistema.n.size() > TestoSistema::MassimoCaratteri)
+        return {};
+    const qsizetype colonne = righe.first().toArray().size();
+    if (colonne < 3 || colonne > TestoSistema::MassimoColonne + 1) return {};
+    for (const QJsonValue& valore : righe) {
+        const QJsonArray riga = valore.toArray();
+        if (riga.size() != colonne) return {};
+        auto& celle = sistema.celle.emplace_back();
+        for (const QJsonValue& cella : riga) {
+            if (!cella.isString() || cella.toString().size() > TestoSistema::MassimoCaratteri)
+                return {};
+            celle.push_back(cella.toString());
+        }
+    }
+    sistema.statoM = static_cast<double>(righe.size() - 1);
+    sistema.statoN = static_cast<double>(colonne - 2);
+    sistema.visibile = true;
+    return sistema;
+}
+
+} // namespace
+
+Memoria::Memoria(const QString& cartella, QObject* parent) : QObject(parent), cartella_(cartella) {
+    pausa_.setSingleShot(true);
+    pausa_.setInterval(1000);
+    connect(&pausa_, &QTimer::timeout, this, [this] {
+        if (inAttesa_) Scrivi();
+    });
+}
+
+Memoria::~Memoria() {
+    if (inAttesa_) Scrivi();
+}
+
+QString Memoria::Percorso() const {
+    return QDir(cartella_).filePath(QStringLiteral("ultimo-sistema.json"));
+}
+
+std::optional<Istantanea> Memoria::Leggi() const {
+    QFile file(Percorso());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // A file far larger than any table is no state of ours.
+    const QByteArray byte = file.read(8 * TestoSistema::MassimoByte);
+    QJsonParseError errore;
+    const QJsonDocument documento = QJsonDocument::fromJson(byte, &errore);
+    if (errore.error != QJsonParseError::NoError || !documento.isObject()) return {};
+    return DaJson(documento.object());
+}
+
+void Memoria::Ricorda(const Istantanea& sistema) {
+    inAttesa_ = sistema;
+    if (!pausa_.isActive()) Scrivi();
+}
+
+void Memoria::Scrivi() {
+    const Istantanea sistema = *std::exchange(inAttesa_, std::nullopt);
+    pausa_.start();
+    if (!QDir().mkpath(cartella_)) return;
+    QSaveFile file(Percorso());
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(QJsonDocument(InJson(sistema)).toJson(QJsonDocument::Compact));
+    file.commit();
+}

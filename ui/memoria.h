@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// The last system kept from one run to the next, in a file of the user's
+// state folder.
+#pragma once
+
+#include "ui/storia.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+
+// Writes the system it is given at most once a second (atomically, so a crash
+// leaves the old file whole), and once more when it goes if one is waiting.
+// A folder that cannot be written is no error: the system is simply not kept.
+class Memoria : public QObject {
+  public:
+    Memoria(const QString& cartella, QObject* parent);
+    ~Memoria() override;
+
+    QString Percorso() const;
+    // The system of the file; none when it is missing, unreadable or damaged.
+    std::optional<Istantanea> Leggi() const;
+    void Ricorda(const Istantanea& sistema);
+
+  private:
+    void Scrivi();
+
+    QString cartella_;
+    QTimer pausa_;
+    std::optional<Istantanea> inAttesa_;
+};
