@@ -168,6 +168,46 @@ std::string LatexMatrice(const Matrice& m) {
     return t + "\\end{array}\\right)";
 }
 
+// The matrix in columns, indented under its sentence.
+std::string SempliceMatrice(const Matrice& m) {
+    std::string t;
+    for (const auto& riga : Allinea(m)) {
+        std::string linea = "   " + Linea(riga, [](const Pezzo& p) { return p.Testo; });
+        TogliCoda(linea);
+        t += linea + "\n";
+    }
+    return t;
+}
+
+// The row operations beside the matrix, one under the other.
+std::string LatexOperazioni(const Blocco& b) {
+    if (b.Operazioni.empty()) return "";
+    std::string t = "\n\\qquad\n\\begin{array}{l}\n";
+    for (std::size_t o = 0; o < b.Operazioni.size(); ++o)
+        t += LatexOperazione(b.Operazioni[o]) + (o + 1 < b.Operazioni.size() ? " \\\\\n" : "\n");
+    return t + "\\end{array}";
+}
+
+std::string RiccoRighe(const std::vector<std::string>& righe) {
+    std::string t = "<p style=\"margin-left:24px\">";
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        t += (i > 0 ? "<br>" : "") + Html(righe[i]);
+    return t + "</p>\n";
+}
+
+// The matrix in a fixed-width block, the pivot in bold.
+std::string RiccoMatrice(const Matrice& m) {
+    std::string t = "<pre>";
+    for (const auto& riga : Allinea(m)) {
+        std::string linea = "   " + Linea(riga, [](const Pezzo& p) {
+                                return p.Pivot ? "<b>" + Html(p.Testo) + "</b>" : Html(p.Testo);
+                            });
+        TogliCoda(linea);
+        t += linea + "\n";
+    }
+    return t + "</pre>\n";
+}
+
 } // namespace
 
 std::string TestoSemplice(const Racconto& r) {
@@ -179,12 +219,7 @@ std::string TestoSemplice(const Racconto& r) {
         t += "\n";
         for (const auto& riga : b.Righe)
             t += "    " + riga + "\n";
-        if (b.Dopo)
-            for (const auto& riga : Allinea(*b.Dopo)) {
-                std::string linea = "   " + Linea(riga, [](const Pezzo& p) { return p.Testo; });
-                TogliCoda(linea);
-                t += linea + "\n";
-            }
+        if (b.Dopo) t += SempliceMatrice(*b.Dopo);
         t += "\n";
     }
     return t;
@@ -196,17 +231,7 @@ std::string TestoLatex(const Racconto& r) {
         t += LatexTesto(b.Frase) + (b.Nota.empty() ? "" : " " + LatexTesto(b.Nota)) + "\n";
         for (const auto& riga : b.Righe)
             t += "\n\\quad " + LatexTesto(riga) + "\n";
-        if (b.Dopo) {
-            t += "\\[\n" + LatexMatrice(*b.Dopo);
-            if (!b.Operazioni.empty()) {
-                t += "\n\\qquad\n\\begin{array}{l}\n";
-                for (std::size_t o = 0; o < b.Operazioni.size(); ++o)
-                    t += LatexOperazione(b.Operazioni[o]) +
-                         (o + 1 < b.Operazioni.size() ? " \\\\\n" : "\n");
-                t += "\\end{array}";
-            }
-            t += "\n\\]\n";
-        }
+        if (b.Dopo) t += "\\[\n" + LatexMatrice(*b.Dopo) + LatexOperazioni(b) + "\n\\]\n";
         t += "\n";
     }
     return t;
@@ -219,24 +244,8 @@ std::string TestoRicco(const Racconto& r) {
         if (!b.Operazioni.empty()) t.append("<br><i>").append(Html(Operazioni(b))).append(".</i>");
         if (!b.Nota.empty()) t.append(" ").append(Html(b.Nota));
         t += "</p>\n";
-        if (!b.Righe.empty()) {
-            t += "<p style=\"margin-left:24px\">";
-            for (std::size_t i = 0; i < b.Righe.size(); ++i)
-                t += (i > 0 ? "<br>" : "") + Html(b.Righe[i]);
-            t += "</p>\n";
-        }
-        if (b.Dopo) {
-            t += "<pre>";
-            for (const auto& riga : Allinea(*b.Dopo)) {
-                std::string linea =
-                    "   " + Linea(riga, [](const Pezzo& p) {
-                        return p.Pivot ? "<b>" + Html(p.Testo) + "</b>" : Html(p.Testo);
-                    });
-                TogliCoda(linea);
-                t += linea + "\n";
-            }
-            t += "</pre>\n";
-        }
+        if (!b.Righe.empty()) t += RiccoRighe(b.Righe);
+        if (b.Dopo) t += RiccoMatrice(*b.Dopo);
     }
     return t;
 }

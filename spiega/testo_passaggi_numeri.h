@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// The two ways the story of the steps writes its numbers, decimals as the
+// program shows them or exact fractions, and the small words both share.
+#pragma once
+
+#include "spiega/testo_numeri.h"
+#include "spiega/testo_passaggi.h"
+
+#include "core/modulo.h"
+#include "core/numero.h"
+#include "esatto/esatto.h"
+
+#include <gmpxx.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Passaggi {
+
+template <class T> using Tabella = std::vector<std::vector<T>>; // [i-1][j-1], b in column N + 1
+
+inline std::string Intero(int x) {
+    return SenzaSpazioSegno(NumeroInTesto(x));
+}
+
+// Numbers as the program shows them: four decimals at most, on a copy.
+struct Decimale {
+    using T = double;
+    static std::string Cella(double x) { return TestoArrotondato(x); }
+    // In a sentence: no sign blank, and a value that the rounding would make 0
+    // keeps its digits, so a tiny pivot or factor is not read as none.
+    static std::string Numero(double x) {
+        if (!Modulo::Arrotondabile(x)) return SenzaSpazioSegno(NumeroInTesto(x));
+        double copia = x;
+        std::string t = Modulo::Arrotonda(copia);
+        if (copia == 0 && x != 0) t = NumeroInTesto(x);
+        return SenzaSpazioSegno(t);
+    }
+    static std::string Arrotondato(double x) { return SenzaSpazioSegno(Cella(x)); }
+    static bool Nullo(double x) { return x == 0; }
+    static int Segno(double x) { return (x > 0) - (x < 0); }
+    static double Assoluto(double x) { return std::fabs(x); }
+    // The general solution leaves out what it would round away.
+    static bool Termine(double a) { return std::fabs(a) > Modulo::SogliaTermine; }
+};
+
+struct Frazione {
+    using T = mpq_class;
+    static std::string Cella(const mpq_class& x) {
+        std::string t = Esatto::TestoFrazione(x);
+        if (sgn(x) >= 0) t.insert(0, 1, ' ');
+        return t;
+    }
+    static std::string Numero(const mpq_class& x) { return Esatto::TestoFrazione(x); }
+    static std::string Arrotondato(const mpq_class& x) { return Numero(x); }
+    static bool Nullo(const mpq_class& x) { return sgn(x) == 0; }
+    static int Segno(const mpq_class& x) { return sgn(x); }
+    static mpq_class Assoluto(const mpq_class& x) { return abs(x); }
+    static bool Termine(const mpq_class& a) { return sgn(a) != 0; }
+};
+
+// "X(1), X(2) e X(4)"
+inline std::string Elenco(const std::vector<std::string>& voci) {
+    std::string t;
+    for (std::size_t v = 0; v < voci.size(); ++v) {
+        if (v > 0) t += v + 1 == voci.size() ? " e " : ", ";
+        t += voci[v];
+    }
+    return t;
+}
+
+inline Blocco Solo(std::string frase) {
+    Blocco b;
+    b.Frase = std::move(frase);
+    return b;
+}
+
+inline std::string Incognita(int k) {
+    return "X(" + Intero(k) + ")";
+}
+
+// In parentheses when it would otherwise read as two operators, or not as one number.
+inline std::string Fattore(const std::string& t) {
+    return t.find_first_of("-/E") != std::string::npos ? "(" + t + ")" : t;
+}
+
+template <class Ar>
+Matrice Scrivi(const Tabella<typename Ar::T>& t, int riga = 0, int colonna = 0) {
+    Matrice m;
+    m.RigaPivot = riga;
+    m.ColonnaPivot = colonna;
+    for (const auto& r : t) {
+        auto& celle = m.Celle.emplace_back();
+        for (const auto& x : r)
+            celle.push_back(Ar::Cella(x));
+    }
+    return m;
+}
+
+} // namespace Passaggi
