@@ -5,6 +5,7 @@
 #include "spiega/testo_numeri.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace Passaggi {
@@ -54,16 +55,36 @@ void TogliCoda(std::string& t) {
         t.pop_back();
 }
 
+// An operation as a student writes it: "R2 ← R2 / (-2)", "R1 ← R1 + .5·R2",
+// "R3 ← R3 − R1". forma gives the factor's text and the pieces between.
+struct FormaOperazione {
+    std::string riga;    // "R1"
+    std::string segno;   // " / ", " − " or " + "
+    std::string fattore; // "", when the factor is 1
+    std::string pivot;   // "R2", or "" for a division
+};
+
+FormaOperazione Forma(const Operazione& o) {
+    FormaOperazione f{"R" + std::to_string(o.Riga), " / ", o.Valore, ""};
+    if (o.Divisione) return f;
+    const bool negativo = o.Valore.starts_with('-');
+    f.segno = negativo ? " + " : " − ";
+    if (negativo) f.fattore.erase(0, 1);
+    if (f.fattore == "1") f.fattore.clear();
+    f.pivot = "R" + std::to_string(o.RigaPivot);
+    return f;
+}
+
+// In parentheses when it would otherwise read as two operators, or not as one number.
+bool TraParentesi(const std::string& fattore) {
+    return fattore.find_first_of("-/E") != std::string::npos;
+}
+
 std::string OperazioneSemplice(const Operazione& o) {
-    std::string r(1, 'R');
-    r += std::to_string(o.Riga);
-    std::string t = r;
-    t.append(" ← ").append(r).append(o.Divisione ? " / " : " − ");
-    if (o.Valore.find_first_of("-/E") != std::string::npos)
-        t.append("(").append(o.Valore).append(")");
-    else
-        t.append(o.Valore);
-    if (!o.Divisione) t.append("·R").append(std::to_string(o.RigaPivot));
+    const FormaOperazione f = Forma(o);
+    std::string t = f.riga + " ← " + f.riga + f.segno;
+    if (!f.fattore.empty()) t += TraParentesi(f.fattore) ? "(" + f.fattore + ")" : f.fattore;
+    if (!f.pivot.empty()) t += (f.fattore.empty() ? "" : "·") + f.pivot;
     return t;
 }
 
@@ -99,30 +120,6 @@ std::string Html(std::string_view t) {
     return r;
 }
 
-// Text of a sentence in LaTeX: its few symbols in math mode, the characters
-// LaTeX reserves escaped; accented letters stay as UTF-8.
-std::string LatexTesto(std::string_view t) {
-    static const std::pair<std::string_view, std::string_view> simboli[] = {
-        {"←", "$\\leftarrow$"}, {"−", "$-$"},   {"·", "$\\cdot$"},
-        {"<", "$<$"},           {">", "$>$"},   {"&", "\\&"},
-        {"%", "\\%"},           {"#", "\\#"},   {"_", "\\_"},
-        {"$", "\\$"},           {"{", "\\{"},   {"}", "\\}"},
-        {"^", "\\^{}"},         {"~", "\\~{}"}, {"\\", "\\textbackslash{}"}};
-    std::string r;
-    for (std::size_t p = 0; p < t.size();) {
-        bool fatto = false;
-        for (const auto& [da, a] : simboli)
-            if (t.substr(p).starts_with(da)) {
-                r += a;
-                p += da.size();
-                fatto = true;
-                break;
-            }
-        if (!fatto) r += t[p++];
-    }
-    return r;
-}
-
 // A number as the program writes it, in math mode: "9/2" as a fraction,
 // " 1E-05" as a power of ten.
 std::string LatexNumero(std::string t) {
@@ -137,17 +134,113 @@ std::string LatexNumero(std::string t) {
     if (auto e = t.find('E'); e != std::string::npos) {
         std::string esponente = t.substr(e + 1);
         if (!esponente.empty() && esponente.front() == '+') esponente.erase(0, 1);
+        const std::size_t cifre = esponente.starts_with('-') ? 1 : 0;
+        while (esponente.size() > cifre + 1 && esponente[cifre] == '0')
+            esponente.erase(cifre, 1);
         return segno + t.substr(0, e) + " \\cdot 10^{" + esponente + "}";
     }
     return segno + t;
 }
 
+bool Cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the number that starts at p in t, or 0: "-1.22E-04", ".5",
+// "5/3". A minus counts only where it cannot be a hyphen.
+std::size_t LunghezzaNumero(std::string_view t, std::size_t p) {
+    std::size_t q = p;
+    const auto cifre = [&] {
+        const std::size_t inizio = q;
+        while (q < t.size() && Cifra(t[q]))
+            ++q;
+        return q > inizio;
+    };
+    const bool dopoParola = p > 0 && (std::isalnum(static_cast<unsigned char>(t[p - 1])) ||
+                                      t[p - 1] == '.' || t[p - 1] == '-');
+    if (dopoParola && !Cifra(t[p])) return 0;
+    if (t[q] == '-') ++q;
+    bool intere = cifre();
+    bool decimali = false;
+    if (q + 1 < t.size() && t[q] == '.' && Cifra(t[q + 1])) {
+        ++q;
+        decimali = cifre();
+    }
+    if (!intere && !decimali) return 0;
+    if (q + 1 < t.size() && t[q] == 'E') {
+        std::size_t e = q + 1;
+        if (e < t.size() && (t[e] == '-' || t[e] == '+')) ++e;
+        if (e < t.size() && Cifra(t[e])) {
+            q = e;
+            cifre();
+        }
+    }
+    if (q + 1 < t.size() && t[q] == '/' && Cifra(t[q + 1])) {
+        ++q;
+        cifre();
+    }
+    return q - p;
+}
+
+// Text of a sentence in LaTeX: numbers and its few symbols in math mode, so
+// minus signs and bars print as such with any preamble; the characters LaTeX
+// reserves escaped; accented letters stay as UTF-8.
+std::string LatexTesto(std::string_view t) {
+    // Math pieces without their dollars; text pieces escaped.
+    static const std::pair<std::string_view, std::string_view> matematica[] = {
+        {"(A | b)", "(A \\mid b)"}, {"←", "\\leftarrow"}, {"−", "-"}, {"·", "\\cdot"},
+        {"≈", "\\approx"},          {"<", "<"},           {">", ">"}};
+    static const std::pair<std::string_view, std::string_view> testo[] = {
+        {"&", "\\&"}, {"%", "\\%"}, {"#", "\\#"},   {"_", "\\_"},   {"$", "\\$"},
+        {"{", "\\{"}, {"}", "\\}"}, {"^", "\\^{}"}, {"~", "\\~{}"}, {"\\", "\\textbackslash{}"}};
+    std::string r;
+    std::size_t fineFormula = std::string::npos; // r's size when it ends a formula
+    const auto formula = [&](const std::string& f) {
+        if (fineFormula == r.size())
+            r.pop_back(); // math next to math is one formula
+        else
+            r += '$';
+        r += f + "$";
+        fineFormula = r.size();
+    };
+    for (std::size_t p = 0; p < t.size();) {
+        if (const std::size_t n = LunghezzaNumero(t, p); n > 0) {
+            formula(LatexNumero(std::string(t.substr(p, n))));
+            p += n;
+            continue;
+        }
+        const auto trova =
+            [&](const auto& tabella) -> const std::pair<std::string_view, std::string_view>* {
+            for (const auto& voce : tabella)
+                if (t.substr(p).starts_with(voce.first)) return &voce;
+            return nullptr;
+        };
+        if (const auto* m = trova(matematica)) {
+            formula(std::string(m->second));
+            p += m->first.size();
+        } else if (const auto* e = trova(testo)) {
+            r += e->second;
+            p += e->first.size();
+        } else {
+            r += t[p++];
+        }
+    }
+    return r;
+}
+
 std::string LatexOperazione(const Operazione& o) {
-    const std::string r = "R_{" + std::to_string(o.Riga) + "}";
-    std::string v = LatexNumero(o.Valore);
-    if (o.Valore.find_first_of("-/E") != std::string::npos) v = "\\left(" + v + "\\right)";
-    if (o.Divisione) return r + " \\leftarrow " + r + " / " + v;
-    return r + " \\leftarrow " + r + " - " + v + " \\cdot R_{" + std::to_string(o.RigaPivot) + "}";
+    const FormaOperazione f = Forma(o);
+    const auto riga = [](const std::string& r) { return "R_{" + r.substr(1) + "}"; };
+    std::string t = riga(f.riga) + " \\leftarrow " + riga(f.riga) +
+                    (f.segno == " / "   ? " / "
+                     : f.segno == " + " ? " + "
+                                        : " - ");
+    if (!f.fattore.empty()) {
+        const std::string v = LatexNumero(f.fattore);
+        t += TraParentesi(f.fattore) ? "\\left(" + v + "\\right)" : v;
+    }
+    if (!f.pivot.empty()) t += (f.fattore.empty() ? "" : " \\cdot ") + riga(f.pivot);
+    return t;
 }
 
 std::string LatexMatrice(const Matrice& m) {
@@ -226,7 +319,7 @@ std::string TestoSemplice(const Racconto& r) {
 }
 
 std::string TestoLatex(const Racconto& r) {
-    std::string t;
+    std::string t = "% richiede \\usepackage{amsmath}\n\n";
     for (const auto& b : r) {
         t += LatexTesto(b.Frase) + (b.Nota.empty() ? "" : " " + LatexTesto(b.Nota)) + "\n";
         for (const auto& riga : b.Righe)

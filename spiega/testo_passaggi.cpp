@@ -59,14 +59,12 @@ std::optional<Blocco> SenzaMatrice(const std::vector<std::vector<std::string>>& 
     return Solo(std::move(frase));
 }
 
+// Measured as it is written: the digits of its numerator and denominator,
+// so 1/1000000 reads as well as 1234/5678.
 bool Leggibile(const mpq_class& x) {
-    static const mpz_class limite = [] {
-        mpz_class l = 1;
-        for (int c = 0; c < CifreFrazione; ++c)
-            l *= 10;
-        return l;
-    }();
-    return mpz_cmpabs(x.get_num().get_mpz_t(), limite.get_mpz_t()) < 0 && x.get_den() < limite;
+    const auto cifre = [](const mpz_class& z) { return mpz_class(abs(z)).get_str().size(); };
+    return cifre(x.get_num()) + (x.get_den() == 1 ? 0 : cifre(x.get_den())) <=
+           static_cast<std::size_t>(CifreFrazione);
 }
 
 bool Leggibili(const Tabella<mpq_class>& t) {
@@ -106,14 +104,15 @@ void RiduciEsatta(Tabella<mpq_class>& e, int i, int k) {
     }
 }
 
-// The matrices of the first validi steps in fractions; none when one grows too
-// long to read. A pivot that is exactly 0 in fractions ends them, in arresto.
-std::optional<std::vector<Tabella<mpq_class>>>
-MatriciFrazioni(const std::vector<std::vector<std::string>>& celle,
-                const std::vector<Modulo::Passo>& passi, std::size_t validi,
-                std::optional<std::string>& arresto) {
+// The matrices of the first validi steps in fractions, as far as they stay
+// short enough to read. A pivot that is exactly 0 in fractions ends them, in
+// arresto.
+std::vector<Tabella<mpq_class>> MatriciFrazioni(const std::vector<std::vector<std::string>>& celle,
+                                                const std::vector<Modulo::Passo>& passi,
+                                                std::size_t validi,
+                                                std::optional<std::string>& arresto) {
     Tabella<mpq_class> e = LettaEsatta(celle);
-    if (!Leggibili(e)) return std::nullopt;
+    if (!Leggibili(e)) return {};
     std::vector<Tabella<mpq_class>> matrici{e};
     for (std::size_t s = 0; s < validi; ++s) {
         const auto& p = passi[s];
@@ -123,29 +122,42 @@ MatriciFrazioni(const std::vector<std::vector<std::string>>& celle,
                 break;
             }
             RiduciEsatta(e, p.Riga - 1, p.Colonna - 1);
-            if (!Leggibili(e)) return std::nullopt;
+            if (!Leggibili(e)) break;
         }
         matrici.push_back(e);
     }
     return matrici;
 }
 
-Racconto FrazioniTroppoLunghe(const std::vector<std::vector<std::string>>& celle,
-                              const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                              const Modulo::Esito& mostrato) {
-    Racconto r{Solo("Le frazioni diventano troppo lunghe da leggere (più di " +
-                    Intero(CifreFrazione) + " cifre): restano i decimali.")};
-    for (auto& b : Decimali(celle, passi, risolto, mostrato))
-        r.push_back(std::move(b));
+// What opens both stories: the exact answer differs, cells read in part.
+Racconto Premessa(const Esatto::Certificato& c) {
+    Racconto r;
+    if (!c.Concorda)
+        r.push_back(Solo("Questi sono i passaggi del programma; il risultato esatto è diverso: "
+                         "vedi Verifica."));
+    if (c.Parziali.empty()) return r;
+    std::vector<std::string> celle;
+    for (const auto& p : c.Parziali)
+        celle.push_back("«" + p.Testo + "» (riga " + Intero(p.Riga) + ", colonna " +
+                        Intero(p.Colonna) + ") come " + SenzaSpazioSegno(p.Letto));
+    const bool una = celle.size() == 1;
+    r.push_back(Solo(std::string(una ? "Una cella è stata letta solo in parte: "
+                                     : "Alcune celle sono state lette solo in parte: ") +
+                     "il programma legge " + Elenco(celle) + ". I passaggi seguono " +
+                     (una ? "il valore letto" : "i valori letti") + " (vedi Verifica)."));
     return r;
 }
 
-} // namespace
+Racconto Insieme(Racconto prima, Racconto dopo) {
+    for (auto& b : dopo)
+        prima.push_back(std::move(b));
+    return prima;
+}
 
-Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
-                  const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                  const Modulo::Esito& mostrato) {
-    if (auto vuoto = SenzaMatrice(celle, mostrato)) return {*vuoto};
+// The story in decimals, after its opening.
+Racconto SoloDecimali(const std::vector<std::vector<std::string>>& celle,
+                      const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
+                      const Modulo::Esito& mostrato) {
     const int m = static_cast<int>(celle.size());
     const int n = Colonne(celle);
     std::vector<Tabella<double>> matrici{Letta(celle)};
@@ -158,18 +170,59 @@ Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
                              "Il sistema come il programma lo legge dalle celle (A | b):", arresto);
 }
 
+// Fractions for the steps before passo, decimals from there on. The decimal
+// story holds the matrix as read, then one block per step.
+Racconto PassaAiDecimali(Racconto frazioni, Racconto decimali, std::size_t passo,
+                         const Modulo::Passo& p) {
+    Blocco cambio = Solo("Riga " + Intero(p.Riga) +
+                         ": da qui le frazioni diventano troppo lunghe da leggere (più di " +
+                         Intero(CifreFrazione) +
+                         " cifre), e i passaggi continuano in decimali, come il programma li "
+                         "calcola. La stessa matrice in decimali:");
+    for (std::size_t b = passo + 1; b-- > 0 && !cambio.Dopo;)
+        cambio.Dopo = decimali[b].Dopo; // the matrix before the step
+    frazioni.push_back(std::move(cambio));
+    decimali.erase(decimali.begin(), decimali.begin() + static_cast<std::ptrdiff_t>(passo) + 1);
+    return Insieme(std::move(frazioni), std::move(decimali));
+}
+
+} // namespace
+
+Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
+                  const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
+                  const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
+    Racconto r = Premessa(certificato);
+    if (auto vuoto = SenzaMatrice(celle, mostrato)) return Insieme(std::move(r), {*vuoto});
+    return Insieme(std::move(r), SoloDecimali(celle, passi, risolto, mostrato));
+}
+
 Racconto Frazioni(const std::vector<std::vector<std::string>>& celle,
                   const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                  const Modulo::Esito& mostrato) {
-    if (auto vuoto = SenzaMatrice(celle, mostrato)) return {*vuoto};
+                  const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
+    Racconto r = Premessa(certificato);
+    if (auto vuoto = SenzaMatrice(celle, mostrato)) return Insieme(std::move(r), {*vuoto});
     const std::size_t validi = PassiValidi(passi, static_cast<int>(celle.size()), Colonne(celle));
     std::optional<std::string> arresto;
     if (validi < passi.size()) arresto = "Il resto del calcolo esce dalla matrice letta.";
     const auto matrici = MatriciFrazioni(celle, passi, validi, arresto);
-    if (!matrici) return FrazioniTroppoLunghe(celle, passi, risolto, mostrato);
-    return Componi<Frazione>(
-        *matrici, passi, risolto, mostrato,
-        "Il sistema in frazioni esatte, come le celle lo scrivono (A | b):", arresto);
+    if (matrici.empty()) {
+        r.push_back(Solo("Le frazioni sono troppo lunghe da leggere (più di " +
+                         Intero(CifreFrazione) + " cifre): restano i decimali."));
+        return Insieme(std::move(r), SoloDecimali(celle, passi, risolto, mostrato));
+    }
+    // Cells read in part are not what the cells write.
+    const std::string intestazione =
+        std::string("Il sistema in frazioni esatte, ") +
+        (certificato.Parziali.empty() ? "come le celle lo scrivono"
+                                      : "come il programma lo legge dalle celle") +
+        " (A | b):";
+    if (const std::size_t fatti = matrici.size() - 1; fatti < validi && !arresto)
+        return Insieme(std::move(r),
+                       PassaAiDecimali(SoloPassi<Frazione>(matrici, passi, intestazione),
+                                       SoloDecimali(celle, passi, risolto, mostrato), fatti,
+                                       passi[fatti]));
+    return Insieme(std::move(r),
+                   Componi<Frazione>(matrici, passi, risolto, mostrato, intestazione, arresto));
 }
 
 } // namespace Passaggi

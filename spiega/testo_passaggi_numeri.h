@@ -24,25 +24,32 @@ inline std::string Intero(int x) {
     return SenzaSpazioSegno(NumeroInTesto(x));
 }
 
-// Numbers as the program shows them: four decimals at most, on a copy.
+// x with four significant digits, without the sign blank: ".01235" from
+// 0.012345, "-1.22E-04" from -0.000122; E notation below 0.001.
+std::string QuattroCifre(double x);
+
+// Numbers as the program computed them. A cell, pivot or factor keeps enough
+// digits to be itself: four decimals as the program shows its results, or four
+// significant digits where the four decimals would keep fewer.
 struct Decimale {
     using T = double;
-    static std::string Cella(double x) { return TestoArrotondato(x); }
-    // In a sentence: no sign blank, and a value that the rounding would make 0
-    // keeps its digits, so a tiny pivot or factor is not read as none.
-    static std::string Numero(double x) {
-        if (!Modulo::Arrotondabile(x)) return SenzaSpazioSegno(NumeroInTesto(x));
-        double copia = x;
-        std::string t = Modulo::Arrotonda(copia);
-        if (copia == 0 && x != 0) t = NumeroInTesto(x);
-        return SenzaSpazioSegno(t);
+    static std::string Numero(double x);
+    static std::string Cella(double x) {
+        const std::string t = Numero(x);
+        return t.starts_with('-') ? t : " " + t;
     }
-    static std::string Arrotondato(double x) { return SenzaSpazioSegno(Cella(x)); }
+    // As Calcolo shows a result: four decimals, without the sign blank.
+    static std::string Mostrato(double x) { return SenzaSpazioSegno(TestoArrotondato(x)); }
+    static double Soglia() { return Modulo::Soglia; }
     static bool Nullo(double x) { return x == 0; }
+    static bool Uno(double x) { return x == 1; }
     static int Segno(double x) { return (x > 0) - (x < 0); }
     static double Assoluto(double x) { return std::fabs(x); }
-    // The general solution leaves out what it would round away.
+    // The general solution window leaves out what it would round away.
     static bool Termine(double a) { return std::fabs(a) > Modulo::SogliaTermine; }
+    // Whether the numbers as written multiply to the result as written.
+    static bool ProdottoEsatto(const std::vector<std::string>& fattori,
+                               const std::string& risultato);
 };
 
 struct Frazione {
@@ -53,12 +60,25 @@ struct Frazione {
         return t;
     }
     static std::string Numero(const mpq_class& x) { return Esatto::TestoFrazione(x); }
-    static std::string Arrotondato(const mpq_class& x) { return Numero(x); }
+    static std::string Mostrato(const mpq_class& x) { return Numero(x); }
+    static mpq_class Soglia() { return {1, 100000}; }
     static bool Nullo(const mpq_class& x) { return sgn(x) == 0; }
+    static bool Uno(const mpq_class& x) { return x == 1; }
     static int Segno(const mpq_class& x) { return sgn(x); }
     static mpq_class Assoluto(const mpq_class& x) { return abs(x); }
     static bool Termine(const mpq_class& a) { return sgn(a) != 0; }
+    static bool ProdottoEsatto(const std::vector<std::string>&, const std::string&) { return true; }
 };
+
+// A result as the story writes it: as Calcolo shows it, unless that reads 0
+// for a value that is not, which then keeps its digits.
+template <class Ar> std::string Risultato(const typename Ar::T& x) {
+    const std::string t = Ar::Mostrato(x);
+    return t == "0" && !Ar::Nullo(x) ? Ar::Numero(x) : t;
+}
+
+// Small counts in words: "due", "tre"; larger ones in digits.
+std::string Parola(int n);
 
 // "X(1), X(2) e X(4)"
 inline std::string Elenco(const std::vector<std::string>& voci) {

@@ -14,8 +14,27 @@ template <class Ar> struct Pivot {
     int rigaIncompatibile = 0;
 };
 
+// A result with what Calcolo shows of it: "-10", or "2E-05, che arrotondato
+// a quattro decimali è 0".
+template <class Ar> std::string ComeMostrato(const typename Ar::T& x) {
+    const std::string t = Risultato<Ar>(x);
+    const std::string mostrato = Ar::Mostrato(x);
+    return t == mostrato ? t : t + ", che arrotondato a quattro decimali è " + mostrato;
+}
+
 std::string InizioRiga(int i) {
     return "Riga " + Intero(i) + ": ";
+}
+
+// What the row operations do not say: the pivot is already 1, or the other
+// rows already hold 0 in its column.
+std::string NotaPivot(bool nessunAltra, bool uno, int m, int k) {
+    const std::string zeri = "le altre righe hanno già 0 in colonna " + Intero(k);
+    if (uno && (nessunAltra || m == 1))
+        return std::string("Il pivot è già 1") + (m > 1 ? " e " + zeri : "") +
+               ": la matrice non cambia.";
+    if (m > 1 && nessunAltra) return "L" + zeri.substr(1) + ".";
+    return "";
 }
 
 template <class Ar>
@@ -33,32 +52,42 @@ Blocco BloccoPivot(const Modulo::Passo& p, const Tabella<typename Ar::T>& prima,
         pari = pari || Ar::Assoluto(prima[i - 1][j - 1]) == Ar::Assoluto(v);
     Blocco blocco;
     blocco.Frase = InizioRiga(i) + "il pivot è " + Ar::Numero(v) + " (colonna " + Intero(k) +
-                   ", il più grande in valore assoluto" +
-                   (pari ? "; a pari valore assoluto vale il più a sinistra" : "") + ").";
-    blocco.Operazioni.push_back({i, i, Ar::Numero(v), true});
+                   ", il più grande in valore assoluto nella riga" +
+                   (pari ? "; fra valori uguali, il primo da sinistra" : "") + ").";
+    const bool uno = Ar::Uno(v); // a row divided by 1 stays as it is
+    if (!uno) blocco.Operazioni.push_back({i, i, Ar::Numero(v), true});
     for (int l = 1; l <= m; ++l) {
         if (l == i || Ar::Nullo(prima[l - 1][k - 1])) continue;
         blocco.Operazioni.push_back({l, i, Ar::Numero(prima[l - 1][k - 1]), false});
     }
-    if (m > 1 && blocco.Operazioni.size() == 1)
-        blocco.Nota = "Le altre righe hanno già 0 in colonna " + Intero(k) + ".";
+    blocco.Nota = NotaPivot(blocco.Operazioni.size() == (uno ? 0u : 1u), uno, m, k);
     blocco.Dopo = Scrivi<Ar>(dopo, i, k);
     return blocco;
+}
+
+// b of a row whose coefficients all fall under the threshold, when b does too.
+template <class Ar> std::string FraseBSotto(const typename Ar::T& b) {
+    if (Ar::Nullo(b)) return "b = 0: la riga dice 0 = 0 ed è trascurata.";
+    const bool sotto = Ar::Assoluto(b) < Ar::Soglia();
+    return "b = " + Ar::Numero(b) + (sotto ? ", anch'essa sotto" : ", anch'essa non sopra") +
+           " 0.00001: la riga è letta come 0 = 0 e trascurata.";
 }
 
 template <class Ar>
 Blocco BloccoRigaNulla(const Modulo::Passo& p, const Tabella<typename Ar::T>& prima) {
     const auto& riga = prima[p.Riga - 1];
     std::string frase = InizioRiga(p.Riga) +
-                        "nessun coefficiente supera 0.00001 in valore assoluto; b = " +
-                        Ar::Arrotondato(riga.back()) +
-                        ": la riga dice 0 = 0 ed è trascurata. La matrice non cambia.";
+                        "nessun coefficiente supera 0.00001 in valore assoluto; " +
+                        FraseBSotto<Ar>(riga.back()) + " La matrice non cambia.";
     bool nulla = true;
-    for (const auto& x : riga)
-        nulla = nulla && Ar::Nullo(x);
+    for (std::size_t j = 0; j + 1 < riga.size(); ++j)
+        nulla = nulla && Ar::Nullo(riga[j]);
     if (!nulla)
-        frase += " (I suoi numeri non sono tutti 0, ma nessuno supera 0.00001: "
-                 "il programma li tratta come 0.)";
+        frase += Ar::Nullo(riga.back())
+                     ? " (I suoi numeri non sono tutti 0, ma nessuno supera 0.00001: "
+                       "il programma li tratta come 0.)"
+                     : " (I suoi coefficienti non sono tutti 0, ma nessuno supera 0.00001: "
+                       "il programma li tratta come 0.)";
     return Solo(std::move(frase));
 }
 
@@ -105,18 +134,22 @@ Blocco BloccoRango(const std::vector<int>& colonne) {
 }
 
 // "Det(A) è il prodotto dei pivot, 3 · 2 = 6, con il segno ..."; prodotto
-// receives the product, in the solve's order.
+// receives the product, in the solve's order. "≈" where the pivots as
+// written do not multiply to the product as written.
 template <class Ar>
 std::string FraseProdotto(const std::vector<typename Ar::T>& pivot, typename Ar::T& prodotto) {
+    if (pivot.empty()) return "Det(A) = 1: il prodotto di nessun pivot.";
+    std::vector<std::string> scritti;
     std::string fattori;
     for (const auto& v : pivot) {
         prodotto = v * prodotto;
-        fattori += (fattori.empty() ? "" : " · ") + Fattore(Ar::Numero(v));
+        scritti.push_back(Ar::Numero(v));
+        fattori += (fattori.empty() ? "" : " · ") + Fattore(scritti.back());
     }
-    if (pivot.empty()) return "Det(A) = 1: il prodotto di nessun pivot.";
-    return (pivot.size() == 1
-                ? "Det(A) è l'unico pivot, " + fattori
-                : "Det(A) è il prodotto dei pivot, " + fattori + " = " + Ar::Numero(prodotto)) +
+    const std::string risultato = Ar::Numero(prodotto);
+    const std::string uguale = Ar::ProdottoEsatto(scritti, risultato) ? " = " : " ≈ ";
+    return (pivot.size() == 1 ? "Det(A) è l'unico pivot, " + scritti[0]
+                              : "Det(A) è il prodotto dei pivot, " + fattori + uguale + risultato) +
            ", con il segno dato dall'ordine delle righe dei pivot (Pivot(k) è la "
            "riga del pivot della colonna k).";
 }
@@ -144,15 +177,15 @@ Blocco BloccoDeterminante(const std::vector<typename Ar::T>& pivot, const Modulo
     const int inversioni = RigheInversioni(risolto, rango, righe);
     if (inversioni % 2) prodotto = -prodotto;
     if (rango == 0) return determinante;
-    if (inversioni == 0)
+    if (rango == 1)
+        righe.push_back("Un solo pivot: nessuna inversione, il segno resta");
+    else if (inversioni == 0)
         righe.push_back("Le righe dei pivot crescono con le colonne: nessuna "
                         "inversione, il segno resta");
     else if (inversioni > 1)
-        righe.push_back("In tutto " + Intero(inversioni) + " inversioni: il segno " +
+        righe.push_back("In tutto " + Parola(inversioni) + " inversioni: il segno " +
                         (inversioni % 2 ? "cambia" : "resta"));
-    const std::string d = Ar::Arrotondato(prodotto);
-    righe.push_back("Det(A) = " + d +
-                    (d == Ar::Numero(prodotto) ? "" : ", arrotondato a quattro decimali"));
+    righe.push_back("Det(A) = " + ComeMostrato<Ar>(prodotto));
     return determinante;
 }
 
@@ -168,8 +201,12 @@ Blocco BloccoSoluzioneUnica(const Tabella<typename Ar::T>& ultima, const Modulo:
     for (int k = 1; k <= n; ++k) {
         const int riga = risolto.Pivot[k];
         if (riga < 1 || riga > m) continue;
-        esito.Righe.push_back(Incognita(k) + " = " + Ar::Arrotondato(ultima[riga - 1][n]) +
-                              " (b della riga " + Intero(riga) + ")");
+        const auto& b = ultima[riga - 1][n];
+        const std::string t = Risultato<Ar>(b);
+        std::string linea = Incognita(k) + " = " + t + " (b della riga " + Intero(riga) + ")";
+        if (t != Ar::Mostrato(b))
+            linea += ", che arrotondato a quattro decimali è " + Ar::Mostrato(b);
+        esito.Righe.push_back(std::move(linea));
     }
     return esito;
 }
@@ -177,14 +214,39 @@ Blocco BloccoSoluzioneUnica(const Tabella<typename Ar::T>& ultima, const Modulo:
 // "X(1) = 4 − 1·X(3)": b and the free unknowns' coefficients of its pivot row.
 template <class Ar> std::string LineaGenerale(const std::vector<typename Ar::T>& valori, int k) {
     const int n = static_cast<int>(valori.size()) - 1;
-    std::string linea = Incognita(k) + " = " + Ar::Arrotondato(valori[n]);
+    std::string linea = Incognita(k) + " = " + Risultato<Ar>(valori[n]);
     for (int j = 1; j <= n; ++j) {
         if (j == k || !Ar::Termine(valori[j - 1])) continue;
         const typename Ar::T t = -valori[j - 1];
-        linea += (Ar::Segno(t) > 0 ? " + " : " − ") + Ar::Arrotondato(Ar::Assoluto(t)) + "·" +
+        linea += (Ar::Segno(t) > 0 ? " + " : " − ") + Risultato<Ar>(Ar::Assoluto(t)) + "·" +
                  Incognita(j);
     }
     return linea;
+}
+
+// "X(3) è libera", "X(2) e X(3) sono entrambe libere", "... sono tutte libere".
+std::string Libere(const std::vector<std::string>& libere, bool tutte) {
+    if (libere.size() == 1) return Elenco(libere) + " è libera";
+    return Elenco(libere) + " sono " +
+           (libere.size() == 2 ? "entrambe"
+            : tutte            ? "tutte"
+                               : "") +
+           (libere.size() == 2 || tutte ? " " : "") + "libere";
+}
+
+// How each unknown with a pivot follows from its row, in the number the rows have.
+std::string FraseLinee(std::size_t basi, std::size_t libere) {
+    return std::string("Dalla riga del suo pivot, ") +
+           (basi == 1 ? "l'incognita con pivot" : "ogni incognita con pivot") + " vale b meno " +
+           (libere == 1 ? "il coefficiente della riga per l'incognita libera:"
+                        : "gli altri coefficienti della riga per le incognite libere:");
+}
+
+// True when some line leaves out a term, as the general solution window does.
+template <class Ar> bool TermineOmesso(const std::vector<typename Ar::T>& valori, int k) {
+    for (int j = 1; j < static_cast<int>(valori.size()); ++j)
+        if (j != k && !Ar::Nullo(valori[j - 1]) && !Ar::Termine(valori[j - 1])) return true;
+    return false;
 }
 
 template <class Ar>
@@ -196,20 +258,22 @@ Blocco BloccoSoluzioneGenerale(const Tabella<typename Ar::T>& ultima, const Modu
     for (int k = 1; k <= n; ++k)
         (risolto.Pivot[k] > 0 ? basi : libere).push_back(Incognita(k));
     if (basi.empty())
-        return Solo("Sistema indeterminato: nessuna incognita ha un pivot, " + Elenco(libere) +
-                    (libere.size() == 1 ? " è libera" : " sono tutte libere") +
-                    ": ogni valore risolve il sistema.");
+        return Solo("Sistema indeterminato: nessuna incognita ha un pivot, " +
+                    Libere(libere, true) + ": ogni valore risolve il sistema.");
     Blocco esito =
         Solo("Sistema indeterminato: Rango(A) = " + Intero(rango) + " < N = " + Intero(n) + ". " +
-             Elenco(basi) + (basi.size() == 1 ? " ha" : " hanno") + " un pivot, " + Elenco(libere) +
-             (libere.size() == 1 ? " è libera" : " sono libere") +
-             ". Dalla riga del suo pivot, ogni incognita con pivot vale b meno gli altri "
-             "coefficienti della riga per le incognite libere:");
+             Elenco(basi) + (basi.size() == 1 ? " ha" : " hanno") + " un pivot, " +
+             Libere(libere, false) + ". " + FraseLinee(basi.size(), libere.size()));
+    bool omessi = false;
     for (int k = 1; k <= n; ++k) {
         const int riga = risolto.Pivot[k];
         if (riga < 1 || riga > m) continue;
         esito.Righe.push_back(LineaGenerale<Ar>(ultima[riga - 1], k));
+        omessi = omessi || TermineOmesso<Ar>(ultima[riga - 1], k);
     }
+    if (omessi)
+        esito.Righe.push_back("I termini con coefficiente fino a 0.0001 in valore assoluto sono "
+                              "omessi, come nella finestra delle soluzioni");
     return esito;
 }
 
@@ -257,6 +321,19 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& matrici,
     return r;
 }
 
+template <class Ar>
+Racconto SoloPassi(const std::vector<Tabella<typename Ar::T>>& matrici,
+                   const std::vector<Modulo::Passo>& passi, const std::string& intestazione) {
+    Racconto r;
+    r.push_back(Solo(intestazione));
+    r.back().Dopo = Scrivi<Ar>(matrici[0]);
+    Pivot<Ar> trovati;
+    RaccontaPassi<Ar>(matrici, passi, trovati, r);
+    return r;
+}
+
+template Racconto SoloPassi<Frazione>(const std::vector<Tabella<mpq_class>>&,
+                                      const std::vector<Modulo::Passo>&, const std::string&);
 template Racconto Componi<Decimale>(const std::vector<Tabella<double>>&,
                                     const std::vector<Modulo::Passo>&, const Modulo::Stato&,
                                     const Modulo::Esito&, const std::string&,

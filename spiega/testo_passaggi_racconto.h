@@ -19,6 +19,13 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& matrici,
                  const Modulo::Esito& mostrato, const std::string& intestazione,
                  const std::optional<std::string>& arresto);
 
+// The matrix as read and the steps, without the end.
+template <class Ar>
+Racconto SoloPassi(const std::vector<Tabella<typename Ar::T>>& matrici,
+                   const std::vector<Modulo::Passo>& passi, const std::string& intestazione);
+
+extern template Racconto SoloPassi<Frazione>(const std::vector<Tabella<mpq_class>>&,
+                                             const std::vector<Modulo::Passo>&, const std::string&);
 extern template Racconto Componi<Decimale>(const std::vector<Tabella<double>>&,
                                            const std::vector<Modulo::Passo>&, const Modulo::Stato&,
                                            const Modulo::Esito&, const std::string&,

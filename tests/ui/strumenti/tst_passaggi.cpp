@@ -4,6 +4,7 @@
 #include "aiuti.h"
 
 #include "spiega/testo_passaggi.h"
+#include "ui/form_calc.h"
 #include "ui/strumenti/form_passaggi.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ struct Soluzione {
     Modulo::Stato stato;
     Modulo::Esito esito;
     std::vector<Modulo::Passo> passi;
+    Esatto::Certificato certificato;
 };
 
 Soluzione Risolvi(const Tabella& righe) {
@@ -39,11 +41,13 @@ Soluzione Risolvi(const Tabella& righe) {
     s.stato.N = static_cast<double>(s.celle[0].size() - 1);
     s.esito = Modulo::CalcolaEsito(
         s.stato, [&s](int i, int j) { return s.celle[i - 1][j - 1]; }, &s.passi);
+    s.certificato =
+        Esatto::Certifica(s.stato, s.esito, [&s](int i, int j) { return s.celle[i - 1][j - 1]; });
     return s;
 }
 
 void Mostra(FormPassaggi& f, const Soluzione& s) {
-    f.Mostra(s.celle, s.passi, s.stato, s.esito);
+    f.Mostra(s.celle, s.passi, s.stato, s.esito, s.certificato);
 }
 
 void Contiene(const QString& testo, const QStringList& frasi) {
@@ -64,6 +68,7 @@ class ProvaPassaggi : public QObject {
     void vista_data();
     void vista();
     void senzaDati();
+    void daCalcolo();
     void copie();
     void indietroEChiusuraNascondono();
     void immagini();
@@ -79,7 +84,11 @@ void ProvaPassaggi::vista_data() {
         << Tabella{{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}} << "     .5 [ 1] |  1.5"
         << "     1/2 [ 1] |  3/2";
     QTest::newRow("troppo lunghe") << Tabella{{"1.2345678", "2"}} << "     1.2346  |  2"
-                                   << "Le frazioni diventano troppo lunghe da leggere";
+                                   << "Le frazioni sono troppo lunghe da leggere";
+    QTest::newRow("un milionesimo")
+        << Tabella{{"0.000001", "0.000002", "0.000003"}, {"0.000002", "-0.000001", "0.000001"}}
+        << "     1E-06   2E-06  |  3E-06"
+        << "     1/1000000    1/500000  |  3/1000000";
 }
 
 // The window shows the story of the steps, in decimals and, with Frazioni
@@ -95,14 +104,17 @@ void ProvaPassaggi::vista() {
     const auto testo = [](const Passaggi::Racconto& r) {
         return QString::fromStdString(Passaggi::TestoSemplice(r));
     };
-    QCOMPARE(f.TestoSemplice(), testo(Passaggi::Decimali(s.celle, s.passi, s.stato, s.esito)));
+    const auto decimaliInVista =
+        testo(Passaggi::Decimali(s.celle, s.passi, s.stato, s.esito, s.certificato));
+    QCOMPARE(f.TestoSemplice(), decimaliInVista);
     Contiene(f.Testo->toPlainText(), {decimali});
     QTest::mouseClick(f.Frazioni, Qt::LeftButton);
     QVERIFY(f.Frazioni->isChecked());
-    QCOMPARE(f.TestoSemplice(), testo(Passaggi::Frazioni(s.celle, s.passi, s.stato, s.esito)));
+    QCOMPARE(f.TestoSemplice(),
+             testo(Passaggi::Frazioni(s.celle, s.passi, s.stato, s.esito, s.certificato)));
     Contiene(f.Testo->toPlainText(), {frazioni});
     QTest::mouseClick(f.Frazioni, Qt::LeftButton);
-    QCOMPARE(f.TestoSemplice(), testo(Passaggi::Decimali(s.celle, s.passi, s.stato, s.esito)));
+    QCOMPARE(f.TestoSemplice(), decimaliInVista);
 }
 
 // Before any data the solve reads no cell: the window says there is nothing to reduce.
@@ -110,10 +122,33 @@ void ProvaPassaggi::senzaDati() {
     Modulo::Stato s;
     const auto esito = Modulo::CalcolaEsito(s, [](int, int) { return std::string(); });
     FormPassaggi f;
-    f.Mostra({}, {}, s, esito);
+    f.Mostra({}, {}, s, esito, {});
     QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));
     f.Frazioni->click();
     QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));
+}
+
+// From Calcolo the window gets the exact check too: it says first when the
+// exact answer differs, and names the cells read only in part.
+void ProvaPassaggi::daCalcolo() {
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "2", "2");
+    Riempi(calc, {{"0.000001", "0.000002", "0.000003"}, {"0.000002", "-0.000001", "0.000001"}});
+    Clicca(calc.Risolvi);
+    Clicca(calc.Passaggi);
+    auto* f = calc.findChild<FormPassaggi*>();
+    QVERIFY(f && f->isVisible());
+    QVERIFY(f->TestoSemplice().startsWith(
+        "Questi sono i passaggi del programma; il risultato esatto è diverso: vedi Verifica.\n"));
+    QVERIFY(f->Testo->toPlainText().startsWith("Questi sono i passaggi del programma"));
+    Dimensioni(calc, "2", "2");
+    Riempi(calc, {{"2,5", "1", "3"}, {"1", "1/3", "2"}});
+    Clicca(calc.Risolvi);
+    Clicca(calc.Passaggi);
+    QVERIFY2(f->TestoSemplice().startsWith("Alcune celle sono state lette solo in parte: il "
+                                           "programma legge «2,5» (riga 1, colonna 1) come 2"),
+             qPrintable(f->TestoSemplice()));
 }
 
 void ProvaPassaggi::copie() {
@@ -122,13 +157,14 @@ void ProvaPassaggi::copie() {
     QTest::mouseClick(f.CopiaLatex, Qt::LeftButton);
     const QString latex = QGuiApplication::clipboard()->text();
     QCOMPARE(latex, f.TestoLatex());
-    Contiene(latex, {"\\[\n\\left(\\begin{array}{rr|r}\n"
-                     "0 & \\boxed{1} & 1 \\\\\n"
-                     "1 & 0 & 2\n"
-                     "\\end{array}\\right)\n"
-                     "\\qquad\n\\begin{array}{l}\nR_{1} \\leftarrow R_{1} / 1\n\\end{array}\n\\]\n",
-                     "\\quad Pivot(1) = 2 $>$ Pivot(2) = 1: un'inversione, il segno cambia\n",
-                     "\\quad Det(A) = -1\n"});
+    QVERIFY(latex.startsWith("% richiede \\usepackage{amsmath}\n"));
+    Contiene(latex,
+             {"\\[\n\\left(\\begin{array}{rr|r}\n"
+              "0 & \\boxed{1} & 1 \\\\\n"
+              "1 & 0 & 2\n"
+              "\\end{array}\\right)\n\\]\n",
+              "\\quad Pivot($1$) = $2$ $>$ Pivot($2$) = $1$: un'inversione, il segno cambia\n",
+              "\\quad Det(A) = $-1$\n"});
     QTest::mouseClick(f.CopiaTesto, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), f.TestoSemplice());
 
@@ -179,6 +215,24 @@ void ProvaPassaggi::immagini() {
     QVERIFY(f.grab().save("/tmp/passaggi_decimali.png"));
     f.Frazioni->setChecked(true);
     QVERIFY(f.grab().save("/tmp/passaggi_frazioni.png"));
+    // The examples of numbers under the threshold and of a tiny pivot, both ways, at two sizes.
+    const std::pair<const char*, Tabella> esempi[] = {
+        {"piccoli", {{"0.000001", "0.000002", "0.000003"}, {"0.000002", "-0.000001", "0.000001"}}},
+        {"grandi",
+         {{"137035080773.6", "197904610871.9", "4"}, {"685175403868", "989523054359.5", "20"}}},
+        {"parziali", {{"2,5", "1", "3"}, {"1", "1/3", "2"}}}};
+    for (const auto& [nome, righe] : esempi) {
+        f.Frazioni->setChecked(false);
+        Mostra(f, Risolvi(righe));
+        QVERIFY(f.grab().save(QStringLiteral("/tmp/passaggi_%1.png").arg(nome)));
+        f.Frazioni->setChecked(true);
+        QVERIFY(f.grab().save(QStringLiteral("/tmp/passaggi_%1_frazioni.png").arg(nome)));
+    }
+    const QSize prima = f.size();
+    f.resize(420, 360);
+    QVERIFY(f.grab().save("/tmp/passaggi_stretta.png"));
+    f.resize(prima);
+    f.Frazioni->setChecked(false);
     // The widest: nine unknowns, 2 on the diagonal and 1 elsewhere, scrolled to the end.
     Tabella nove;
     for (int i = 1; i <= 9; ++i) {
