@@ -146,86 +146,97 @@ bool Cifra(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The length of the number that starts at p in t, or 0: "-1.22E-04", ".5",
-// "5/3". A minus counts only where it cannot be a hyphen.
-std::size_t LunghezzaNumero(std::string_view t, std::size_t p) {
-    std::size_t q = p;
-    const auto cifre = [&] {
-        const std::size_t inizio = q;
-        while (q < t.size() && Cifra(t[q]))
-            ++q;
-        return q > inizio;
-    };
-    const bool dopoParola = p > 0 && (std::isalnum(static_cast<unsigned char>(t[p - 1])) ||
-                                      t[p - 1] == '.' || t[p - 1] == '-');
-    if (dopoParola && !Cifra(t[p])) return 0;
-    if (t[q] == '-') ++q;
-    bool intere = cifre();
-    bool decimali = false;
-    if (q + 1 < t.size() && t[q] == '.' && Cifra(t[q + 1])) {
+// Moves q past the digits there; true when there was one.
+bool Cifre(std::string_view t, std::size_t& q) {
+    const std::size_t inizio = q;
+    while (q < t.size() && Cifra(t[q]))
         ++q;
-        decimali = cifre();
-    }
-    if (!intere && !decimali) return 0;
+    return q > inizio;
+}
+
+// Moves q past what follows a mantissa: "E-04", "/3".
+void Coda(std::string_view t, std::size_t& q) {
     if (q + 1 < t.size() && t[q] == 'E') {
         std::size_t e = q + 1;
-        if (e < t.size() && (t[e] == '-' || t[e] == '+')) ++e;
+        if (t[e] == '-' || t[e] == '+') ++e;
         if (e < t.size() && Cifra(t[e])) {
             q = e;
-            cifre();
+            Cifre(t, q);
         }
     }
     if (q + 1 < t.size() && t[q] == '/' && Cifra(t[q + 1])) {
         ++q;
-        cifre();
+        Cifre(t, q);
     }
+}
+
+// The length of the number that starts at p in t, or 0: "-1.22E-04", ".5",
+// "5/3". A minus counts only where it cannot be a hyphen.
+std::size_t LunghezzaNumero(std::string_view t, std::size_t p) {
+    const bool dopoParola = p > 0 && (std::isalnum(static_cast<unsigned char>(t[p - 1])) ||
+                                      t[p - 1] == '.' || t[p - 1] == '-');
+    if (dopoParola && !Cifra(t[p])) return 0;
+    std::size_t q = p + (t[p] == '-');
+    const bool intere = Cifre(t, q);
+    bool decimali = false;
+    if (q + 1 < t.size() && t[q] == '.' && Cifra(t[q + 1])) decimali = Cifre(t, ++q);
+    if (!intere && !decimali) return 0;
+    Coda(t, q);
     return q - p;
 }
+
+using Voce = std::pair<std::string_view, std::string_view>;
+
+// Symbols set in math mode, without their dollars.
+constexpr Voce Matematica[] = {
+    {"(A | b)", "(A \\mid b)"}, {"←", "\\leftarrow"}, {"−", "-"}, {"·", "\\cdot"},
+    {"≈", "\\approx"},          {"<", "<"},           {">", ">"}};
+// Characters LaTeX reserves, escaped.
+constexpr Voce Riservati[] = {
+    {"&", "\\&"}, {"%", "\\%"}, {"#", "\\#"},   {"_", "\\_"},   {"$", "\\$"},
+    {"{", "\\{"}, {"}", "\\}"}, {"^", "\\^{}"}, {"~", "\\~{}"}, {"\\", "\\textbackslash{}"}};
+
+template <std::size_t N> const Voce* Trova(const Voce (&tabella)[N], std::string_view resto) {
+    for (const auto& voce : tabella)
+        if (resto.starts_with(voce.first)) return &voce;
+    return nullptr;
+}
+
+// A sentence written out in LaTeX; math next to math makes one formula.
+struct Frase {
+    std::string testo;
+    std::size_t fineFormula = std::string::npos; // testo's size when it ends a formula
+
+    void Formula(const std::string& f) {
+        if (fineFormula == testo.size())
+            testo.pop_back();
+        else
+            testo += '$';
+        testo += f + "$";
+        fineFormula = testo.size();
+    }
+};
 
 // Text of a sentence in LaTeX: numbers and its few symbols in math mode, so
 // minus signs and bars print as such with any preamble; the characters LaTeX
 // reserves escaped; accented letters stay as UTF-8.
 std::string LatexTesto(std::string_view t) {
-    // Math pieces without their dollars; text pieces escaped.
-    static const std::pair<std::string_view, std::string_view> matematica[] = {
-        {"(A | b)", "(A \\mid b)"}, {"←", "\\leftarrow"}, {"−", "-"}, {"·", "\\cdot"},
-        {"≈", "\\approx"},          {"<", "<"},           {">", ">"}};
-    static const std::pair<std::string_view, std::string_view> testo[] = {
-        {"&", "\\&"}, {"%", "\\%"}, {"#", "\\#"},   {"_", "\\_"},   {"$", "\\$"},
-        {"{", "\\{"}, {"}", "\\}"}, {"^", "\\^{}"}, {"~", "\\~{}"}, {"\\", "\\textbackslash{}"}};
-    std::string r;
-    std::size_t fineFormula = std::string::npos; // r's size when it ends a formula
-    const auto formula = [&](const std::string& f) {
-        if (fineFormula == r.size())
-            r.pop_back(); // math next to math is one formula
-        else
-            r += '$';
-        r += f + "$";
-        fineFormula = r.size();
-    };
+    Frase r;
     for (std::size_t p = 0; p < t.size();) {
         if (const std::size_t n = LunghezzaNumero(t, p); n > 0) {
-            formula(LatexNumero(std::string(t.substr(p, n))));
+            r.Formula(LatexNumero(std::string(t.substr(p, n))));
             p += n;
-            continue;
-        }
-        const auto trova =
-            [&](const auto& tabella) -> const std::pair<std::string_view, std::string_view>* {
-            for (const auto& voce : tabella)
-                if (t.substr(p).starts_with(voce.first)) return &voce;
-            return nullptr;
-        };
-        if (const auto* m = trova(matematica)) {
-            formula(std::string(m->second));
+        } else if (const Voce* m = Trova(Matematica, t.substr(p))) {
+            r.Formula(std::string(m->second));
             p += m->first.size();
-        } else if (const auto* e = trova(testo)) {
-            r += e->second;
+        } else if (const Voce* e = Trova(Riservati, t.substr(p))) {
+            r.testo += e->second;
             p += e->first.size();
         } else {
-            r += t[p++];
+            r.testo += t[p++];
         }
     }
-    return r;
+    return r.testo;
 }
 
 std::string LatexOperazione(const Operazione& o) {

@@ -242,11 +242,12 @@ std::string FraseLinee(std::size_t basi, std::size_t libere) {
                         : "gli altri coefficienti della riga per le incognite libere:");
 }
 
-// True when some line leaves out a term, as the general solution window does.
-template <class Ar> bool TermineOmesso(const std::vector<typename Ar::T>& valori, int k) {
+// The terms a line leaves out, as the general solution window does.
+template <class Ar> int TerminiOmessi(const std::vector<typename Ar::T>& valori, int k) {
+    int omessi = 0;
     for (int j = 1; j < static_cast<int>(valori.size()); ++j)
-        if (j != k && !Ar::Nullo(valori[j - 1]) && !Ar::Termine(valori[j - 1])) return true;
-    return false;
+        omessi += j != k && !Ar::Nullo(valori[j - 1]) && !Ar::Termine(valori[j - 1]);
+    return omessi;
 }
 
 template <class Ar>
@@ -264,16 +265,19 @@ Blocco BloccoSoluzioneGenerale(const Tabella<typename Ar::T>& ultima, const Modu
         Solo("Sistema indeterminato: Rango(A) = " + Intero(rango) + " < N = " + Intero(n) + ". " +
              Elenco(basi) + (basi.size() == 1 ? " ha" : " hanno") + " un pivot, " +
              Libere(libere, false) + ". " + FraseLinee(basi.size(), libere.size()));
-    bool omessi = false;
+    int omessi = 0;
     for (int k = 1; k <= n; ++k) {
         const int riga = risolto.Pivot[k];
         if (riga < 1 || riga > m) continue;
         esito.Righe.push_back(LineaGenerale<Ar>(ultima[riga - 1], k));
-        omessi = omessi || TermineOmesso<Ar>(ultima[riga - 1], k);
+        omessi += TerminiOmessi<Ar>(ultima[riga - 1], k);
     }
-    if (omessi)
-        esito.Righe.push_back("I termini con coefficiente fino a 0.0001 in valore assoluto sono "
-                              "omessi, come nella finestra delle soluzioni");
+    if (omessi == 1)
+        esito.Righe.push_back("Il termine con coefficiente non oltre 0.0001 in valore assoluto "
+                              "è omesso, come nella finestra delle soluzioni");
+    else if (omessi > 1)
+        esito.Righe.push_back("I termini con coefficiente non oltre 0.0001 in valore assoluto "
+                              "sono omessi, come nella finestra delle soluzioni");
     return esito;
 }
 

@@ -166,6 +166,10 @@ void ProvaTestoPassaggi::decimali_data() {
         "R1 ← R1 / 2; R2 ← R2 − R1.\n",
         "R2 ← R2 / 4.5; R1 ← R1 + .5·R2.\n"}
         << QStringList{"(-.5)", "1·"};
+    QTest::newRow("termine omesso come nelle soluzioni") << Tabella{{"1", "0.00005", "1"}} << QStringList{
+        "X(1) ha un pivot, X(2) è libera. Dalla riga del suo pivot, l'incognita con pivot vale b meno il coefficiente della riga per l'incognita libera:\n",
+        "X(1) = 1\n    Il termine con coefficiente non oltre 0.0001 in valore assoluto è omesso, come nella finestra delle soluzioni\n"}
+        << QStringList{};
     QTest::newRow("due inversioni") << Tabella{{"0", "0", "1", "1"}, {"1", "0", "0", "2"}, {"0", "1", "0", "3"}} << QStringList{
         "Det(A) è il prodotto dei pivot, 1 · 1 · 1 = 1,",
         "In tutto due inversioni: il segno resta\n"}
