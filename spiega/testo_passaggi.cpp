@@ -60,11 +60,17 @@ std::optional<Blocco> SenzaMatrice(const std::vector<std::vector<std::string>>& 
 }
 
 // Measured as it is written: the digits of its numerator and denominator,
-// so 1/1000000 reads as well as 1234/5678.
+// so 1/1000000 reads as well as 1234/5678. GMP's count of digits may be one
+// too many; only then are they written out to be counted.
 bool Leggibile(const mpq_class& x) {
+    const bool intero = x.get_den() == 1;
+    const std::size_t stima = mpz_sizeinbase(x.get_num().get_mpz_t(), 10) +
+                              (intero ? 0 : mpz_sizeinbase(x.get_den().get_mpz_t(), 10));
+    const auto limite = static_cast<std::size_t>(CifreFrazione);
+    if (stima <= limite) return true;
+    if (stima > limite + 2) return false;
     const auto cifre = [](const mpz_class& z) { return mpz_class(abs(z)).get_str().size(); };
-    return cifre(x.get_num()) + (x.get_den() == 1 ? 0 : cifre(x.get_den())) <=
-           static_cast<std::size_t>(CifreFrazione);
+    return cifre(x.get_num()) + (intero ? 0 : cifre(x.get_den())) <= limite;
 }
 
 bool Leggibili(const Tabella<mpq_class>& t) {
