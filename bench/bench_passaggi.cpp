@@ -24,14 +24,17 @@ struct Caso {
     Modulo::Stato stato;
     Modulo::Esito esito;
     std::vector<Modulo::Passo> passi;
+    Esatto::Certificato certificato;
 };
 
 Caso Risolto(const Banco::Sistema& sis) {
-    Caso c{sis, {}, {}, {}};
+    Caso c{sis, {}, {}, {}, {}};
     c.stato.M = sis.m;
     c.stato.N = sis.n;
     c.esito = Modulo::CalcolaEsito(
         c.stato, [&sis](int i, int j) { return sis.Cella(i, j); }, &c.passi);
+    c.certificato =
+        Esatto::Certifica(c.stato, c.esito, [&sis](int i, int j) { return sis.Cella(i, j); });
     return c;
 }
 
@@ -52,8 +55,9 @@ Banco::Sistema UnoDue() {
 
 std::size_t Scrivi(const Caso& c) {
     std::size_t lunghezza = 0;
-    for (const auto& r : {Passaggi::Decimali(c.sistema.celle, c.passi, c.stato, c.esito),
-                          Passaggi::Frazioni(c.sistema.celle, c.passi, c.stato, c.esito)})
+    for (const auto& r :
+         {Passaggi::Decimali(c.sistema.celle, c.passi, c.stato, c.esito, c.certificato),
+          Passaggi::Frazioni(c.sistema.celle, c.passi, c.stato, c.esito, c.certificato)})
         lunghezza += Passaggi::TestoSemplice(r).size() + Passaggi::TestoLatex(r).size() +
                      Passaggi::TestoRicco(r).size();
     return lunghezza;
@@ -68,11 +72,11 @@ void Testo(benchmark::State& prova, const Caso* c) {
 // (painting) runs after the timing, as the event loop would run it.
 void Finestra(benchmark::State& prova, const Caso* c) {
     FormPassaggi f;
-    f.Mostra(c->sistema.celle, c->passi, c->stato, c->esito);
+    f.Mostra(c->sistema.celle, c->passi, c->stato, c->esito, c->certificato);
     QCoreApplication::processEvents();
     for (auto _ : prova) {
         const auto inizio = std::chrono::steady_clock::now();
-        f.Mostra(c->sistema.celle, c->passi, c->stato, c->esito);
+        f.Mostra(c->sistema.celle, c->passi, c->stato, c->esito, c->certificato);
         prova.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
         QCoreApplication::processEvents();
@@ -96,8 +100,9 @@ int main(int argc, char** argv) {
     for (const auto& sis : Banco::Sistemi9x9())
         casi.push_back(Risolto(sis));
     casi.push_back(Risolto(UnoDue()));
-    const auto frazioni = Passaggi::TestoSemplice(Passaggi::Frazioni(
-        casi.back().sistema.celle, casi.back().passi, casi.back().stato, casi.back().esito));
+    const auto frazioni = Passaggi::TestoSemplice(
+        Passaggi::Frazioni(casi.back().sistema.celle, casi.back().passi, casi.back().stato,
+                           casi.back().esito, casi.back().certificato));
     if (frazioni.find("troppo lunghe") != std::string::npos) {
         std::fprintf(stderr, "bench_passaggi: the fractions of %s are cut short\n",
                      casi.back().sistema.nome.c_str());

@@ -5,6 +5,7 @@
 #include "spiega/testo_numeri.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace Passaggi {
@@ -54,16 +55,36 @@ void TogliCoda(std::string& t) {
         t.pop_back();
 }
 
+// An operation as a student writes it: "R2 ← R2 / (-2)", "R1 ← R1 + .5·R2",
+// "R3 ← R3 − R1". forma gives the factor's text and the pieces between.
+struct FormaOperazione {
+    std::string riga;    // "R1"
+    std::string segno;   // " / ", " − " or " + "
+    std::string fattore; // "", when the factor is 1
+    std::string pivot;   // "R2", or "" for a division
+};
+
+FormaOperazione Forma(const Operazione& o) {
+    FormaOperazione f{"R" + std::to_string(o.Riga), " / ", o.Valore, ""};
+    if (o.Divisione) return f;
+    const bool negativo = o.Valore.starts_with('-');
+    f.segno = negativo ? " + " : " − ";
+    if (negativo) f.fattore.erase(0, 1);
+    if (f.fattore == "1") f.fattore.clear();
+    f.pivot = "R" + std::to_string(o.RigaPivot);
+    return f;
+}
+
+// In parentheses when it would otherwise read as two operators, or not as one number.
+bool TraParentesi(const std::string& fattore) {
+    return fattore.find_first_of("-/E") != std::string::npos;
+}
+
 std::string OperazioneSemplice(const Operazione& o) {
-    std::string r(1, 'R');
-    r += std::to_string(o.Riga);
-    std::string t = r;
-    t.append(" ← ").append(r).append(o.Divisione ? " / " : " − ");
-    if (o.Valore.find_first_of("-/E") != std::string::npos)
-        t.append("(").append(o.Valore).append(")");
-    else
-        t.append(o.Valore);
-    if (!o.Divisione) t.append("·R").append(std::to_string(o.RigaPivot));
+    const FormaOperazione f = Forma(o);
+    std::string t = f.riga + " ← " + f.riga + f.segno;
+    if (!f.fattore.empty()) t += TraParentesi(f.fattore) ? "(" + f.fattore + ")" : f.fattore;
+    if (!f.pivot.empty()) t += (f.fattore.empty() ? "" : "·") + f.pivot;
     return t;
 }
 
@@ -99,30 +120,6 @@ std::string Html(std::string_view t) {
     return r;
 }
 
-// Text of a sentence in LaTeX: its few symbols in math mode, the characters
-// LaTeX reserves escaped; accented letters stay as UTF-8.
-std::string LatexTesto(std::string_view t) {
-    static const std::pair<std::string_view, std::string_view> simboli[] = {
-        {"←", "$\\leftarrow$"}, {"−", "$-$"},   {"·", "$\\cdot$"},
-        {"<", "$<$"},           {">", "$>$"},   {"&", "\\&"},
-        {"%", "\\%"},           {"#", "\\#"},   {"_", "\\_"},
-        {"$", "\\$"},           {"{", "\\{"},   {"}", "\\}"},
-        {"^", "\\^{}"},         {"~", "\\~{}"}, {"\\", "\\textbackslash{}"}};
-    std::string r;
-    for (std::size_t p = 0; p < t.size();) {
-        bool fatto = false;
-        for (const auto& [da, a] : simboli)
-            if (t.substr(p).starts_with(da)) {
-                r += a;
-                p += da.size();
-                fatto = true;
-                break;
-            }
-        if (!fatto) r += t[p++];
-    }
-    return r;
-}
-
 // A number as the program writes it, in math mode: "9/2" as a fraction,
 // " 1E-05" as a power of ten.
 std::string LatexNumero(std::string t) {
@@ -137,17 +134,124 @@ std::string LatexNumero(std::string t) {
     if (auto e = t.find('E'); e != std::string::npos) {
         std::string esponente = t.substr(e + 1);
         if (!esponente.empty() && esponente.front() == '+') esponente.erase(0, 1);
+        const std::size_t cifre = esponente.starts_with('-') ? 1 : 0;
+        while (esponente.size() > cifre + 1 && esponente[cifre] == '0')
+            esponente.erase(cifre, 1);
         return segno + t.substr(0, e) + " \\cdot 10^{" + esponente + "}";
     }
     return segno + t;
 }
 
+bool Cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Moves q past the digits there; true when there was one.
+bool Cifre(std::string_view t, std::size_t& q) {
+    const std::size_t inizio = q;
+    while (q < t.size() && Cifra(t[q]))
+        ++q;
+    return q > inizio;
+}
+
+// Moves q past what follows a mantissa: "E-04", "/3".
+void Coda(std::string_view t, std::size_t& q) {
+    if (q + 1 < t.size() && t[q] == 'E') {
+        std::size_t e = q + 1;
+        if (t[e] == '-' || t[e] == '+') ++e;
+        if (e < t.size() && Cifra(t[e])) {
+            q = e;
+            Cifre(t, q);
+        }
+    }
+    if (q + 1 < t.size() && t[q] == '/' && Cifra(t[q + 1])) {
+        ++q;
+        Cifre(t, q);
+    }
+}
+
+// The length of the number that starts at p in t, or 0: "-1.22E-04", ".5",
+// "5/3". A minus counts only where it cannot be a hyphen.
+std::size_t LunghezzaNumero(std::string_view t, std::size_t p) {
+    const bool dopoParola = p > 0 && (std::isalnum(static_cast<unsigned char>(t[p - 1])) ||
+                                      t[p - 1] == '.' || t[p - 1] == '-');
+    if (dopoParola && !Cifra(t[p])) return 0;
+    std::size_t q = p + (t[p] == '-');
+    const bool intere = Cifre(t, q);
+    bool decimali = false;
+    if (q + 1 < t.size() && t[q] == '.' && Cifra(t[q + 1])) decimali = Cifre(t, ++q);
+    if (!intere && !decimali) return 0;
+    Coda(t, q);
+    return q - p;
+}
+
+using Voce = std::pair<std::string_view, std::string_view>;
+
+// Symbols set in math mode, without their dollars.
+constexpr Voce Matematica[] = {
+    {"(A | b)", "(A \\mid b)"}, {"←", "\\leftarrow"}, {"−", "-"}, {"·", "\\cdot"},
+    {"≈", "\\approx"},          {"<", "<"},           {">", ">"}};
+// Characters LaTeX reserves, escaped.
+constexpr Voce Riservati[] = {
+    {"&", "\\&"}, {"%", "\\%"}, {"#", "\\#"},   {"_", "\\_"},   {"$", "\\$"},
+    {"{", "\\{"}, {"}", "\\}"}, {"^", "\\^{}"}, {"~", "\\~{}"}, {"\\", "\\textbackslash{}"}};
+
+template <std::size_t N> const Voce* Trova(const Voce (&tabella)[N], std::string_view resto) {
+    for (const auto& voce : tabella)
+        if (resto.starts_with(voce.first)) return &voce;
+    return nullptr;
+}
+
+// A sentence written out in LaTeX; math next to math makes one formula.
+struct Frase {
+    std::string testo;
+    std::size_t fineFormula = std::string::npos; // testo's size when it ends a formula
+
+    void Formula(const std::string& f) {
+        if (fineFormula == testo.size())
+            testo.pop_back();
+        else
+            testo += '$';
+        testo += f + "$";
+        fineFormula = testo.size();
+    }
+};
+
+// Text of a sentence in LaTeX: numbers and its few symbols in math mode, so
+// minus signs and bars print as such with any preamble; the characters LaTeX
+// reserves escaped; accented letters stay as UTF-8.
+std::string LatexTesto(std::string_view t) {
+    Frase r;
+    for (std::size_t p = 0; p < t.size();) {
+        if (const std::size_t n = LunghezzaNumero(t, p); n > 0) {
+            r.Formula(LatexNumero(std::string(t.substr(p, n))));
+            p += n;
+        } else if (const Voce* m = Trova(Matematica, t.substr(p))) {
+            r.Formula(std::string(m->second));
+            p += m->first.size();
+        } else if (const Voce* e = Trova(Riservati, t.substr(p))) {
+            r.testo += e->second;
+            p += e->first.size();
+        } else {
+            r.testo += t[p++];
+        }
+    }
+    return r.testo;
+}
+
 std::string LatexOperazione(const Operazione& o) {
-    const std::string r = "R_{" + std::to_string(o.Riga) + "}";
-    std::string v = LatexNumero(o.Valore);
-    if (o.Valore.find_first_of("-/E") != std::string::npos) v = "\\left(" + v + "\\right)";
-    if (o.Divisione) return r + " \\leftarrow " + r + " / " + v;
-    return r + " \\leftarrow " + r + " - " + v + " \\cdot R_{" + std::to_string(o.RigaPivot) + "}";
+    const FormaOperazione f = Forma(o);
+    const auto riga = [](const std::string& r) { return "R_{" + r.substr(1) + "}"; };
+    std::string t = riga(f.riga) + " \\leftarrow " + riga(f.riga) +
+                    (f.segno == " / "   ? " / "
+                     : f.segno == " + " ? " + "
+                                        : " - ");
+    if (!f.fattore.empty()) {
+        const std::string v = LatexNumero(f.fattore);
+        t += TraParentesi(f.fattore) ? "\\left(" + v + "\\right)" : v;
+    }
+    if (!f.pivot.empty()) t += (f.fattore.empty() ? "" : " \\cdot ") + riga(f.pivot);
+    return t;
 }
 
 std::string LatexMatrice(const Matrice& m) {
@@ -168,6 +272,46 @@ std::string LatexMatrice(const Matrice& m) {
     return t + "\\end{array}\\right)";
 }
 
+// The matrix in columns, indented under its sentence.
+std::string SempliceMatrice(const Matrice& m) {
+    std::string t;
+    for (const auto& riga : Allinea(m)) {
+        std::string linea = "   " + Linea(riga, [](const Pezzo& p) { return p.Testo; });
+        TogliCoda(linea);
+        t += linea + "\n";
+    }
+    return t;
+}
+
+// The row operations beside the matrix, one under the other.
+std::string LatexOperazioni(const Blocco& b) {
+    if (b.Operazioni.empty()) return "";
+    std::string t = "\n\\qquad\n\\begin{array}{l}\n";
+    for (std::size_t o = 0; o < b.Operazioni.size(); ++o)
+        t += LatexOperazione(b.Operazioni[o]) + (o + 1 < b.Operazioni.size() ? " \\\\\n" : "\n");
+    return t + "\\end{array}";
+}
+
+std::string RiccoRighe(const std::vector<std::string>& righe) {
+    std::string t = "<p style=\"margin-left:24px\">";
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        t += (i > 0 ? "<br>" : "") + Html(righe[i]);
+    return t + "</p>\n";
+}
+
+// The matrix in a fixed-width block, the pivot in bold.
+std::string RiccoMatrice(const Matrice& m) {
+    std::string t = "<pre>";
+    for (const auto& riga : Allinea(m)) {
+        std::string linea = "   " + Linea(riga, [](const Pezzo& p) {
+                                return p.Pivot ? "<b>" + Html(p.Testo) + "</b>" : Html(p.Testo);
+                            });
+        TogliCoda(linea);
+        t += linea + "\n";
+    }
+    return t + "</pre>\n";
+}
+
 } // namespace
 
 std::string TestoSemplice(const Racconto& r) {
@@ -179,34 +323,19 @@ std::string TestoSemplice(const Racconto& r) {
         t += "\n";
         for (const auto& riga : b.Righe)
             t += "    " + riga + "\n";
-        if (b.Dopo)
-            for (const auto& riga : Allinea(*b.Dopo)) {
-                std::string linea = "   " + Linea(riga, [](const Pezzo& p) { return p.Testo; });
-                TogliCoda(linea);
-                t += linea + "\n";
-            }
+        if (b.Dopo) t += SempliceMatrice(*b.Dopo);
         t += "\n";
     }
     return t;
 }
 
 std::string TestoLatex(const Racconto& r) {
-    std::string t;
+    std::string t = "% richiede \\usepackage{amsmath}\n\n";
     for (const auto& b : r) {
         t += LatexTesto(b.Frase) + (b.Nota.empty() ? "" : " " + LatexTesto(b.Nota)) + "\n";
         for (const auto& riga : b.Righe)
             t += "\n\\quad " + LatexTesto(riga) + "\n";
-        if (b.Dopo) {
-            t += "\\[\n" + LatexMatrice(*b.Dopo);
-            if (!b.Operazioni.empty()) {
-                t += "\n\\qquad\n\\begin{array}{l}\n";
-                for (std::size_t o = 0; o < b.Operazioni.size(); ++o)
-                    t += LatexOperazione(b.Operazioni[o]) +
-                         (o + 1 < b.Operazioni.size() ? " \\\\\n" : "\n");
-                t += "\\end{array}";
-            }
-            t += "\n\\]\n";
-        }
+        if (b.Dopo) t += "\\[\n" + LatexMatrice(*b.Dopo) + LatexOperazioni(b) + "\n\\]\n";
         t += "\n";
     }
     return t;
@@ -219,24 +348,8 @@ std::string TestoRicco(const Racconto& r) {
         if (!b.Operazioni.empty()) t.append("<br><i>").append(Html(Operazioni(b))).append(".</i>");
         if (!b.Nota.empty()) t.append(" ").append(Html(b.Nota));
         t += "</p>\n";
-        if (!b.Righe.empty()) {
-            t += "<p style=\"margin-left:24px\">";
-            for (std::size_t i = 0; i < b.Righe.size(); ++i)
-                t += (i > 0 ? "<br>" : "") + Html(b.Righe[i]);
-            t += "</p>\n";
-        }
-        if (b.Dopo) {
-            t += "<pre>";
-            for (const auto& riga : Allinea(*b.Dopo)) {
-                std::string linea =
-                    "   " + Linea(riga, [](const Pezzo& p) {
-                        return p.Pivot ? "<b>" + Html(p.Testo) + "</b>" : Html(p.Testo);
-                    });
-                TogliCoda(linea);
-                t += linea + "\n";
-            }
-            t += "</pre>\n";
-        }
+        if (!b.Righe.empty()) t += RiccoRighe(b.Righe);
+        if (b.Dopo) t += RiccoMatrice(*b.Dopo);
     }
     return t;
 }

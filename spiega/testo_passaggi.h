@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/modulo.h"
+#include "esatto/esatto.h"
 
 #include <optional>
 #include <string>
@@ -38,25 +39,28 @@ struct Blocco {
 
 using Racconto = std::vector<Blocco>;
 
-// Numerators and denominators with more digits than this make the fractions
-// too long to read beside each other.
-inline constexpr int CifreFrazione = 6;
+// A fraction whose numerator and denominator have more digits than this in
+// all is too long to read beside the others.
+inline constexpr int CifreFrazione = 12;
 
 // celle[i-1][j-1]: equation i, column j (N + 1 is b), the texts the solve read;
-// passi its record; risolto the state it left; mostrato what it returned.
+// passi its record; risolto the state it left; mostrato what it returned;
+// certificato the exact check of it. The story opens by saying when the exact
+// answer differs, and which cells were read only in part.
 Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
                   const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                  const Modulo::Esito& mostrato);
+                  const Modulo::Esito& mostrato, const Esatto::Certificato& certificato);
 
 // The same steps, with the record's pivot rows and columns, in exact fractions.
-// When a number grows beyond CifreFrazione digits: a sentence that says so,
-// then the decimals.
+// From the step where a fraction grows beyond CifreFrazione digits: a sentence
+// that says so, then the decimals.
 Racconto Frazioni(const std::vector<std::vector<std::string>>& celle,
                   const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                  const Modulo::Esito& mostrato);
+                  const Modulo::Esito& mostrato, const Esatto::Certificato& certificato);
 
 std::string TestoSemplice(const Racconto& r);
-// A fragment for a document with amsmath: sentences as paragraphs, each matrix
+// A fragment for a document with amsmath, which a comment names first:
+// sentences as paragraphs, numbers in math mode, each matrix
 // as \left(\begin{array}{r...r|r} ... \end{array}\right) with the pivot boxed
 // and the row operations beside it.
 std::string TestoLatex(const Racconto& r);

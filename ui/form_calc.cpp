@@ -345,7 +345,7 @@ void FormCalc::Verifica_Click() {
 }
 
 void FormCalc::Passaggi_Click() {
-    Apri(passaggi_, this).Mostra(celle_, passi_, risolto_, esito_);
+    Apri(passaggi_, this).Mostra(celle_, passi_, risolto_, esito_, certificato_);
 }
 
 void FormCalc::Grafico_Click() {

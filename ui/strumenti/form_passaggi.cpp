@@ -61,9 +61,9 @@ FormPassaggi::FormPassaggi(QWidget* parent)
 
 void FormPassaggi::Mostra(const std::vector<std::vector<std::string>>& celle,
                           const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                          const Modulo::Esito& mostrato) {
-    decimali_ = Passaggi::Decimali(celle, passi, risolto, mostrato);
-    frazioni_ = Passaggi::Frazioni(celle, passi, risolto, mostrato);
+                          const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
+    decimali_ = Passaggi::Decimali(celle, passi, risolto, mostrato, certificato);
+    frazioni_ = Passaggi::Frazioni(celle, passi, risolto, mostrato, certificato);
     Aggiorna();
     Toolkit::Mostra(*this);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/modulo.h"
+#include "esatto/esatto.h"
 #include "spiega/testo_passaggi.h"
 
 #include "ui/strumenti/finestra_aggiunta.h"
@@ -22,10 +23,10 @@ class FormPassaggi : public FinestraAggiunta {
 
     // celle[i-1][j-1]: equation i, column j (N + 1 is b), as the solve read
     // them; passi its record; risolto the state it left; mostrato what it
-    // returned. Fills the window and shows it.
+    // returned; certificato the exact check of it. Fills the window and shows it.
     void Mostra(const std::vector<std::vector<std::string>>& celle,
                 const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                const Modulo::Esito& mostrato);
+                const Modulo::Esito& mostrato, const Esatto::Certificato& certificato);
 
     // What is in view, as the copy buttons give it.
     QString TestoSemplice() const;

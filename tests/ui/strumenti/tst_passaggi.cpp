@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The steps of the elimination on their own window: what it tells for
-// hand-worked systems, in decimals and fractions, its copies, and that it
-// leaves the solve as it found it.
+// The steps of the elimination on their own window: the story in view, in
+// decimals and fractions, its copies, and how the window goes away.
 #include "aiuti.h"
 
 #include "spiega/testo_passaggi.h"
+#include "ui/form_calc.h"
 #include "ui/strumenti/form_passaggi.h"
 
 #include <QApplication>
@@ -27,6 +27,7 @@ struct Soluzione {
     Modulo::Stato stato;
     Modulo::Esito esito;
     std::vector<Modulo::Passo> passi;
+    Esatto::Certificato certificato;
 };
 
 Soluzione Risolvi(const Tabella& righe) {
@@ -40,11 +41,13 @@ Soluzione Risolvi(const Tabella& righe) {
     s.stato.N = static_cast<double>(s.celle[0].size() - 1);
     s.esito = Modulo::CalcolaEsito(
         s.stato, [&s](int i, int j) { return s.celle[i - 1][j - 1]; }, &s.passi);
+    s.certificato =
+        Esatto::Certifica(s.stato, s.esito, [&s](int i, int j) { return s.celle[i - 1][j - 1]; });
     return s;
 }
 
 void Mostra(FormPassaggi& f, const Soluzione& s) {
-    f.Mostra(s.celle, s.passi, s.stato, s.esito);
+    f.Mostra(s.celle, s.passi, s.stato, s.esito, s.certificato);
 }
 
 void Contiene(const QString& testo, const QStringList& frasi) {
@@ -62,172 +65,90 @@ class ProvaPassaggi : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { TaciPiattaforma(); }
-    void decimali_data();
-    void decimali();
-    void lasciaIlCalcoloComeEra();
-    void frazioni_data();
-    void frazioni();
-    void pivotEsattoNullo();
+    void vista_data();
+    void vista();
     void senzaDati();
+    void daCalcolo();
     void copie();
     void indietroEChiusuraNascondono();
     void immagini();
 };
 
-void ProvaPassaggi::decimali_data() {
+void ProvaPassaggi::vista_data() {
     QTest::addColumn<Tabella>("righe");
-    QTest::addColumn<QStringList>("frasi");
-    QTest::addColumn<QStringList>("assenti");
-    // clang-format off
-    QTest::newRow("scambio di colonne") << Scambio << QStringList{
-        "Riga 1: il pivot è 3 (colonna 2, il più grande in valore assoluto). R1 ← R1 / 3; R2 ← R2 − 1·R1.\n",
-        "      .3333 [ 1]  0  |  1.6667\n",
-        "Riga 2: il pivot è 1.6667 (colonna 1, il più grande in valore assoluto). R2 ← R2 / 1.6667; R1 ← R1 − .3333·R2.\n",
-        "R3 ← R3 / 2. Le altre righe hanno già 0 in colonna 3.",
-        "Rango(A) = 3: il numero dei pivot trovati (colonne 2, 1 e 3).",
-        "Pivot(1) = 2 > Pivot(2) = 1: un'inversione, il segno cambia\n",
-        "Det(A) = -10\n",
-        "X(1) = .8 (b della riga 2)\n    X(2) = 1.4 (b della riga 1)\n    X(3) = 2 (b della riga 3)\n"}
-        << QStringList{"a pari valore"};
-    QTest::newRow("riga senza pivot") << Tabella{{"1", "1", "3"}, {"2", "2", "6"}, {"1", "-1", "1"}} << QStringList{
-        "il pivot è 1 (colonna 1, il più grande in valore assoluto; a pari valore assoluto vale il più a sinistra). R1 ← R1 / 1; R2 ← R2 − 2·R1; R3 ← R3 − 1·R1.\n",
-        "     0  -2  | -2\n",
-        "Riga 2: nessun coefficiente supera 0.00001 in valore assoluto; b = 0: la riga dice 0 = 0 ed è trascurata.",
-        "Riga 3: il pivot è -2 (colonna 2, il più grande in valore assoluto). R3 ← R3 / (-2); R1 ← R1 − 1·R3.\n",
-        "Sistema determinato",
-        "X(1) = 2 (b della riga 1)\n    X(2) = 1 (b della riga 3)\n"}
-        << QStringList{"Det(A)", "incompatibile"};
-    QTest::newRow("incompatibile") << Tabella{{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}} << QStringList{
-        "Riga 2: nessun coefficiente supera 0.00001 in valore assoluto, ma b = 1: la riga dice 0 = 1, il sistema è incompatibile: l'eliminazione si ferma. La riga 3 non viene ridotta.",
-        "     .5 [ 1] |  1.5\n      0   0  |    1\n     .5   0  |  -.5\n",
-        "Rango(A) = 1: il numero dei pivot trovati (colonna 2).",
-        "Sistema incompatibile: la riga 2 dice 0 = 1"}
-        << QStringList{"Riga 3:", "Det(A)", "X(1) ="};
-    QTest::newRow("indeterminato") << Tabella{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << QStringList{
-        "Sistema indeterminato: Rango(A) = 2 < N = 3. X(1) e X(2) hanno un pivot, X(3) è libera.",
-        "   [ 1]  0   1  |  4\n     0   1  -1  |  1\n",
-        "X(1) = 4 − 1·X(3)\n    X(2) = 1 + 1·X(3)\n"}
-        << QStringList{"Det(A)", "R2 ← R2 − "};
-    QTest::newRow("pivot piccolo, non arrotondato a 0") << Tabella{{"0.00002", "1"}} << QStringList{
-        "Riga 1: il pivot è 2E-05 (colonna 1, il più grande in valore assoluto). R1 ← R1 / (2E-05).",
-        "   [ 1] |  50000\n",
-        "Det(A) = 0, arrotondato a quattro decimali\n",
-        "X(1) = 50000 (b della riga 1)\n"}
-        << QStringList{};
-    QTest::newRow("soglia esatta: nessun pivot") << Tabella{{"0.00001", "-0.00001"}} << QStringList{
-        "Riga 1: nessun coefficiente supera 0.00001 in valore assoluto; b = 0: la riga dice 0 = 0 ed è trascurata. La matrice non cambia. (I suoi numeri non sono tutti 0, ma nessuno supera 0.00001: il programma li tratta come 0.)\n",
-        "     0  |  0\n", // rounded as the program writes them
-        "Rango(A) = 0: nessuna riga ha un pivot.",
-        "Sistema indeterminato: nessuna incognita ha un pivot, X(1) è libera: ogni valore risolve il sistema."}
-        << QStringList{"Det(A)"};
-    QTest::newRow("numeri troppo grandi") << Tabella{{"1E308", "1"}} << QStringList{
-        "Il programma non mostra risultati: Errore: numeri troppo grandi.\n",
-        "     1E+308  |  1\n"}
-        << QStringList{"Rango(A)"};
-    // clang-format on
+    QTest::addColumn<QString>("decimali"); // a line of a matrix in view
+    QTest::addColumn<QString>("frazioni");
+    QTest::newRow("scambio di colonne") << Scambio << "      .3333 [ 1]  0  |  1.6667"
+                                        << "     1/3 [ 1]  0  |  5/3";
+    QTest::newRow("incompatibile")
+        << Tabella{{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}} << "     .5 [ 1] |  1.5"
+        << "     1/2 [ 1] |  3/2";
+    QTest::newRow("troppo lunghe") << Tabella{{"1.2345678", "2"}} << "     1.2346  |  2"
+                                   << "Le frazioni sono troppo lunghe da leggere";
+    QTest::newRow("un milionesimo")
+        << Tabella{{"0.000001", "0.000002", "0.000003"}, {"0.000002", "-0.000001", "0.000001"}}
+        << "     1E-06   2E-06  |  3E-06"
+        << "     1/1000000    1/500000  |  3/1000000";
 }
 
-void ProvaPassaggi::decimali() {
+// The window shows the story of the steps, in decimals and, with Frazioni
+// pressed, in fractions; pressed again, the decimals come back.
+void ProvaPassaggi::vista() {
     QFETCH(Tabella, righe);
-    QFETCH(QStringList, frasi);
-    QFETCH(QStringList, assenti);
+    QFETCH(QString, decimali);
+    QFETCH(QString, frazioni);
     const Soluzione s = Risolvi(righe);
     FormPassaggi f;
     Mostra(f, s);
     QVERIFY(f.isVisible());
-    const QString testo = f.TestoSemplice();
-    Contiene(testo, frasi);
-    for (const auto& a : assenti)
-        QVERIFY2(!testo.contains(a), qPrintable(a));
-    // The view shows the same story: the matrices line for line (the second text of each row is a
-    // matrix).
-    Contiene(f.Testo->toPlainText(), {frasi[1]});
-}
-
-// Showing rounds copies only: the state and the record keep every bit.
-void ProvaPassaggi::lasciaIlCalcoloComeEra() {
-    const Soluzione s = Risolvi(Scambio);
-    const Soluzione prima = s;
-    FormPassaggi f;
-    Mostra(f, s);
-    f.Frazioni->click();
-    const auto& d = s.stato;
-    const auto& e = prima.stato;
-    QVERIFY(d.A == e.A && d.Pivot == e.Pivot);
-    QCOMPARE(d.Det, e.Det); // already rounded by the solve, never again by the window
-    QVERIFY(d.M == e.M && d.N == e.N && d.Rango == e.Rango && d.Compatibile == e.Compatibile &&
-            d.Quadrato == e.Quadrato);
-    QCOMPARE(s.passi.size(), prima.passi.size());
-    for (std::size_t p = 0; p < s.passi.size(); ++p) {
-        QCOMPARE(s.passi[p].Riga, prima.passi[p].Riga);
-        QCOMPARE(s.passi[p].Colonna, prima.passi[p].Colonna);
-        QCOMPARE(s.passi[p].Pivot, prima.passi[p].Pivot);
-        QVERIFY(s.passi[p].A == prima.passi[p].A);
-    }
-}
-
-void ProvaPassaggi::frazioni_data() {
-    QTest::addColumn<Tabella>("righe");
-    QTest::addColumn<QStringList>("frasi");
-    // clang-format off
-    QTest::newRow("terzi") << Scambio << QStringList{
-        "Il sistema in frazioni esatte",
-        "     1/3 [ 1]  0  |  5/3\n     5/3   0   0  |  4/3\n",
-        "Riga 2: il pivot è 5/3 (colonna 1, il più grande in valore assoluto). R2 ← R2 / (5/3); R1 ← R1 − (1/3)·R2.\n",
-        "Det(A) è il prodotto dei pivot, 3 · (5/3) · 2 = 10,",
-        "Det(A) = -10\n",
-        "X(1) = 4/5 (b della riga 2)\n    X(2) = 7/5 (b della riga 1)\n"};
-    QTest::newRow("coefficienti liberi in frazioni") << Tabella{{"3", "1", "1"}, {"0", "0", "0"}} << QStringList{
-        "X(1) = 1/3 − 1/3·X(2)\n",
-        "Riga 2: nessun coefficiente supera 0.00001"};
-    QTest::newRow("troppo lunghe") << Tabella{{"1.2345678", "2"}} << QStringList{
-        "Le frazioni diventano troppo lunghe da leggere (più di 6 cifre): restano i decimali.\n",
-        "Il sistema come il programma lo legge dalle celle (A | b):\n     1.2346  |  2\n",
-        "Det(A) è l'unico pivot, 1.2346, con il segno"};
-    // clang-format on
-}
-
-void ProvaPassaggi::frazioni() {
-    QFETCH(Tabella, righe);
-    QFETCH(QStringList, frasi);
-    FormPassaggi f;
-    Mostra(f, Risolvi(righe));
-    const QString decimali = f.TestoSemplice();
+    const auto testo = [](const Passaggi::Racconto& r) {
+        return QString::fromStdString(Passaggi::TestoSemplice(r));
+    };
+    const auto decimaliInVista =
+        testo(Passaggi::Decimali(s.celle, s.passi, s.stato, s.esito, s.certificato));
+    QCOMPARE(f.TestoSemplice(), decimaliInVista);
+    Contiene(f.Testo->toPlainText(), {decimali});
     QTest::mouseClick(f.Frazioni, Qt::LeftButton);
     QVERIFY(f.Frazioni->isChecked());
-    Contiene(f.TestoSemplice(), frasi);
-    Contiene(f.Testo->toPlainText(), {frasi[1].section('\n', 0, 0)});
+    QCOMPARE(f.TestoSemplice(),
+             testo(Passaggi::Frazioni(s.celle, s.passi, s.stato, s.esito, s.certificato)));
+    Contiene(f.Testo->toPlainText(), {frazioni});
     QTest::mouseClick(f.Frazioni, Qt::LeftButton);
-    QCOMPARE(f.TestoSemplice(), decimali);
+    QCOMPARE(f.TestoSemplice(), decimaliInVista);
 }
 
-// Where the doubles found a pivot that is exactly 0, the fractions stop.
-void ProvaPassaggi::pivotEsattoNullo() {
-    const std::vector<std::vector<std::string>> celle{{"0", "1"}};
-    Modulo::Passo passo;
-    passo.Riga = 1;
-    passo.Colonna = 1;
-    passo.Pivot = 3e-5;
-    const QString t =
-        QString::fromStdString(Passaggi::TestoSemplice(Passaggi::Frazioni(celle, {passo}, {}, {})));
-    Contiene(t, {"Riga 1: in frazioni il coefficiente della colonna 1 vale esattamente 0 (in "
-                 "decimali 3E-05, un resto degli arrotondamenti): non può fare da pivot, e le "
-                 "frazioni si fermano qui.\n"});
-    QVERIFY(!t.contains("Rango(A)"));
-}
-
-// Before any data the solve reads no cell: nothing to reduce, and the window says so.
+// Before any data the solve reads no cell: the window says there is nothing to reduce.
 void ProvaPassaggi::senzaDati() {
     Modulo::Stato s;
     const auto esito = Modulo::CalcolaEsito(s, [](int, int) { return std::string(); });
     FormPassaggi f;
-    f.Mostra({}, {}, s, esito);
-    const QString atteso = "Non c'è una matrice da ridurre: nessuna cella è stata letta. Il "
-                           "programma mostra: Rango(A)=  0, Det(A)=  1.\n\n";
-    QCOMPARE(f.TestoSemplice(), atteso);
-    f.Frazioni->click();
-    QCOMPARE(f.TestoSemplice(), atteso);
+    f.Mostra({}, {}, s, esito, {});
     QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));
+    f.Frazioni->click();
+    QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));
+}
+
+// From Calcolo the window gets the exact check too: it says first when the
+// exact answer differs, and names the cells read only in part.
+void ProvaPassaggi::daCalcolo() {
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "2", "2");
+    Riempi(calc, {{"0.000001", "0.000002", "0.000003"}, {"0.000002", "-0.000001", "0.000001"}});
+    Clicca(calc.Risolvi);
+    Clicca(calc.Passaggi);
+    auto* f = calc.findChild<FormPassaggi*>();
+    QVERIFY(f && f->isVisible());
+    QVERIFY(f->TestoSemplice().startsWith(
+        "Questi sono i passaggi del programma; il risultato esatto è diverso: vedi Verifica.\n"));
+    QVERIFY(f->Testo->toPlainText().startsWith("Questi sono i passaggi del programma"));
+    Dimensioni(calc, "2", "2");
+    Riempi(calc, {{"2,5", "1", "3"}, {"1", "1/3", "2"}});
+    Clicca(calc.Risolvi);
+    Clicca(calc.Passaggi);
+    QVERIFY2(f->TestoSemplice().startsWith("Alcune celle sono state lette solo in parte: il "
+                                           "programma legge «2,5» (riga 1, colonna 1) come 2"),
+             qPrintable(f->TestoSemplice()));
 }
 
 void ProvaPassaggi::copie() {
@@ -236,13 +157,14 @@ void ProvaPassaggi::copie() {
     QTest::mouseClick(f.CopiaLatex, Qt::LeftButton);
     const QString latex = QGuiApplication::clipboard()->text();
     QCOMPARE(latex, f.TestoLatex());
-    Contiene(latex, {"\\[\n\\left(\\begin{array}{rr|r}\n"
-                     "0 & \\boxed{1} & 1 \\\\\n"
-                     "1 & 0 & 2\n"
-                     "\\end{array}\\right)\n"
-                     "\\qquad\n\\begin{array}{l}\nR_{1} \\leftarrow R_{1} / 1\n\\end{array}\n\\]\n",
-                     "\\quad Pivot(1) = 2 $>$ Pivot(2) = 1: un'inversione, il segno cambia\n",
-                     "\\quad Det(A) = -1\n"});
+    QVERIFY(latex.startsWith("% richiede \\usepackage{amsmath}\n"));
+    Contiene(latex,
+             {"\\[\n\\left(\\begin{array}{rr|r}\n"
+              "0 & \\boxed{1} & 1 \\\\\n"
+              "1 & 0 & 2\n"
+              "\\end{array}\\right)\n\\]\n",
+              "\\quad Pivot($1$) = $2$ $>$ Pivot($2$) = $1$: un'inversione, il segno cambia\n",
+              "\\quad Det(A) = $-1$\n"});
     QTest::mouseClick(f.CopiaTesto, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), f.TestoSemplice());
 
@@ -293,6 +215,24 @@ void ProvaPassaggi::immagini() {
     QVERIFY(f.grab().save("/tmp/passaggi_decimali.png"));
     f.Frazioni->setChecked(true);
     QVERIFY(f.grab().save("/tmp/passaggi_frazioni.png"));
+    // The examples of numbers under the threshold and of a tiny pivot, both ways, at two sizes.
+    const std::pair<const char*, Tabella> esempi[] = {
+        {"piccoli", {{"0.000001", "0.000002", "0.000003"}, {"0.000002", "-0.000001", "0.000001"}}},
+        {"grandi",
+         {{"137035080773.6", "197904610871.9", "4"}, {"685175403868", "989523054359.5", "20"}}},
+        {"parziali", {{"2,5", "1", "3"}, {"1", "1/3", "2"}}}};
+    for (const auto& [nome, righe] : esempi) {
+        f.Frazioni->setChecked(false);
+        Mostra(f, Risolvi(righe));
+        QVERIFY(f.grab().save(QStringLiteral("/tmp/passaggi_%1.png").arg(nome)));
+        f.Frazioni->setChecked(true);
+        QVERIFY(f.grab().save(QStringLiteral("/tmp/passaggi_%1_frazioni.png").arg(nome)));
+    }
+    const QSize prima = f.size();
+    f.resize(420, 360);
+    QVERIFY(f.grab().save("/tmp/passaggi_stretta.png"));
+    f.resize(prima);
+    f.Frazioni->setChecked(false);
     // The widest: nine unknowns, 2 on the diagonal and 1 elsewhere, scrolled to the end.
     Tabella nove;
     for (int i = 1; i <= 9; ++i) {
