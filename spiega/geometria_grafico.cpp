@@ -132,7 +132,7 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
     std::vector<int> numeri;
     for (int r : rette)
         numeri.push_back(r + 1);
-    const std::string quante = std::to_string(rette.size());
+    const std::string quante = Didascalia::InParole(static_cast<int>(rette.size()));
 
     if (punto) {
         const bool tutte =
@@ -140,6 +140,7 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
         if (tutte && !vuota) {
             a.Esito = Tipo::Unica;
             a.Soluzione = Punto{Doppio(punto->first), Doppio(punto->second)};
+            a.Esatta.Punto = {punto->first, punto->second};
             a.TestoSoluzione = "X(1) = " + NumeroArrotondato(punto->first) +
                                ", X(2) = " + NumeroArrotondato(punto->second);
             a.Frase = "Le " + quante + " rette si incontrano nel punto " + a.TestoSoluzione;
@@ -256,11 +257,21 @@ void AnalizzaRetta(Analisi& a, const std::vector<Equazione>& eq, const std::vect
         }
     a.Esito = Tipo::Unica;
     a.Soluzione = Punto{Doppio(x[0]), 0};
+    a.Esatta.Punto = {x[0]};
     a.TestoSoluzione = "X(1) = " + NumeroArrotondato(x[0]);
     a.Frase = punti.size() == 1 ? "La riga " + std::to_string(punti[0] + 1) + " dà il punto " +
                                       a.TestoSoluzione + ": una sola soluzione"
-                                : "I " + std::to_string(punti.size()) + " punti coincidono in " +
-                                      a.TestoSoluzione;
+                                : "I " + Didascalia::InParole(static_cast<int>(punti.size())) +
+                                      " punti coincidono in " + a.TestoSoluzione;
+}
+
+// The rank of A: how many of the lines (or points) are independent.
+int Rango(const std::vector<Equazione>& eq, const std::vector<int>& rette, int n) {
+    if (rette.empty()) return 0;
+    if (n == 1) return 1;
+    for (int r : rette)
+        if (!Parallele(eq[r], eq[rette[0]])) return 2;
+    return 1;
 }
 
 } // namespace
@@ -337,6 +348,10 @@ Analisi Analizza(const std::vector<std::vector<std::string>>& celle) {
         AnalizzaPiano(a, eq, rette, vuota);
     else
         AnalizzaRetta(a, eq, rette, vuota);
+    a.Esatta.Tipo = a.Esito == Tipo::Unica      ? Esatto::Tipo::Unica
+                    : a.Esito == Tipo::Infinite ? Esatto::Tipo::Infinite
+                                                : Esatto::Tipo::Nessuna;
+    a.Esatta.Rango = Rango(eq, rette, a.N);
     return a;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "spiega/didascalia.h"
+
 #include <gmpxx.h>
 
 #include <optional>
@@ -52,6 +54,7 @@ struct Analisi {
     std::optional<int> Comune;      // index in Righe of the common line, when infinite
     std::vector<Punto> Incroci;     // pairwise meeting points of the lines
     std::string Frase;              // the picture in one sentence
+    Didascalia::Conclusione Esatta; // what the picture concludes, to set beside Calcolo
     Vista Iniziale;
 };
 

@@ -3,7 +3,10 @@
 // looks, where it marks the solution, and how the user moves it.
 #include "aiuti.h"
 
+#include "core/modulo.h"
+#include "esatto/esatto.h"
 #include "spiega/geometria_grafico.h"
+#include "ui/form_calc.h"
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/form_grafico.h"
 
@@ -29,6 +32,18 @@ Celle Leggi(const QString& righe) {
             celle.back().push_back(cella.toStdString());
     }
     return celle;
+}
+
+// Shows the picture of the cells after the solve Calcolo runs on them, and
+// its exact check, as the button Grafico does.
+void Mostra(FormGrafico& f, const QString& righe) {
+    const Celle celle = Leggi(righe);
+    Modulo::Stato s;
+    s.M = static_cast<double>(celle.size());
+    s.N = static_cast<double>(celle[0].size() - 1);
+    auto testo = [&](int i, int j) { return celle.at(i - 1).at(j - 1); };
+    const Modulo::Esito esito = Modulo::CalcolaEsito(s, testo);
+    f.Mostra(celle, esito, Esatto::Certifica(s, esito, testo));
 }
 
 } // namespace
@@ -58,7 +73,7 @@ class ProvaGrafico : public QObject {
         QFETCH(double, x);
         QFETCH(double, y);
         FormGrafico f;
-        f.Mostra(Leggi(righe));
+        Mostra(f, righe);
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const auto& a = f.Disegno->Dati();
         QVERIFY(a.Soluzione);
@@ -81,7 +96,7 @@ class ProvaGrafico : public QObject {
     // away from every crossing and find the line's colour there.
     void rette_disegnate() {
         FormGrafico f;
-        f.Mostra(Leggi("1 2 3|2 4 7|0 1 -1"));
+        Mostra(f, "1 2 3|2 4 7|0 1 -1");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QImage immagine = f.Disegno->grab().toImage();
         immagine.save(QStringLiteral("/tmp/grafico_rette.png"));
@@ -107,7 +122,7 @@ class ProvaGrafico : public QObject {
 
     void trascina_e_zoom() {
         FormGrafico f;
-        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(f, "1 1 3|1 -1 -1");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Disegno;
         const Grafico::Vista iniziale = d->Vista();
@@ -143,7 +158,7 @@ class ProvaGrafico : public QObject {
     // The same moves from the keyboard, and Ctrl+C copies the picture.
     void tastiera() {
         FormGrafico f;
-        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(f, "1 1 3|1 -1 -1");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Disegno;
         const Grafico::Vista iniziale = d->Vista();
@@ -169,7 +184,7 @@ class ProvaGrafico : public QObject {
     // On the number line only the horizontal drag moves the view.
     void trascina_retta_numeri() {
         FormGrafico f;
-        f.Mostra(Leggi("2 6"));
+        Mostra(f, "2 6");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Disegno;
         const QPoint da = d->rect().center();
@@ -183,11 +198,11 @@ class ProvaGrafico : public QObject {
         QWidget padre;
         auto* f = new FormGrafico(&padre);
         f->setWindowFlag(Qt::Window);
-        f->Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(*f, "1 1 3|1 -1 -1");
         QVERIFY(f->isVisible());
         Clicca(f->Indietro);
         QVERIFY(!f->isVisible());
-        f->Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(*f, "1 1 3|1 -1 -1");
         QVERIFY(f->isVisible());
         QVERIFY(!f->close());
         QVERIFY(!f->isVisible());
@@ -197,7 +212,7 @@ class ProvaGrafico : public QObject {
 
     void testi_e_accessibilita() {
         FormGrafico f;
-        f.Mostra(Leggi("1 2 3|2 4 7"));
+        Mostra(f, "1 2 3|2 4 7");
         const QString frase = QStringLiteral("Le rette 1 e 2 sono parallele: nessun punto comune");
         QCOMPARE(f.Disegno->accessibleDescription(), frase);
         QCOMPARE(f.Didascalia->toPlainText(),
@@ -209,14 +224,33 @@ class ProvaGrafico : public QObject {
         QCOMPARE(f.accessibleName(), QStringLiteral("Grafico del sistema"));
         QCOMPARE(f.accessibleDescription(), frase);
         // A second show tells the new system.
-        f.Mostra(Leggi("1 2 3|2 4 6"));
+        Mostra(f, "1 2 3|2 4 6");
         QCOMPARE(f.Disegno->accessibleDescription(),
                  QStringLiteral("Le rette 1 e 2 coincidono: infinite soluzioni"));
     }
 
+    // Through the program: Calcolo says "Sistema indeterminato" (every
+    // coefficient under the pivot threshold), the lines meet in one point,
+    // and the caption links the two.
+    void diverso_da_calcolo() {
+        Esecuzione e;
+        FormCalc& calc = ApriCalc(e);
+        Dimensioni(calc, "2", "2");
+        Riempi(calc, {{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}});
+        Clicca(calc.Risolvi);
+        Clicca(calc.Grafico);
+        auto* f = calc.findChild<FormGrafico*>();
+        QVERIFY(f && f->isVisible());
+        const QString frase = QStringLiteral(
+            "Le due rette si incontrano nel punto X(1) = -4, X(2) = 4.5. Il risultato mostrato "
+            "nella finestra Calcolo è diverso: vedi Verifica.");
+        QCOMPARE(f->accessibleDescription(), frase);
+        QVERIFY(f->Didascalia->toPlainText().startsWith(frase + u'\n'));
+    }
+
     void copia_immagine() {
         FormGrafico f;
-        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(f, "1 1 3|1 -1 -1");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QGuiApplication::clipboard()->clear();
         auto* azione = f.Disegno->findChild<QAction*>(QStringLiteral("CopiaImmagine"));
@@ -234,7 +268,7 @@ class ProvaGrafico : public QObject {
         QTest::addColumn<QString>("frase");
         // clang-format off
         QTest::newRow("enormi")     << "1e300 1 1|1 1e-300 1"  << "Le rette 1 e 2 sono parallele: nessun punto comune";
-        QTest::newRow("lontane")    << "1e-300 1 1e300|1 1 0"  << "Le 2 rette si incontrano nel punto X(1) = -1E+300, X(2) = 1E+300";
+        QTest::newRow("lontane")    << "1e-300 1 1e300|1 1 0"  << "Le due rette si incontrano nel punto X(1) = -1E+300, X(2) = 1E+300";
         QTest::newRow("parall_enor") << "1e300 1e300 1|1 1 1e300" << "Le rette 1 e 2 sono parallele: nessun punto comune";
         QTest::newRow("n1_minimo")  << "1e300 1e-300"          << "La riga 1 dà il punto X(1) = 0: una sola soluzione";
         // clang-format on
@@ -243,7 +277,7 @@ class ProvaGrafico : public QObject {
         QFETCH(QString, righe);
         QFETCH(QString, frase);
         FormGrafico f;
-        f.Mostra(Leggi(righe));
+        Mostra(f, righe);
         QCOMPARE(f.Disegno->accessibleDescription(), frase);
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Disegno;
@@ -274,7 +308,7 @@ class ProvaGrafico : public QObject {
         };
         for (const auto& [file, righe] : casi) {
             FormGrafico f;
-            f.Mostra(Leggi(QString::fromLatin1(righe)));
+            Mostra(f, QString::fromLatin1(righe));
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             QVERIFY(f.grab().save(QString::fromLatin1(file)));
         }
