@@ -77,6 +77,10 @@ std::string Legenda(int numero, const Equazione& e, int n, Genere tipo) {
     return testo;
 }
 
+std::string TestoPunto(const mpq_class& x, const mpq_class& y) {
+    return "X(1) = " + NumeroArrotondato(x) + ", X(2) = " + NumeroArrotondato(y);
+}
+
 bool Parallele(const Equazione& p, const Equazione& q) {
     return p.a1 * q.a2 - p.a2 * q.a1 == 0;
 }
@@ -141,8 +145,7 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
             a.Esito = Tipo::Unica;
             a.Soluzione = Punto{Doppio(punto->first), Doppio(punto->second)};
             a.Esatta.Punto = {punto->first, punto->second};
-            a.TestoSoluzione = "X(1) = " + NumeroArrotondato(punto->first) +
-                               ", X(2) = " + NumeroArrotondato(punto->second);
+            a.TestoSoluzione = TestoPunto(punto->first, punto->second);
             a.Frase = "Le " + quante + " rette si incontrano nel punto " + a.TestoSoluzione;
         } else {
             a.Esito = Tipo::Nessuna;
@@ -185,9 +188,11 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
             const Equazione& e = eq[rette[p]];
             const Equazione& f = eq[rette[q]];
             const mpq_class determinante = e.a1 * f.a2 - e.a2 * f.a1;
-            if (determinante != 0)
-                a.Incroci.push_back({Doppio((e.b * f.a2 - e.a2 * f.b) / determinante),
-                                     Doppio((e.a1 * f.b - e.b * f.a1) / determinante)});
+            if (determinante == 0) continue;
+            const mpq_class x = (e.b * f.a2 - e.a2 * f.b) / determinante;
+            const mpq_class y = (e.a1 * f.b - e.b * f.a1) / determinante;
+            a.Incroci.push_back(
+                {{Doppio(x), Doppio(y)}, rette[p] + 1, rette[q] + 1, TestoPunto(x, y)});
         }
 
     // Each line from a point of its own: the solution when it passes there,
@@ -212,7 +217,9 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
         const double lunghezza = std::hypot(dx, dy);
         riga.Direzione = {dx / lunghezza, dy / lunghezza};
     }
-    std::vector<Punto> cornice = a.Incroci;
+    std::vector<Punto> cornice;
+    for (const Incrocio& incrocio : a.Incroci)
+        cornice.push_back(incrocio.Posizione);
     if (cornice.empty()) {
         cornice = vicini;
         cornice.insert(cornice.end(), intercette.begin(), intercette.end());

@@ -111,7 +111,7 @@ class ProvaGeometriaGrafico : public QObject {
         QVERIFY(v.Semiampiezza > 0 && std::isfinite(v.Semiampiezza));
         for (double w : {400.0, 900.0})
             for (const auto& p : a.Incroci)
-                QVERIFY2(Contiene(v, w, 400, p), qPrintable(QString::number(w)));
+                QVERIFY2(Contiene(v, w, 400, p.Posizione), qPrintable(QString::number(w)));
         if (a.Soluzione) QVERIFY(Contiene(v, 400, 400, *a.Soluzione));
         if (a.Incroci.empty())
             // Parallels: their points nearest the origin, so both lines are in view.
@@ -122,7 +122,8 @@ class ProvaGeometriaGrafico : public QObject {
             double lato = 0;
             for (const auto& p : a.Incroci)
                 for (const auto& q : a.Incroci)
-                    lato = std::max({lato, std::fabs(p.X - q.X), std::fabs(p.Y - q.Y)});
+                    lato = std::max({lato, std::fabs(p.Posizione.X - q.Posizione.X),
+                                     std::fabs(p.Posizione.Y - q.Posizione.Y)});
             QVERIFY(lato > v.Semiampiezza / 5);
         }
     }
