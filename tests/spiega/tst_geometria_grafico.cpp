@@ -161,6 +161,29 @@ class ProvaGeometriaGrafico : public QObject {
         QCOMPARE(DidascaliaDopoCalcolo(Leggi(righe)), didascalia);
     }
 
+    // Each pair of lines that cross, with the point written as the program
+    // rounds, for the pointer to show.
+    void incroci_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QStringList>("incroci");
+        // clang-format off
+        QTest::newRow("triangolo") << "1 0 1|0 1 1|1 1 3"   << QStringList{"1 2: X(1) = 1, X(2) = 1", "1 3: X(1) = 1, X(2) = 2", "2 3: X(1) = 2, X(2) = 1"};
+        QTest::newRow("parallele") << "1 2 3|2 4 7|0 1 -1"  << QStringList{"1 3: X(1) = 5, X(2) = -1", "2 3: X(1) = 5.5, X(2) = -1"};
+        QTest::newRow("terzi")     << "3 0 1|0 3 -2|0 0 4"  << QStringList{"1 2: X(1) = .3333, X(2) = -.6667"};
+        // clang-format on
+    }
+    void incroci() {
+        QFETCH(QString, righe);
+        QFETCH(QStringList, incroci);
+        QStringList trovati;
+        for (const auto& i : Grafico::Analizza(Leggi(righe)).Incroci)
+            trovati << QStringLiteral("%1 %2: %3")
+                           .arg(i.Prima)
+                           .arg(i.Seconda)
+                           .arg(QString::fromStdString(i.Testo));
+        QCOMPARE(trovati, incroci);
+    }
+
     void in_parole_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("parola");
