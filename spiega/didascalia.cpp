@@ -16,7 +16,8 @@ bool Diverso(const Conclusione& disegnato, const Modulo::Esito& mostrato,
         return certificato.Verificato && certificato.RangoMostrato != disegnato.Rango;
     if (tipo != Esatto::Tipo::Unica) return false;
     // The values as the window wrote them, after its header "   X".
-    if (!mostrato.TestiSoluzione) return false;
+    // A picture that drew no point (too many unknowns) has none to compare.
+    if (!mostrato.TestiSoluzione || disegnato.Punto.empty()) return false;
     const auto& testi = *mostrato.TestiSoluzione;
     if (testi.size() != disegnato.Punto.size() + 1) return true;
     for (std::size_t j = 0; j < disegnato.Punto.size(); ++j)

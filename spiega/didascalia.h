@@ -24,7 +24,8 @@ struct Conclusione {
 // Whether the answer Calcolo showed differs from the picture's: another
 // kind, another point (by the measure Verifica uses: more than 0.0001 +
 // 1E-9 * |exact| away), or, both infinite, another rank. Nothing differs
-// when Calcolo showed an error instead of an answer.
+// when Calcolo showed an error instead of an answer, nor in the point when
+// the picture gives none.
 bool Diverso(const Conclusione& disegnato, const Modulo::Esito& mostrato,
              const Esatto::Certificato& certificato);
 

@@ -145,6 +145,10 @@ void Incroci(QPainter& p, const Quadro& q, const Grafico::Analisi& a) {
     p.setPen(QPen(Qt::white, 1.5));
     p.setBrush(QColor(40, 40, 40));
     for (const auto& incrocio : a.Incroci) {
+        // The solution's own mark stands there.
+        if (a.Soluzione && incrocio.Posizione.X == a.Soluzione->X &&
+            incrocio.Posizione.Y == a.Soluzione->Y)
+            continue;
         const QPointF c = q.Pixel(incrocio.Posizione);
         if (q.Vicino(c)) p.drawEllipse(c, 3.5, 3.5);
     }
@@ -186,15 +190,22 @@ Legenda PosaLegenda(const Quadro& q, const Grafico::Analisi& a, const QRectF& se
         return std::array<QRectF, 4>{QRectF({8, 8}, misura), QRectF({destra, 8}, misura),
                                      QRectF({destra, basso}, misura), QRectF({8, basso}, misura)};
     };
-    // Whole only while it leaves most of the picture free; first in a corner
-    // clear of the mark, else in any corner it fits in.
+    // What it should leave in sight, by rank: the mark, then every crossing.
+    auto copre = [&](const QRectF& r, int quanto) {
+        if (quanto >= 1 && r.intersects(segno)) return true;
+        if (quanto < 2) return false;
+        return std::any_of(a.Incroci.begin(), a.Incroci.end(),
+                           [&](const auto& i) { return r.contains(q.Pixel(i.Posizione)); });
+    };
+    // Whole only while it leaves most of the picture free; in the corner that
+    // covers the least, whole before compact.
     const QSizeF intera = MisuraLegenda(q, a, false);
     const bool piccola = intera.width() <= q.w * .6 && intera.height() <= q.h * .5;
-    for (bool libero : {true, false})
+    for (int libero : {2, 1, 0})
         for (bool compatta : {false, true}) {
             if (!compatta && !piccola) continue;
             for (const QRectF& r : angoli(MisuraLegenda(q, a, compatta)))
-                if (vista.contains(r) && (!libero || !r.intersects(segno))) return {r, compatta};
+                if (vista.contains(r) && !copre(r, libero)) return {r, compatta};
         }
     return {};
 }

@@ -69,9 +69,9 @@ void Punti(QPainter& p, const Quadro& q, const Grafico::Analisi& a);
 void Incroci(QPainter& p, const Quadro& q, const Grafico::Analisi& a);
 void SegnoSoluzione(QPainter& p, QPointF c);
 
-// The legend in a corner of the view that leaves the solution's mark free,
-// whole when it fits, else with the row numbers alone; empty when not even
-// that fits (the caption below lists every row anyway).
+// The legend in a corner of the view that leaves the solution's mark and
+// the crossings free, whole when it fits, else with the row numbers alone;
+// empty when not even that fits (the caption below lists every row anyway).
 struct Legenda {
     QRectF Riquadro;
     bool Compatta = false;
