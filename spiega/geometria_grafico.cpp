@@ -77,6 +77,10 @@ std::string Legenda(int numero, const Equazione& e, int n, Genere tipo) {
     return testo;
 }
 
+std::string TestoPunto(const mpq_class& x, const mpq_class& y) {
+    return "X(1) = " + NumeroArrotondato(x) + ", X(2) = " + NumeroArrotondato(y);
+}
+
 bool Parallele(const Equazione& p, const Equazione& q) {
     return p.a1 * q.a2 - p.a2 * q.a1 == 0;
 }
@@ -132,7 +136,7 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
     std::vector<int> numeri;
     for (int r : rette)
         numeri.push_back(r + 1);
-    const std::string quante = std::to_string(rette.size());
+    const std::string quante = Didascalia::InParole(static_cast<int>(rette.size()));
 
     if (punto) {
         const bool tutte =
@@ -140,8 +144,8 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
         if (tutte && !vuota) {
             a.Esito = Tipo::Unica;
             a.Soluzione = Punto{Doppio(punto->first), Doppio(punto->second)};
-            a.TestoSoluzione = "X(1) = " + NumeroArrotondato(punto->first) +
-                               ", X(2) = " + NumeroArrotondato(punto->second);
+            a.Esatta.Punto = {punto->first, punto->second};
+            a.TestoSoluzione = TestoPunto(punto->first, punto->second);
             a.Frase = "Le " + quante + " rette si incontrano nel punto " + a.TestoSoluzione;
         } else {
             a.Esito = Tipo::Nessuna;
@@ -184,9 +188,11 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
             const Equazione& e = eq[rette[p]];
             const Equazione& f = eq[rette[q]];
             const mpq_class determinante = e.a1 * f.a2 - e.a2 * f.a1;
-            if (determinante != 0)
-                a.Incroci.push_back({Doppio((e.b * f.a2 - e.a2 * f.b) / determinante),
-                                     Doppio((e.a1 * f.b - e.b * f.a1) / determinante)});
+            if (determinante == 0) continue;
+            const mpq_class x = (e.b * f.a2 - e.a2 * f.b) / determinante;
+            const mpq_class y = (e.a1 * f.b - e.b * f.a1) / determinante;
+            a.Incroci.push_back(
+                {{Doppio(x), Doppio(y)}, rette[p] + 1, rette[q] + 1, TestoPunto(x, y)});
         }
 
     // Each line from a point of its own: the solution when it passes there,
@@ -211,7 +217,9 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
         const double lunghezza = std::hypot(dx, dy);
         riga.Direzione = {dx / lunghezza, dy / lunghezza};
     }
-    std::vector<Punto> cornice = a.Incroci;
+    std::vector<Punto> cornice;
+    for (const Incrocio& incrocio : a.Incroci)
+        cornice.push_back(incrocio.Posizione);
     if (cornice.empty()) {
         cornice = vicini;
         cornice.insert(cornice.end(), intercette.begin(), intercette.end());
@@ -256,11 +264,21 @@ void AnalizzaRetta(Analisi& a, const std::vector<Equazione>& eq, const std::vect
         }
     a.Esito = Tipo::Unica;
     a.Soluzione = Punto{Doppio(x[0]), 0};
+    a.Esatta.Punto = {x[0]};
     a.TestoSoluzione = "X(1) = " + NumeroArrotondato(x[0]);
     a.Frase = punti.size() == 1 ? "La riga " + std::to_string(punti[0] + 1) + " dà il punto " +
                                       a.TestoSoluzione + ": una sola soluzione"
-                                : "I " + std::to_string(punti.size()) + " punti coincidono in " +
-                                      a.TestoSoluzione;
+                                : "I " + Didascalia::InParole(static_cast<int>(punti.size())) +
+                                      " punti coincidono in " + a.TestoSoluzione;
+}
+
+// The rank of A: how many of the lines (or points) are independent.
+int Rango(const std::vector<Equazione>& eq, const std::vector<int>& rette, int n) {
+    if (rette.empty()) return 0;
+    if (n == 1) return 1;
+    for (int r : rette)
+        if (!Parallele(eq[r], eq[rette[0]])) return 2;
+    return 1;
 }
 
 } // namespace
@@ -337,6 +355,10 @@ Analisi Analizza(const std::vector<std::vector<std::string>>& celle) {
         AnalizzaPiano(a, eq, rette, vuota);
     else
         AnalizzaRetta(a, eq, rette, vuota);
+    a.Esatta.Tipo = a.Esito == Tipo::Unica      ? Esatto::Tipo::Unica
+                    : a.Esito == Tipo::Infinite ? Esatto::Tipo::Infinite
+                                                : Esatto::Tipo::Nessuna;
+    a.Esatta.Rango = Rango(eq, rette, a.N);
     return a;
 }
 

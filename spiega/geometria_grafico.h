@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "spiega/didascalia.h"
+
 #include <gmpxx.h>
 
 #include <optional>
@@ -43,6 +45,15 @@ struct Riga {
 
 enum class Tipo { Unica, Infinite, Nessuna };
 
+// Where two lines cross: rows Prima and Seconda (1-based) meet at Posizione,
+// which Testo gives rounded as the program rounds ("X(1) = 1, X(2) = 2").
+struct Incrocio {
+    Punto Posizione;
+    int Prima = 0;
+    int Seconda = 0;
+    std::string Testo;
+};
+
 struct Analisi {
     int N = 2;
     std::vector<Riga> Righe;
@@ -50,8 +61,9 @@ struct Analisi {
     std::optional<Punto> Soluzione; // the exact unique solution
     std::string TestoSoluzione;     // "X(1) = 1, X(2) = 2"
     std::optional<int> Comune;      // index in Righe of the common line, when infinite
-    std::vector<Punto> Incroci;     // pairwise meeting points of the lines
+    std::vector<Incrocio> Incroci;  // pairwise meeting points of the lines
     std::string Frase;              // the picture in one sentence
+    Didascalia::Conclusione Esatta; // what the picture concludes, to set beside Calcolo
     Vista Iniziale;
 };
 

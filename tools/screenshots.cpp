@@ -123,6 +123,11 @@ int main(int argc, char* argv[]) {
     grafico({{"1", "1", "3"}, {"1", "-1", "1"}, {"2", "1", "5"}}, "grafico_punto");
     grafico({{"1", "2", "2"}, {"1", "2", "-2"}}, "grafico_parallele");
     grafico({{"1", "-1", "1"}, {"2", "-2", "2"}}, "grafico_coincidenti");
+    // Three lines that meet two by two; and lines that meet where Calcolo
+    // found no single answer (every coefficient under the pivot threshold).
+    grafico({{"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "3"}}, "grafico_triangolo");
+    grafico({{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}},
+            "grafico_diverso");
 
     // The table's menu, as a right click opens it.
     QWidget* area = calc.Matrice->viewport();

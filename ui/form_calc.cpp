@@ -349,7 +349,7 @@ void FormCalc::Passaggi_Click() {
 }
 
 void FormCalc::Grafico_Click() {
-    Apri(grafico_, this).Mostra(celle_);
+    Apri(grafico_, this).Mostra(celle_, esito_, certificato_);
 }
 
 void FormCalc::Avanti_Click() {

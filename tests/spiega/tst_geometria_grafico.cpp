@@ -3,6 +3,10 @@
 // looks, worked out without any widget.
 #include "spiega/geometria_grafico.h"
 
+#include "core/modulo.h"
+#include "esatto/esatto.h"
+#include "spiega/didascalia.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTest>
@@ -29,6 +33,19 @@ bool Contiene(const Grafico::Vista& v, double larghezza, double altezza, Grafico
     return q.X > 10 && q.X < larghezza - 10 && q.Y > 10 && q.Y < altezza - 10;
 }
 
+// The caption after the solve that Calcolo runs on the same cells, and its
+// exact check.
+QString DidascaliaDopoCalcolo(const Celle& celle) {
+    Modulo::Stato s;
+    s.M = static_cast<double>(celle.size());
+    s.N = static_cast<double>(celle[0].size() - 1);
+    auto testo = [&](int i, int j) { return celle.at(i - 1).at(j - 1); };
+    const Modulo::Esito esito = Modulo::CalcolaEsito(s, testo);
+    const Esatto::Certificato certificato = Esatto::Certifica(s, esito, testo);
+    const auto a = Grafico::Analizza(celle);
+    return QString::fromStdString(Didascalia::Completa(a.Frase, a.Esatta, esito, certificato));
+}
+
 } // namespace
 
 class ProvaGeometriaGrafico : public QObject {
@@ -41,21 +58,21 @@ class ProvaGeometriaGrafico : public QObject {
         QTest::addColumn<int>("esito");
         using T = Grafico::Tipo;
         // clang-format off
-        QTest::newRow("incontro")      << "1 1 3|1 -1 -1"            << "Le 2 rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
-        QTest::newRow("tre_rette")     << "1 1 3|1 -1 -1|2 1 4"      << "Le 3 rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
-        QTest::newRow("frazioni")      << "3 0 1|0 3 -2"             << "Le 2 rette si incontrano nel punto X(1) = .3333, X(2) = -.6667" << int(T::Unica);
-        QTest::newRow("quasi_parall")  << "1 1 2|1.000001 1 2.000001" << "Le 2 rette si incontrano nel punto X(1) = 1, X(2) = 1"     << int(T::Unica);
-        QTest::newRow("quasi_par_2")   << "1 1 2|1.000001 1 2.000002" << "Le 2 rette si incontrano nel punto X(1) = 2, X(2) = 0"     << int(T::Unica);
+        QTest::newRow("incontro")      << "1 1 3|1 -1 -1"            << "Le due rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
+        QTest::newRow("tre_rette")     << "1 1 3|1 -1 -1|2 1 4"      << "Le tre rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
+        QTest::newRow("frazioni")      << "3 0 1|0 3 -2"             << "Le due rette si incontrano nel punto X(1) = .3333, X(2) = -.6667" << int(T::Unica);
+        QTest::newRow("quasi_parall")  << "1 1 2|1.000001 1 2.000001" << "Le due rette si incontrano nel punto X(1) = 1, X(2) = 1"     << int(T::Unica);
+        QTest::newRow("quasi_par_2")   << "1 1 2|1.000001 1 2.000002" << "Le due rette si incontrano nel punto X(1) = 2, X(2) = 0"     << int(T::Unica);
         QTest::newRow("parallele")     << "1 2 3|2 4 7"              << "Le rette 1 e 2 sono parallele: nessun punto comune"         << int(T::Nessuna);
         QTest::newRow("terza_parall")  << "1 1 2|1 -1 0|1 1 5"       << "Le rette 1 e 3 sono parallele: nessun punto comune"         << int(T::Nessuna);
-        QTest::newRow("triangolo")     << "1 0 0|0 1 0|1 1 1"        << "Le 3 rette non passano per uno stesso punto: nessun punto comune" << int(T::Nessuna);
+        QTest::newRow("triangolo")     << "1 0 0|0 1 0|1 1 1"        << "Le tre rette non passano per uno stesso punto: nessun punto comune" << int(T::Nessuna);
         QTest::newRow("coincidenti")   << "1 2 3|2 4 6|-.5 -1 -1.5"  << "Le rette 1, 2 e 3 coincidono: infinite soluzioni"          << int(T::Infinite);
         QTest::newRow("una_retta")     << "0 2 4"                    << "Ogni punto della retta 1 è soluzione: infinite soluzioni"  << int(T::Infinite);
-        QTest::newRow("verticale")     << "2 0 4|0 3 -3"             << "Le 2 rette si incontrano nel punto X(1) = 2, X(2) = -1"     << int(T::Unica);
-        QTest::newRow("ogni_punto")    << "1 1 3|0 0 0|1 -1 -1"      << "Le 2 rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
+        QTest::newRow("verticale")     << "2 0 4|0 3 -3"             << "Le due rette si incontrano nel punto X(1) = 2, X(2) = -1"     << int(T::Unica);
+        QTest::newRow("ogni_punto")    << "1 1 3|0 0 0|1 -1 -1"      << "Le due rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
         QTest::newRow("nessun_punto")  << "1 1 3|0 0 5|1 -1 -1"      << "La riga 2 dice 0 = 5: nessuna soluzione"                    << int(T::Nessuna);
         QTest::newRow("piano_intero")  << "0 0 0|0 0 0"              << "Ogni punto del piano è soluzione: infinite soluzioni"      << int(T::Infinite);
-        QTest::newRow("n1_coincidono") << "2 6|1 3"                  << "I 2 punti coincidono in X(1) = 3"                           << int(T::Unica);
+        QTest::newRow("n1_coincidono") << "2 6|1 3"                  << "I due punti coincidono in X(1) = 3"                           << int(T::Unica);
         QTest::newRow("n1_uno")        << "4 -2"                     << "La riga 1 dà il punto X(1) = -.5: una sola soluzione"      << int(T::Unica);
         QTest::newRow("n1_diversi")    << "2 6|1 3|1 4"              << "I punti delle righe 1 e 3 sono diversi: nessuna soluzione" << int(T::Nessuna);
         QTest::newRow("n1_zero")       << "0 0"                      << "Ogni punto della retta è soluzione: infinite soluzioni"    << int(T::Infinite);
@@ -94,7 +111,7 @@ class ProvaGeometriaGrafico : public QObject {
         QVERIFY(v.Semiampiezza > 0 && std::isfinite(v.Semiampiezza));
         for (double w : {400.0, 900.0})
             for (const auto& p : a.Incroci)
-                QVERIFY2(Contiene(v, w, 400, p), qPrintable(QString::number(w)));
+                QVERIFY2(Contiene(v, w, 400, p.Posizione), qPrintable(QString::number(w)));
         if (a.Soluzione) QVERIFY(Contiene(v, 400, 400, *a.Soluzione));
         if (a.Incroci.empty())
             // Parallels: their points nearest the origin, so both lines are in view.
@@ -105,9 +122,80 @@ class ProvaGeometriaGrafico : public QObject {
             double lato = 0;
             for (const auto& p : a.Incroci)
                 for (const auto& q : a.Incroci)
-                    lato = std::max({lato, std::fabs(p.X - q.X), std::fabs(p.Y - q.Y)});
+                    lato = std::max({lato, std::fabs(p.Posizione.X - q.Posizione.X),
+                                     std::fabs(p.Posizione.Y - q.Posizione.Y)});
             QVERIFY(lato > v.Semiampiezza / 5);
         }
+    }
+
+    // The caption ends by saying so whenever Calcolo showed another answer,
+    // and names cells read only in part.
+    void didascalia_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QString>("didascalia");
+        const QString diverso = QStringLiteral(
+            ". Il risultato mostrato nella finestra Calcolo è diverso: vedi Verifica.");
+        const QString parziali = QStringLiteral(" (celle lette solo in parte: vedi Verifica)");
+        // clang-format off
+        QTest::newRow("concorda")     << "1 1 3|1 -1 -1"       << "Le due rette si incontrano nel punto X(1) = 1, X(2) = 2";
+        QTest::newRow("parallele")    << "1 2 3|2 4 7"         << "Le rette 1 e 2 sono parallele: nessun punto comune";
+        QTest::newRow("coincidenti")  << "1 2 3|2 4 6"         << "Le rette 1 e 2 coincidono: infinite soluzioni";
+        // Calcolo says "Sistema indeterminato": every coefficient is under the pivot threshold.
+        QTest::newRow("indet_unica")  << "0.000001 0.000002 0.000005|0.000003 0.000004 0.000006"
+                                      << "Le due rette si incontrano nel punto X(1) = -4, X(2) = 4.5" + diverso;
+        // Both infinite, but Calcolo's rank 0 makes the whole plane the answer, not a line.
+        QTest::newRow("rango")        << "0.000001 0.000002 0.000003|0.000002 0.000004 0.000006"
+                                      << "Le rette 1 e 2 coincidono: infinite soluzioni" + diverso;
+        // The same kind, another point: X(1) shown -51268.6283, exactly -51268.6078.
+        QTest::newRow("punto")        << "100000084640 99999443822 -514475|100000709896 100000069087 152364"
+                                      << "Le due rette si incontrano nel punto X(1) = -51268.6078, X(2) = 51268.9363" + diverso;
+        QTest::newRow("n1_piccolo")   << "0.000001 0.000003"  << "La riga 1 dà il punto X(1) = 3: una sola soluzione" + diverso;
+        QTest::newRow("parziali")     << "2,5 1 3|1 1/3 2"     << "Le due rette si incontrano nel punto X(1) = 1, X(2) = 1" + parziali;
+        QTest::newRow("entrambi")     << "0.000001 0.000002 0.000005|0.000003 0.000004 6E-06x"
+                                      << "Le due rette si incontrano nel punto X(1) = -4, X(2) = 4.5" + parziali + diverso;
+        // clang-format on
+    }
+    void didascalia() {
+        QFETCH(QString, righe);
+        QFETCH(QString, didascalia);
+        QCOMPARE(DidascaliaDopoCalcolo(Leggi(righe)), didascalia);
+    }
+
+    // Each pair of lines that cross, with the point written as the program
+    // rounds, for the pointer to show.
+    void incroci_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QStringList>("incroci");
+        // clang-format off
+        QTest::newRow("triangolo") << "1 0 1|0 1 1|1 1 3"   << QStringList{"1 2: X(1) = 1, X(2) = 1", "1 3: X(1) = 1, X(2) = 2", "2 3: X(1) = 2, X(2) = 1"};
+        QTest::newRow("parallele") << "1 2 3|2 4 7|0 1 -1"  << QStringList{"1 3: X(1) = 5, X(2) = -1", "2 3: X(1) = 5.5, X(2) = -1"};
+        QTest::newRow("terzi")     << "3 0 1|0 3 -2|0 0 4"  << QStringList{"1 2: X(1) = .3333, X(2) = -.6667"};
+        // clang-format on
+    }
+    void incroci() {
+        QFETCH(QString, righe);
+        QFETCH(QStringList, incroci);
+        QStringList trovati;
+        for (const auto& i : Grafico::Analizza(Leggi(righe)).Incroci)
+            trovati << QStringLiteral("%1 %2: %3")
+                           .arg(i.Prima)
+                           .arg(i.Seconda)
+                           .arg(QString::fromStdString(i.Testo));
+        QCOMPARE(trovati, incroci);
+    }
+
+    void in_parole_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("parola");
+        QTest::newRow("due") << 2 << "due";
+        QTest::newRow("tre") << 3 << "tre";
+        QTest::newRow("nove") << 9 << "nove";
+        QTest::newRow("dieci") << 10 << "10";
+    }
+    void in_parole() {
+        QFETCH(int, n);
+        QFETCH(QString, parola);
+        QCOMPARE(QString::fromStdString(Didascalia::InParole(n)), parola);
     }
 
     void legenda_data() {

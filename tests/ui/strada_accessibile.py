@@ -320,7 +320,7 @@ def dentro(programma):
         azione(controllo(calc, "push button", "Grafico"), "Press")
         grafico = finestra("Grafico del sistema")
         aspetta("the picture described", lambda: grafico.description.startswith(
-            "Le 2 rette si incontrano nel punto X(1) = 1, X(2) = -1"), 10)
+            "Le due rette si incontrano nel punto X(1) = 1, X(2) = -1"), 10)
         azione(controllo(grafico, "push button", "Indietro"), "Press")
 
         passo("'Indietro' and 'FINE' end the run")

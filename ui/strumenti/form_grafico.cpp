@@ -55,14 +55,17 @@ FormGrafico::FormGrafico(QWidget* parent)
     connect(Indietro, &QPushButton::clicked, this, &FormGrafico::Indietro_Click);
 }
 
-void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle) {
+void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle,
+                         const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
     Grafico::Analisi analisi = Grafico::Analizza(celle);
-    QString testo = QString::fromStdString(analisi.Frase);
+    analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, mostrato, certificato);
+    const QString frase = QString::fromStdString(analisi.Frase);
+    QString testo = frase;
     for (const auto& riga : analisi.Righe)
         testo += u'\n' + QString::fromStdString(riga.Legenda);
     Didascalia->setPlainText(testo);
-    Didascalia->setAccessibleDescription(QString::fromStdString(analisi.Frase));
-    setAccessibleDescription(QString::fromStdString(analisi.Frase));
+    Didascalia->setAccessibleDescription(frase);
+    setAccessibleDescription(frase);
     Disegno->Imposta(std::move(analisi));
     Toolkit::Mostra(*this);
 }

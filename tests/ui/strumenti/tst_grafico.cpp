@@ -3,17 +3,23 @@
 // looks, where it marks the solution, and how the user moves it.
 #include "aiuti.h"
 
+#include "core/modulo.h"
+#include "esatto/esatto.h"
 #include "spiega/geometria_grafico.h"
+#include "ui/form_calc.h"
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/form_grafico.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 using Celle = std::vector<std::vector<std::string>>;
@@ -29,6 +35,59 @@ Celle Leggi(const QString& righe) {
             celle.back().push_back(cella.toStdString());
     }
     return celle;
+}
+
+// Shows the picture of the cells after the solve Calcolo runs on them, and
+// its exact check, as the button Grafico does.
+void Mostra(FormGrafico& f, const QString& righe) {
+    const Celle celle = Leggi(righe);
+    Modulo::Stato s;
+    s.M = static_cast<double>(celle.size());
+    s.N = static_cast<double>(celle[0].size() - 1);
+    auto testo = [&](int i, int j) { return celle.at(i - 1).at(j - 1); };
+    const Modulo::Esito esito = Modulo::CalcolaEsito(s, testo);
+    f.Mostra(celle, esito, Esatto::Certifica(s, esito, testo));
+}
+
+// Moves the view so that the plane's point p falls on the widget's pixel.
+void PortaIn(DisegnoGrafico& d, Grafico::Punto p, QPointF pixel) {
+    Grafico::Vista v = d.Vista();
+    const double k = Grafico::Scala(v, d.width(), d.height());
+    v.CentroX = p.X - (pixel.x() - d.width() / 2.0) / k;
+    v.CentroY = p.Y + (pixel.y() - d.height() / 2.0) / k;
+    d.ImpostaVista(v);
+}
+
+// Wheel notches at a pixel: positive zoom in.
+void Ruota(DisegnoGrafico& d, QPointF pixel, int scatti) {
+    QWheelEvent ruota(pixel, d.mapToGlobal(pixel), {}, QPoint(0, 120 * scatti), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&d, &ruota);
+}
+
+// Pixels of a text or an axis in grey (not a line's colour, not the light grid).
+int Grigi(const QImage& immagine, const QRect& zona) {
+    int quanti = 0;
+    const QRect dentro = zona.intersected(immagine.rect());
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            quanti += std::max({c.red(), c.green(), c.blue()}) -
+                              std::min({c.red(), c.green(), c.blue()}) <
+                          24 &&
+                      c.lightness() < 170;
+        }
+    return quanti;
+}
+
+// Pure black pixels (the solution's mark and its label) away from a pixel.
+int Neri(const QImage& immagine, QPointF lontanoDa, double raggio) {
+    int quanti = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            quanti += immagine.pixelColor(x, y) == QColor(Qt::black) &&
+                      std::hypot(x - lontanoDa.x(), y - lontanoDa.y()) > raggio;
+    return quanti;
 }
 
 } // namespace
@@ -58,7 +117,7 @@ class ProvaGrafico : public QObject {
         QFETCH(double, x);
         QFETCH(double, y);
         FormGrafico f;
-        f.Mostra(Leggi(righe));
+        Mostra(f, righe);
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const auto& a = f.Disegno->Dati();
         QVERIFY(a.Soluzione);
@@ -81,7 +140,7 @@ class ProvaGrafico : public QObject {
     // away from every crossing and find the line's colour there.
     void rette_disegnate() {
         FormGrafico f;
-        f.Mostra(Leggi("1 2 3|2 4 7|0 1 -1"));
+        Mostra(f, "1 2 3|2 4 7|0 1 -1");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QImage immagine = f.Disegno->grab().toImage();
         immagine.save(QStringLiteral("/tmp/grafico_rette.png"));
@@ -107,7 +166,7 @@ class ProvaGrafico : public QObject {
 
     void trascina_e_zoom() {
         FormGrafico f;
-        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(f, "1 1 3|1 -1 -1");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Disegno;
         const Grafico::Vista iniziale = d->Vista();
@@ -143,7 +202,7 @@ class ProvaGrafico : public QObject {
     // The same moves from the keyboard, and Ctrl+C copies the picture.
     void tastiera() {
         FormGrafico f;
-        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(f, "1 1 3|1 -1 -1");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Disegno;
         const Grafico::Vista iniziale = d->Vista();
@@ -169,7 +228,7 @@ class ProvaGrafico : public QObject {
     // On the number line only the horizontal drag moves the view.
     void trascina_retta_numeri() {
         FormGrafico f;
-        f.Mostra(Leggi("2 6"));
+        Mostra(f, "2 6");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Disegno;
         const QPoint da = d->rect().center();
@@ -183,11 +242,11 @@ class ProvaGrafico : public QObject {
         QWidget padre;
         auto* f = new FormGrafico(&padre);
         f->setWindowFlag(Qt::Window);
-        f->Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(*f, "1 1 3|1 -1 -1");
         QVERIFY(f->isVisible());
         Clicca(f->Indietro);
         QVERIFY(!f->isVisible());
-        f->Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(*f, "1 1 3|1 -1 -1");
         QVERIFY(f->isVisible());
         QVERIFY(!f->close());
         QVERIFY(!f->isVisible());
@@ -197,7 +256,7 @@ class ProvaGrafico : public QObject {
 
     void testi_e_accessibilita() {
         FormGrafico f;
-        f.Mostra(Leggi("1 2 3|2 4 7"));
+        Mostra(f, "1 2 3|2 4 7");
         const QString frase = QStringLiteral("Le rette 1 e 2 sono parallele: nessun punto comune");
         QCOMPARE(f.Disegno->accessibleDescription(), frase);
         QCOMPARE(f.Didascalia->toPlainText(),
@@ -209,14 +268,33 @@ class ProvaGrafico : public QObject {
         QCOMPARE(f.accessibleName(), QStringLiteral("Grafico del sistema"));
         QCOMPARE(f.accessibleDescription(), frase);
         // A second show tells the new system.
-        f.Mostra(Leggi("1 2 3|2 4 6"));
+        Mostra(f, "1 2 3|2 4 6");
         QCOMPARE(f.Disegno->accessibleDescription(),
                  QStringLiteral("Le rette 1 e 2 coincidono: infinite soluzioni"));
     }
 
+    // Through the program: Calcolo says "Sistema indeterminato" (every
+    // coefficient under the pivot threshold), the lines meet in one point,
+    // and the caption links the two.
+    void diverso_da_calcolo() {
+        Esecuzione e;
+        FormCalc& calc = ApriCalc(e);
+        Dimensioni(calc, "2", "2");
+        Riempi(calc, {{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}});
+        Clicca(calc.Risolvi);
+        Clicca(calc.Grafico);
+        auto* f = calc.findChild<FormGrafico*>();
+        QVERIFY(f && f->isVisible());
+        const QString frase = QStringLiteral(
+            "Le due rette si incontrano nel punto X(1) = -4, X(2) = 4.5. Il risultato mostrato "
+            "nella finestra Calcolo è diverso: vedi Verifica.");
+        QCOMPARE(f->accessibleDescription(), frase);
+        QVERIFY(f->Didascalia->toPlainText().startsWith(frase + u'\n'));
+    }
+
     void copia_immagine() {
         FormGrafico f;
-        f.Mostra(Leggi("1 1 3|1 -1 -1"));
+        Mostra(f, "1 1 3|1 -1 -1");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QGuiApplication::clipboard()->clear();
         auto* azione = f.Disegno->findChild<QAction*>(QStringLiteral("CopiaImmagine"));
@@ -234,7 +312,7 @@ class ProvaGrafico : public QObject {
         QTest::addColumn<QString>("frase");
         // clang-format off
         QTest::newRow("enormi")     << "1e300 1 1|1 1e-300 1"  << "Le rette 1 e 2 sono parallele: nessun punto comune";
-        QTest::newRow("lontane")    << "1e-300 1 1e300|1 1 0"  << "Le 2 rette si incontrano nel punto X(1) = -1E+300, X(2) = 1E+300";
+        QTest::newRow("lontane")    << "1e-300 1 1e300|1 1 0"  << "Le due rette si incontrano nel punto X(1) = -1E+300, X(2) = 1E+300";
         QTest::newRow("parall_enor") << "1e300 1e300 1|1 1 1e300" << "Le rette 1 e 2 sono parallele: nessun punto comune";
         QTest::newRow("n1_minimo")  << "1e300 1e-300"          << "La riga 1 dà il punto X(1) = 0: una sola soluzione";
         // clang-format on
@@ -243,7 +321,7 @@ class ProvaGrafico : public QObject {
         QFETCH(QString, righe);
         QFETCH(QString, frase);
         FormGrafico f;
-        f.Mostra(Leggi(righe));
+        Mostra(f, righe);
         QCOMPARE(f.Disegno->accessibleDescription(), frase);
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Disegno;
@@ -262,6 +340,215 @@ class ProvaGrafico : public QObject {
         QVERIFY(!d->grab().isNull());
     }
 
+    // The first view of three lines through (2, 1): the y axis's values
+    // nearest the top and bottom edges (2 and -1) would be cut there, so
+    // they are left out. Nothing grey touches the edges beside the axis.
+    void valori_ai_bordi() {
+        FormGrafico f;
+        Mostra(f, "1 1 3|1 -1 1|2 1 5");
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        const QImage immagine = d->grab().toImage();
+        immagine.save(QStringLiteral("/tmp/grafico_bordi.png"));
+        const double r = immagine.devicePixelRatio();
+        const int asse = int(std::lround(d->InPixel({0, 0}).x() * r));
+        // Left of the axis, clear of the ticks' marks (3 pixels long).
+        const int alto = int(std::lround(5 * r)), largo = int(std::lround(30 * r));
+        const int fine = asse - int(std::lround(5 * r));
+        QCOMPARE(Grigi(immagine, QRect(QPoint(asse - largo, 0), QPoint(fine, alto))), 0);
+        QCOMPARE(Grigi(immagine, QRect(QPoint(asse - largo, immagine.height() - alto),
+                                       QPoint(fine, immagine.height() - 1))),
+                 0);
+    }
+
+    // The solution's values beside its mark stay in sight: moved out from
+    // under the legend, where their black text would fade.
+    void soluzione_fuori_dalla_legenda() {
+        FormGrafico f;
+        Mostra(f, "1 1 3|1 -1 -1");
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        // Just under the legend (the mark touching it, or clear of it), where
+        // the label's first place, above to the right, falls inside the legend.
+        for (const QPointF dove : {QPointF(40, 55), QPointF(40, 62)}) {
+            PortaIn(*d, *d->Dati().Soluzione, dove);
+            const QImage immagine = d->grab().toImage();
+            const double r = immagine.devicePixelRatio();
+            QVERIFY(Neri(immagine, dove * r, 14 * r) > 20);
+        }
+    }
+
+    // A solution just out of view: no mark and no label at the edge.
+    void soluzione_fuori_vista() {
+        FormGrafico f;
+        Mostra(f, "1 1 3|1 -1 -1");
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        for (const QPointF dove : {QPointF(-15, d->height() / 2.0), QPointF(d->width() + 15, 200),
+                                   QPointF(300, -12), QPointF(300, d->height() + 12)}) {
+            PortaIn(*d, *d->Dati().Soluzione, dove);
+            const QImage immagine = d->grab().toImage();
+            QCOMPARE(Neri(immagine, dove * immagine.devicePixelRatio(), 14), 0);
+        }
+    }
+
+    // At every size and zoom, each label lies whole inside the picture,
+    // apart from the legend and from every other label, and a tick's value
+    // is its whole number, sign and digits, standing at its own tick.
+    void etichette_intere_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QSize>("misura");
+        QTest::addColumn<int>("scatti");    // wheel notches in at the solution, out when negative
+        QTest::addColumn<QPoint>("spinta"); // then a drag
+        // clang-format off
+        QTest::newRow("tre_prima")      << "1 1 3|1 -1 1|2 1 5"          << QSize(620, 350) << 0   << QPoint();
+        QTest::newRow("tre_piccola")    << "1 1 3|1 -1 1|2 1 5"          << QSize(220, 160) << 0   << QPoint();
+        QTest::newRow("tre_larga")      << "1 1 3|1 -1 1|2 1 5"          << QSize(1200, 300) << 0  << QPoint();
+        QTest::newRow("decimali_zoom")  << "1 0 -.280219|0 1 .5"         << QSize(620, 350) << 30  << QPoint();
+        QTest::newRow("decimali_asse")  << "1 0 -.280219|0 1 .5"         << QSize(620, 350) << 30  << QPoint(300, 0);
+        QTest::newRow("quarantamila")   << "1 0 40000|0 1 -40000"        << QSize(620, 350) << 0   << QPoint();
+        QTest::newRow("quaranta_zoom")  << "1 0 40000|0 1 -40000"        << QSize(620, 350) << 12  << QPoint(-250, 120);
+        QTest::newRow("quaranta_fuori") << "1 0 40000|0 1 -40000"        << QSize(400, 300) << -15 << QPoint(180, -90);
+        QTest::newRow("zoom_massimo")   << "1 0 1.000001|0 1 -3.000002"  << QSize(620, 350) << 200 << QPoint();
+        QTest::newRow("estremi")        << "1e-300 1 1e300|1 1 0"        << QSize(620, 350) << 40  << QPoint(40, 40);
+        QTest::newRow("n1")             << "2 6|1 3|1 -2"                << QSize(620, 350) << 0   << QPoint();
+        QTest::newRow("n1_stretta")     << "2 6|1 3|1 -2"                << QSize(210, 160) << 0   << QPoint();
+        QTest::newRow("n1_zoom")        << "3 -.840657"                  << QSize(620, 350) << 25  << QPoint(100, 0);
+        QTest::newRow("nove")           << "1 1 3|1 -1 -1|2 1 4|1 0 1|0 1 2|3 -1 1|1 2 5|-1 3 5|5 1 7" << QSize(400, 260) << 0 << QPoint();
+        // clang-format on
+    }
+    void etichette_intere() {
+        QFETCH(QString, righe);
+        QFETCH(QSize, misura);
+        QFETCH(int, scatti);
+        QFETCH(QPoint, spinta);
+        DisegnoGrafico d;
+        d.resize(misura);
+        d.Imposta(Grafico::Analizza(Leggi(righe)));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        if (scatti != 0)
+            Ruota(d,
+                  d.Dati().Soluzione ? d.InPixel(*d.Dati().Soluzione) : QPointF(d.rect().center()),
+                  scatti);
+        if (!spinta.isNull()) {
+            const QPoint da = d.rect().center();
+            QTest::mousePress(&d, Qt::LeftButton, {}, da);
+            QTest::mouseRelease(&d, Qt::LeftButton, {}, da + spinta);
+        }
+        const QImage immagine = d.grab().toImage();
+        immagine.save(QStringLiteral("/tmp/grafico_etichette_%1.png").arg(QTest::currentDataTag()));
+        const auto& etichette = d.Etichette();
+        const QRectF vista(QPointF(0, 0), QSizeF(d.size()));
+        int tacche = 0;
+        for (std::size_t i = 0; i < etichette.size(); ++i) {
+            const auto& e = etichette[i];
+            const QString nome = e.Testo;
+            QVERIFY2(vista.contains(e.Riquadro), qPrintable(nome));
+            QVERIFY2(!e.Riquadro.intersects(d.Legenda()), qPrintable(nome));
+            for (std::size_t j = i + 1; j < etichette.size(); ++j)
+                QVERIFY2(!e.Riquadro.intersects(etichette[j].Riquadro),
+                         qPrintable(nome + " / " + etichette[j].Testo));
+            if (e.Tipo != Tela::Genere::Tacca) continue;
+            ++tacche;
+            bool letto = false;
+            const double valore = e.Testo.toDouble(&letto);
+            QVERIFY2(letto, qPrintable(nome));
+            // Beside its own tick: under it on the x axis, level with it on the y axis.
+            const QPointF centro = e.Riquadro.center();
+            const bool sottoX = std::fabs(d.InPixel({valore, 0}).x() - centro.x()) < 1;
+            const bool accantoY = std::fabs(d.InPixel({0, valore}).y() - centro.y()) < 1;
+            QVERIFY2(sottoX || accantoY || valore == 0, qPrintable(nome));
+        }
+        QVERIFY(tacche >= 2);
+        // The solution's label only with its point in view, and beside it.
+        const auto soluzione = std::find_if(etichette.begin(), etichette.end(), [](const auto& e) {
+            return e.Tipo == Tela::Genere::Soluzione;
+        });
+        if (soluzione != etichette.end()) {
+            const QPointF c = d.InPixel(*d.Dati().Soluzione);
+            QVERIFY(vista.contains(c));
+            QVERIFY(soluzione->Riquadro.adjusted(-40, -40, 40, 40).contains(c));
+        }
+    }
+
+    // The axes named at their positive ends; on the number line, the
+    // points named by their rows.
+    void nomi_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QStringList>("nomi");
+        // clang-format off
+        QTest::newRow("piano") << "1 1 3|1 -1 1|2 1 5" << QStringList{"X(1)", "X(2)"};
+        QTest::newRow("retta") << "2 6|1 3|1 -2"       << QStringList{"X(1)", "riga 1", "riga 2", "riga 3"};
+        // clang-format on
+    }
+    void nomi() {
+        QFETCH(QString, righe);
+        QFETCH(QStringList, nomi);
+        FormGrafico f;
+        Mostra(f, righe);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        d->grab();
+        QStringList scritti;
+        for (const auto& e : d->Etichette()) {
+            if (e.Tipo == Tela::Genere::Tacca || e.Tipo == Tela::Genere::Soluzione) continue;
+            scritti << e.Testo;
+            if (e.Testo == "X(1)") QVERIFY(e.Riquadro.right() > d->width() - 10);
+            if (e.Testo == "X(2)") QVERIFY(e.Riquadro.top() < 10);
+        }
+        scritti.sort();
+        QCOMPARE(scritti, nomi);
+    }
+
+    // Three lines with no common point: each pair's crossing is a dot, and
+    // the pointer there, or on a solution, shows its coordinates.
+    void incroci_e_suggerimenti() {
+        FormGrafico f;
+        Mostra(f, "1 0 1|0 1 1|1 1 3");
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        const QImage immagine = d->grab().toImage();
+        const double r = immagine.devicePixelRatio();
+        for (const Grafico::Punto p : {Grafico::Punto{1, 1}, {1, 2}, {2, 1}}) {
+            const QPointF c = d->InPixel(p) * r;
+            QCOMPARE(immagine.pixelColor(int(std::floor(c.x())), int(std::floor(c.y()))),
+                     QColor(40, 40, 40));
+        }
+        QCOMPARE(d->Suggerimento(d->InPixel({1, 2}) + QPointF(2, -1)),
+                 QStringLiteral("Rette 1 e 3: X(1) = 1, X(2) = 2"));
+        QCOMPARE(d->Suggerimento(d->InPixel({1.5, 1.5})), QString());
+        // The real event, as the pointer rests.
+        const QPoint punta = d->InPixel({2, 1}).toPoint();
+        QHelpEvent aiuto(QEvent::ToolTip, punta, d->mapToGlobal(punta));
+        QApplication::sendEvent(d, &aiuto);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Rette 2 e 3: X(1) = 2, X(2) = 1"));
+
+        Mostra(f, "1 1 3|1 -1 -1|2 1 4");
+        QCOMPARE(d->Suggerimento(d->InPixel({1, 2})),
+                 QStringLiteral("Soluzione: X(1) = 1, X(2) = 2"));
+    }
+
+    // The copy has no focus frame: it is the picture as it looks unfocused.
+    void copia_senza_cornice() {
+        FormGrafico f;
+        Mostra(f, "1 1 3|1 -1 -1");
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* d = f.Disegno;
+        d->setFocus();
+        QVERIFY(d->hasFocus());
+        const QImage conFocus = d->grab().toImage();
+        QGuiApplication::clipboard()->clear();
+        d->CopiaImmagine();
+        const QImage copia =
+            QGuiApplication::clipboard()->image().convertToFormat(conFocus.format());
+        f.Indietro->setFocus();
+        const QImage senzaFocus = d->grab().toImage();
+        QVERIFY(conFocus != senzaFocus);
+        QCOMPARE(copia.size(), senzaFocus.size());
+        QVERIFY(copia == senzaFocus.convertToFormat(conFocus.format()));
+    }
+
     // The three kinds, saved to look at.
     void immagini() {
         const std::pair<const char*, const char*> casi[] = {
@@ -270,11 +557,12 @@ class ProvaGrafico : public QObject {
             {"/tmp/grafico_coincidenti.png", "1 2 3|2 4 6|0 0 0"},
             {"/tmp/grafico_retta.png", "2 6|1 3|1 -2"},
             {"/tmp/grafico_retta_unica.png", "2 7|4 14"},
+            {"/tmp/grafico_tre.png", "1 1 3|1 -1 1|2 1 5"},
             {"/tmp/grafico_nove.png", "1 1 3|1 -1 -1|2 1 4|1 0 1|0 1 2|3 -1 1|1 2 5|-1 3 5|5 1 7"},
         };
         for (const auto& [file, righe] : casi) {
             FormGrafico f;
-            f.Mostra(Leggi(QString::fromLatin1(righe)));
+            Mostra(f, QString::fromLatin1(righe));
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             QVERIFY(f.grab().save(QString::fromLatin1(file)));
         }
