@@ -59,5 +59,6 @@ void AspettoVerifica(QPushButton& pulsante, bool concorda) {
 void SegnaParziali(Griglia& matrice, const std::vector<Esatto::CellaParziale>& parziali) {
     matrice.TogliSegni();
     for (const auto& cella : parziali)
-        matrice.SegnaCella(cella.Riga, cella.Colonna, TestoVerifica::SuggerimentoCella(cella));
+        matrice.SegnaCella(cella.Riga, cella.Colonna,
+                           QString::fromStdString(TestoVerifica::SuggerimentoCella(cella)));
 }
