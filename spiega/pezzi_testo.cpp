@@ -79,7 +79,7 @@ std::string Paragrafo(const std::vector<std::string>& righe) {
 
 std::string Riquadro(std::string_view testo, std::string_view sfondo) {
     return "<table width=\"100%\" cellpadding=\"6\"><tr><td bgcolor=\"" + std::string(sfondo) +
-           "\">" + Protetto(testo) + "</td></tr></table>";
+           "\" style=\"white-space:pre-wrap\">" + Protetto(testo) + "</td></tr></table>";
 }
 
 } // namespace PezziTesto

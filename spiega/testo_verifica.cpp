@@ -2,11 +2,14 @@
 #include "spiega/testo_verifica.h"
 
 #include "spiega/pezzi_testo.h"
+#include "spiega/scrivi_esatto.h"
+#include "spiega/testo_inteso.h"
 #include "spiega/testo_numeri.h"
 
 #include "core/numero.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -29,9 +32,7 @@ std::string Numero(double x) {
     return SenzaSpazioSegno(NumeroInTesto(x));
 }
 
-std::string Incognita(int k) {
-    return "X(" + Intero(k) + ")";
-}
+using ScriviEsatto::Incognita;
 
 // Column N + 1 is b: its name says so.
 std::string Colonna(int colonna, int n) {
@@ -91,70 +92,6 @@ std::string DiNuovo(Tipo t) {
     return "non ne ha";
 }
 
-std::string RoucheCapelli(const Certificato& c) {
-    if (c.RangoA != c.RangoAb)
-        return "rango(A) = " + Intero(c.RangoA) + " e rango(A|b) = " + Intero(c.RangoAb) +
-               " sono diversi: per il teorema di Rouché–Capelli il sistema non ha soluzioni.";
-    if (c.RangoA == c.N)
-        return "rango(A) = rango(A|b) = N = " + Intero(c.N) +
-               ": per il teorema di Rouché–Capelli il sistema ha una sola soluzione.";
-    const int libere = c.N - c.RangoA;
-    return "rango(A) = rango(A|b) = " + Intero(c.RangoA) + ", minore di N = " + Intero(c.N) +
-           ": per il teorema di Rouché–Capelli il sistema ha infinite soluzioni, con N − rango = " +
-           Intero(libere) + (libere == 1 ? " incognita libera." : " incognite libere.");
-}
-
-// A coefficient times a parameter: "t₁", "-t₁", "3·t₁", "(1/2)·t₁".
-void AggiungiTermine(std::string& somma, const std::string& coefficiente,
-                     const std::string& parametro) {
-    if (coefficiente == "0") return;
-    const bool negativo = !coefficiente.empty() && coefficiente.front() == '-';
-    const std::string valore = negativo ? coefficiente.substr(1) : coefficiente;
-    std::string pezzo = parametro;
-    if (valore != "1")
-        pezzo =
-            (valore.find('/') != std::string::npos ? "(" + valore + ")" : valore) + "·" + parametro;
-    Aggiungi(somma, negativo, pezzo);
-}
-
-Righe LineeGenerali(const Certificato& c) {
-    Righe linee;
-    for (int k = 1; k <= c.N; ++k) {
-        const auto libera = std::find(c.Libere.begin(), c.Libere.end(), k);
-        if (libera != c.Libere.end()) {
-            const int p = static_cast<int>(libera - c.Libere.begin()) + 1;
-            linee.push_back(Incognita(k) + " = " + Parametro(p) + " (libera)");
-            continue;
-        }
-        const auto linea =
-            std::find_if(c.Generale.begin(), c.Generale.end(),
-                         [k](const Esatto::LineaGenerale& l) { return l.Incognita == k; });
-        if (linea == c.Generale.end()) continue;
-        std::string somma;
-        if (linea->Costante != "0") {
-            const bool negativo = !linea->Costante.empty() && linea->Costante.front() == '-';
-            Aggiungi(somma, negativo, negativo ? linea->Costante.substr(1) : linea->Costante);
-        }
-        for (const auto& [incognita, coefficiente] : linea->Termini) {
-            const auto posizione = std::find(c.Libere.begin(), c.Libere.end(), incognita);
-            const std::string nome =
-                posizione != c.Libere.end()
-                    ? Parametro(static_cast<int>(posizione - c.Libere.begin()) + 1)
-                    : Incognita(incognita);
-            AggiungiTermine(somma, coefficiente, nome);
-        }
-        linee.push_back(Incognita(k) + " = " + (somma.empty() ? "0" : somma));
-    }
-    return linee;
-}
-
-std::string Elenco(const std::vector<int>& incognite) {
-    Righe nomi;
-    for (const int k : incognite)
-        nomi.push_back(Incognita(k));
-    return PezziTesto::Unisci(nomi, ", ");
-}
-
 // One number read, with the text that a student recognises it by.
 struct Letta {
     double valore = 0;
@@ -203,12 +140,72 @@ std::string CheCosaDifferisce(const Certificato& c) {
     if (c.RangoMostrato != c.RangoA && c.Esatto != Tipo::Nessuna)
         return "Il programma ha mostrato rango " + Intero(c.RangoMostrato) +
                ", ma esattamente il rango di A è " + Intero(c.RangoA);
-    if (!c.ValoriDiversi.empty())
-        return "I valori mostrati di " + Elenco(c.ValoriDiversi) +
+    std::vector<std::string> diversi;
+    for (const int k : c.ValoriDiversi)
+        diversi.push_back(Incognita(k));
+    if (c.DetDiverso) {
+        if (diversi.empty())
+            return "Il determinante mostrato non è quello esatto arrotondato a quattro decimali";
+        diversi.push_back("det(A)");
+    }
+    if (diversi.size() == 1)
+        return "Il valore mostrato di " + diversi.front() +
+               " non è quello esatto arrotondato a quattro decimali";
+    if (!diversi.empty())
+        return "I valori mostrati di " + ScriviEsatto::Elenco(diversi) +
                " non sono quelli esatti arrotondati a quattro decimali";
-    if (c.DetDiverso)
-        return "Il determinante mostrato non è quello esatto arrotondato a quattro decimali";
     return {};
+}
+
+// "infinite", as a cell of the table of differences.
+std::string Quante(Tipo t) {
+    switch (t) {
+    case Tipo::Unica:
+        return "una sola";
+    case Tipo::Infinite:
+        return "infinite";
+    case Tipo::Nessuna:
+        break;
+    }
+    return "nessuna";
+}
+
+// The rank a contradiction stops at is not a disagreement: the program
+// counts the pivots it found before the row that says 0 = c.
+bool RangoFermatoAllaContraddizione(const Certificato& c) {
+    return c.Mostrato == Tipo::Nessuna && c.Esatto == Tipo::Nessuna && c.RangoMostrato != c.RangoA;
+}
+
+// Every shown item that differs from the exact one, decimals beside decimals.
+std::string Differenze(const Modulo::Esito& e, const Certificato& c) {
+    std::vector<std::array<std::string, 3>> righe;
+    if (c.Mostrato != c.Esatto)
+        righe.push_back({"soluzioni", Quante(c.Mostrato), Quante(c.Esatto)});
+    if (c.RangoMostrato != c.RangoA && !RangoFermatoAllaContraddizione(c))
+        righe.push_back({"rango di A", Intero(c.RangoMostrato), Intero(c.RangoA)});
+    if (c.DetDiverso && c.Det) {
+        const std::string& det = e.TestoEsito;
+        const std::size_t uguale = det.find('=');
+        righe.push_back(
+            {"det(A)",
+             PezziTesto::Rifilato(uguale == std::string::npos ? det : det.substr(uguale + 1)),
+             ScriviEsatto::Decimale(*c.Det)});
+    }
+    for (const int k : c.ValoriDiversi) {
+        const auto j = static_cast<std::size_t>(k);
+        if (!e.TestiSoluzione || j >= e.TestiSoluzione->size() || j > c.Soluzione.size()) continue;
+        righe.push_back({Incognita(k), PezziTesto::Rifilato((*e.TestiSoluzione)[j]),
+                         ScriviEsatto::Decimale(c.Soluzione[j - 1])});
+    }
+    if (righe.empty()) return {};
+    std::string html = "<table cellspacing=\"0\" cellpadding=\"4\" border=\"1\">"
+                       "<tr><th></th><th align=\"left\">mostrato</th>"
+                       "<th align=\"left\">esatto</th></tr>";
+    for (const auto& [cosa, mostrato, esatto] : righe)
+        html += "<tr><td>" + PezziTesto::Protetto(cosa) + "</td><td>" +
+                PezziTesto::Protetto(mostrato) + "</td><td>" + PezziTesto::Protetto(esatto) +
+                "</td></tr>";
+    return html + "</table>";
 }
 
 std::string Perche(const Certificato& c, const Grandezze& g) {
@@ -249,10 +246,11 @@ std::string Perche(const Certificato& c, const Grandezze& g) {
 }
 
 // "Alcune celle ..." opening a sentence, "alcune celle ..." inside one.
-std::string FraseParziali(const char* alcune) {
-    return std::string(alcune) + " celle sono state lette solo in parte (vedi sotto): il "
-                                 "programma, come il calcolo esatto, ha usato i valori letti, non "
-                                 "quelli scritti.";
+std::string FraseParziali(const char* alcune, const Certificato& c) {
+    return std::string(alcune) +
+           " celle sono state lette solo in parte (vedi sotto): il programma, come il calcolo "
+           "esatto, ha usato i valori letti, non quelli scritti." +
+           (c.Inteso && c.Inteso->Risolto ? " Il sistema come è scritto è risolto in fondo." : "");
 }
 
 // The opening sentence: agreement, or what differs and why. A partly-read
@@ -262,11 +260,23 @@ std::string Apertura(const std::vector<std::vector<std::string>>& celle, const C
         return c.Parziali.empty() ? "Il risultato esatto concorda con quello mostrato."
                                   : "Attenzione. Il risultato esatto concorda con quello "
                                     "mostrato, ma " +
-                                        FraseParziali("alcune");
+                                        FraseParziali("alcune", c);
     const std::string differisce = CheCosaDifferisce(c);
     std::string frase = "Attenzione. ";
     if (!differisce.empty()) frase += differisce + ": " + Perche(c, Misura(celle, c));
-    if (!c.Parziali.empty()) frase += (differisce.empty() ? "" : " ") + FraseParziali("Alcune");
+    if (!c.Parziali.empty()) frase += (differisce.empty() ? "" : " ") + FraseParziali("Alcune", c);
+    return frase;
+}
+
+// The opening, with why the shown rank is what it is when a contradiction
+// stopped the solve.
+std::string Riepilogo(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& e,
+                      const Certificato& c) {
+    std::string frase = Apertura(celle, c);
+    if (RangoFermatoAllaContraddizione(c))
+        frase += " " + e.TestoRango +
+                 " conta i pivot trovati prima della riga che dice 0 = c; il rango di A è " +
+                 Intero(c.RangoA) + ".";
     return frase;
 }
 
@@ -289,19 +299,11 @@ Righe Mostrati(const Modulo::Esito& e) {
 
 } // namespace
 
-std::string Parametro(int k) {
-    std::string nome = "t";
-    // The subscript digits ₀..₉ are U+2080..U+2089: E2 82 80..89 in UTF-8.
-    for (const char cifra : Intero(k))
-        nome += std::string{'\xE2', '\x82', static_cast<char>('\x80' + (cifra - '0'))};
-    return nome;
-}
-
 std::string SuggerimentoCella(const Esatto::CellaParziale& cella) {
     std::string testo =
         "letto come " + PezziTesto::Rifilato(cella.Letto) + ", ignorato \"" + cella.Ignorato + "\"";
-    if (!cella.Ignorato.empty() && cella.Ignorato.front() == ',')
-        testo += " — usa il punto come separatore decimale";
+    if (const std::string consiglio = TestoInteso::Consiglio(cella); !consiglio.empty())
+        testo += " — " + consiglio;
     return testo;
 }
 
@@ -315,8 +317,9 @@ std::string Html(const std::vector<std::vector<std::string>>& celle, const Modul
         return html;
     }
 
-    std::string html =
-        Riquadro(Apertura(celle, c), c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
+    std::string html = Riquadro(Riepilogo(celle, mostrato, c),
+                                c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
+    if (!c.Concorda) html += Differenze(mostrato, c);
     html += Titolo("Il sistema letto");
     Righe equazioni;
     for (std::size_t i = 0; i < celle.size(); ++i)
@@ -328,38 +331,22 @@ std::string Html(const std::vector<std::vector<std::string>>& celle, const Modul
     html += Paragrafo(Mostrati(mostrato));
 
     html += Titolo("Il calcolo esatto");
-    html += Paragrafo({"Rango di A: " + Intero(c.RangoA) + ".  Rango di A|b: " + Intero(c.RangoAb) +
-                           ".  Incognite: N = " + Intero(c.N) + ".",
-                       RoucheCapelli(c)});
-    if (c.Det) html += Paragrafo({"Determinante esatto: det(A) = " + *c.Det});
-    if (c.RangoA != c.RangoAb) {
-        html += Paragrafo({"Nessuna soluzione: combinando le equazioni se ne ottiene una del tipo "
-                           "0 = c, con c diverso da 0."});
-    } else if (c.RangoA == c.N) {
-        Righe linee{"Soluzione esatta:"};
-        for (std::size_t k = 0; k < c.Soluzione.size(); ++k)
-            linee.push_back(Incognita(static_cast<int>(k) + 1) + " = " + c.Soluzione[k]);
-        html += Paragrafo(linee);
-    } else {
-        Righe parametri;
-        for (std::size_t p = 1; p <= c.Libere.size(); ++p)
-            parametri.push_back(Parametro(static_cast<int>(p)));
-        Righe linee{"Soluzione generale esatta, per ogni valore dei parametri " +
-                    PezziTesto::Unisci(parametri, ", ") + ":"};
-        for (std::string& l : LineeGenerali(c))
-            linee.push_back(std::move(l));
-        html += Paragrafo(linee);
-    }
+    const ScriviEsatto::Risultato r{c.N, c.RangoA, c.RangoAb, c.Soluzione, c.Libere, c.Generale};
+    html += Paragrafo(ScriviEsatto::Ranghi(r));
+    if (c.Det)
+        html += Paragrafo({"Determinante esatto: " + ScriviEsatto::Valore("det(A)", *c.Det)});
+    html += Paragrafo(ScriviEsatto::Soluzione(r));
 
     if (!c.Residui.empty()) {
         html += Titolo("Residui della soluzione mostrata");
-        Righe residui{"b − A·x per ogni equazione, calcolato esattamente sui valori mostrati:"};
+        Righe residui{"b − A·x per ogni equazione, calcolato esattamente sui valori mostrati, "
+                      "come sono scritti:"};
         for (std::size_t i = 0; i < c.Residui.size(); ++i)
-            residui.push_back("riga " + Intero(static_cast<long long>(i) + 1) + ":  " +
-                              c.Residui[i]);
+            residui.push_back("riga " + Intero(static_cast<long long>(i) + 1) + ": " +
+                              ScriviEsatto::Decimale(c.Residui[i]));
         html += Paragrafo(residui);
     }
-    return html;
+    return html + TestoInteso::Html(c);
 }
 
 } // namespace TestoVerifica

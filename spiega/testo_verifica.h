@@ -18,10 +18,7 @@ std::string Html(const std::vector<std::vector<std::string>>& celle, const Modul
                  const Esatto::Certificato& certificato);
 
 // Plain text for a partly-read cell, as its tooltip in the grid says it:
-// letto come 2, ignorato ",5" — usa il punto come separatore decimale
+// letto come 2, ignorato ",5" — scrivi 2.5
 std::string SuggerimentoCella(const Esatto::CellaParziale& cella);
-
-// The name of the k-th free unknown's parameter (1-based): t₁, t₂, ...
-std::string Parametro(int k);
 
 } // namespace TestoVerifica

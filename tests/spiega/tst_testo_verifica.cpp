@@ -31,7 +31,8 @@ struct Caso {
 // end as a new line, table cells apart by " | ", tags dropped, entities read.
 QString Testo(const Caso& c) {
     QString t = QString::fromStdString(TestoVerifica::Html(c.celle, c.esito, c.certificato));
-    t.replace(QRegularExpression(QStringLiteral("</td>\\s*<td[^>]*>")), QStringLiteral(" | "));
+    t.replace(QRegularExpression(QStringLiteral("</t[dh]>\\s*<t[dh][^>]*>")),
+              QStringLiteral(" | "));
     t.replace(QRegularExpression(QStringLiteral("<br>|</p>|</h3>|</tr>")), QStringLiteral("\n"));
     t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
@@ -202,7 +203,7 @@ void ProvaTestoVerifica::testo_data() {
                        "riga 2:  1·X(1) - 1·X(2) = 0", "Rango di A: 2.  Rango di A|b: 2.",
                        "il sistema ha una sola soluzione", "X(1) = 1\nX(2) = 1",
                        "det(A) = -5", "Rango(A)=  2", "Det(A)= -5",
-                       "Residui della soluzione mostrata", "riga 2:  0"}
+                       "Residui della soluzione mostrata", "riga 2: 0"}
         << QStringList{"Attenzione", "libera", "lette solo in parte"};
     QTest::newRow("soglia")          << Soglia()
         << QStringList{"Attenzione. Il programma ha concluso che il sistema ha infinite soluzioni, "
@@ -210,7 +211,8 @@ void ProvaTestoVerifica::testo_data() {
                        "tra i coefficienti è 0.000004",
                        "sotto la soglia fissa 0.00001",
                        "ha preso le righe come nulle",
-                       "X(1) = -4\nX(2) = 9/2", "det(A) = -1/500000000000",
+                       "X(1) = -4\nX(2) = 9/2 = 4.5", "det(A) = -1/500000000000 = -2E-12",
+                       "soluzioni | infinite | una sola", "rango di A | 0 | 2",
                        "Sistema indeterminato"}
         << QStringList{"concorda", "Residui"};
     QTest::newRow("sottrazione")     << Sottrazione()
@@ -218,14 +220,15 @@ void ProvaTestoVerifica::testo_data() {
                        "soglia fissa 0.00001", "X(1) = 1\nX(2) = 1"}
         << QStringList{"tra i coefficienti"};
     QTest::newRow("generale")        << Generale()
-        << QStringList{"minore di N = 3", "con N − rango = 1 incognita libera",
-                       "per ogni valore dei parametri t₁:",
-                       "X(1) = 4 - t₁\nX(2) = 1 + t₁\nX(3) = t₁ (libera)"}
-        << QStringList{"det(A)", "Residui", "Attenzione"};
+        << QStringList{"minore di N = 3", "N − rango = 1, cioè un'incognita libera",
+                       "per ogni valore dell'incognita libera X(3):",
+                       "X(1) = 4 - X(3)\nX(2) = 1 + X(3)"}
+        << QStringList{"det(A)", "Residui", "Attenzione", "parametr", "t₁"};
     QTest::newRow("due libere")      << DueLibere()
-        << QStringList{"2 incognite libere", "parametri t₁, t₂:",
-                       "X(1) = -(1/2)·t₁ + (3/2)·t₂\nX(2) = t₁ (libera)\nX(3) = t₂ (libera)"}
-        << QStringList{"X(1) = 0"};
+        << QStringList{"cioè due incognite libere",
+                       "per ogni valore di X(2) e X(3), entrambe libere:",
+                       "X(1) = -(1/2)·X(2) + (3/2)·X(3)"}
+        << QStringList{"X(1) = 0", "2 incognite"};
     QTest::newRow("nessuna")         << Nessuna()
         << QStringList{"rango(A) = 1 e rango(A|b) = 2 sono diversi", "non ha soluzioni",
                        "0 = c, con c diverso da 0", "det(A) = 0", "Sistema incompatibile"}
@@ -234,18 +237,18 @@ void ProvaTestoVerifica::testo_data() {
         << QStringList{"ha una sola soluzione, ma esattamente ne ha infinite",
                        "doppia precisione", "fino a 300000000003",
                        "supera la soglia fissa 0.00001",
-                       "X(1) = 1/100000000000 - (100000000001/100000000000)·t₁"}
+                       "X(1) = 1/100000000000 - (100000000001/100000000000)·X(2)",
+                       "soluzioni | una sola | infinite"}
         << QStringList{"concorda"};
     QTest::newRow("valori diversi")  << ValoriDiversi()
-        << QStringList{"I valori mostrati di X(2) non sono quelli esatti",
+        << QStringList{"Il valore mostrato di X(2) non è quello esatto",
                        "supera le quattro decimali mostrate", "X(2) = 1.0001",
-                       "riga 1:  -1/10000"}
-        << QStringList{"concorda"};
+                       "riga 1: -.0001", "| mostrato | esatto", "X(2) | 1.0001 | 1"}
+        << QStringList{"concorda", "I valori", "X(1) |", "-1/10000"};
     QTest::newRow("cella parziale")  << Parziale()
         << QStringList{"Attenzione. Il risultato esatto concorda con quello mostrato, ma alcune "
                        "celle sono state lette solo in parte",
-                       "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — usa il punto "
-                       "come separatore decimale",
+                       "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — scrivi 2.5",
                        "riga 1:  2·X(1) = 5"}
         << QStringList{"doppia precisione", "Il programma ha"};
     QTest::newRow("niente")          << Niente()
@@ -295,14 +298,13 @@ void ProvaTestoVerifica::dalleCelle_data() {
                        "tra i coefficienti è 0.000004", "sotto la soglia fissa 0.00001"};
     QTest::newRow("unica")          << DalleCelle({{"2", "3", "5"}, {"1", "-1", "0"}}) << true
         << QStringList{"concorda con quello mostrato", "X(1) = 1\nX(2) = 1", "det(A) = -5",
-                       "riga 1:  0\nriga 2:  0"};
+                       "riga 1: 0\nriga 2: 0"};
     QTest::newRow("determinato")    << DalleCelle({{"1", "0", "1"}, {"0", "1", "2"},
                                                    {"1", "1", "3"}}) << true
-        << QStringList{"Sistema determinato", "X(1) = 1\nX(2) = 2", "riga 3:  0"};
+        << QStringList{"Sistema determinato", "X(1) = 1\nX(2) = 2", "riga 3: 0"};
     QTest::newRow("generale")       << DalleCelle({{"1", "0", "1", "4"},
                                                    {"0", "1", "-1", "1"}}) << true
-        << QStringList{"X(1) = 4 - t₁\nX(2) = 1 + t₁\nX(3) = t₁ (libera)",
-                       "1 incognita libera"};
+        << QStringList{"X(1) = 4 - X(3)\nX(2) = 1 + X(3)", "un'incognita libera"};
     QTest::newRow("nessuna")        << DalleCelle({{"1", "1", "1"}, {"2", "2", "3"}}) << true
         << QStringList{"Sistema incompatibile", "non ha soluzioni", "det(A) = 0"};
     QTest::newRow("arrotondamento") << DalleCelle({{"0.3", "0.7", "0.9"},
@@ -317,9 +319,38 @@ void ProvaTestoVerifica::dalleCelle_data() {
                        "det(A) = -1"};
     QTest::newRow("virgola")        << DalleCelle({{"2,5", "5"}}) << true
         << QStringList{"lette solo in parte",
-                       "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — usa il "
-                       "punto come separatore decimale",
+                       "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — scrivi 2.5",
                        "X(1) = 5/2"};
+    // The residuals of the values as written, 1.1429 and -.4286, not of the
+    // doubles behind them; the exact values as fraction and decimal.
+    QTest::newRow("residui dei valori scritti") << DalleCelle({{"2", "3", "1"}, {"4", "-1", "5"}}) << true
+        << QStringList{"X(1) = 1.1429\nX(2) = -.4286", "riga 1: 0\nriga 2: -.0002",
+                       "X(1) = 8/7 ≈ 1.142857\nX(2) = -3/7 ≈ -.428571",
+                       "calcolato esattamente sui valori mostrati, come sono scritti"};
+    // The rank shown at a contradiction counts the pivots found before it.
+    QTest::newRow("rango alla contraddizione") << DalleCelle({{"1", "1", "1", "1"}, {"2", "2", "2", "3"},
+                                                              {"1", "-1", "0", "0"}}) << true
+        << QStringList{"Il risultato esatto concorda con quello mostrato. Rango(A)=  1 conta i "
+                       "pivot trovati prima della riga che dice 0 = c; il rango di A è 2.",
+                       "Sistema incompatibile"};
+    // Every differing item in the table, the determinant included, and a
+    // fraction too long to read shown by its decimal.
+    QTest::newRow("determinante e valori") << DalleCelle({{"100000084640", "99999443822", "-514475"},
+                                                          {"100000709896", "100000069087", "152364"}}) << false
+        << QStringList{"I valori mostrati di X(1), X(2) e det(A) non sono quelli esatti",
+                       "det(A) | 1300675539367.41 | 1300676061168",
+                       "X(1) | -51268.6283 | ≈ -51268.60776",
+                       "X(1) ≈ -51268.60776 (la frazione esatta ha 17 cifre sopra e 13 sotto: "
+                       "-66683850802029533/1300676061168)"};
+    // The system as meant, beside the one read: "2,5" is 5/2, "1/3" is 1/3.
+    QTest::newRow("come è scritto") << DalleCelle({{"2,5", "1", "3"}, {"1", "1/3", "2"}}) << true
+        << QStringList{"Il sistema come è scritto",
+                       "riga 1, colonna 1: \"2,5\" = 5/2\nriga 2, colonna 2: \"1/3\" = 1/3",
+                       "X(1) = 6\nX(2) = -12", "Il sistema come è scritto è risolto in fondo.",
+                       "Soluzione esatta:\nX(1) = 1\nX(2) = 1"};
+    QTest::newRow("come è scritto, celle oscure") << DalleCelle({{"2x", "1", "3"}, {"1", "1/0", "2"}}) << true
+        << QStringList{"Le celle riga 1, colonna 1: \"2x\" e riga 2, colonna 2: \"1/0\" non "
+                       "dicono chiaramente un numero: non si fa nessuna ipotesi"};
     // clang-format on
 }
 
@@ -342,9 +373,12 @@ void ProvaTestoVerifica::suggerimento_data() {
     QTest::addColumn<QString>("ignorato");
     QTest::addColumn<QString>("atteso");
     // clang-format off
-    QTest::newRow("virgola")       << "2,5" << " 2" << ",5"  << "letto come 2, ignorato \",5\" — usa il punto come separatore decimale";
-    QTest::newRow("solo virgola")  << ",5"  << " 0" << ",5"  << "letto come 0, ignorato \",5\" — usa il punto come separatore decimale";
-    QTest::newRow("frazione")      << "1/2" << " 1" << "/2"  << "letto come 1, ignorato \"/2\"";
+    QTest::newRow("virgola")       << "2,5" << " 2" << ",5"  << "letto come 2, ignorato \",5\" — scrivi 2.5";
+    QTest::newRow("solo virgola")  << ",5"  << " 0" << ",5"  << "letto come 0, ignorato \",5\" — scrivi .5";
+    QTest::newRow("negativa")      << " -0,75 " << "-0" << ",75" << "letto come -0, ignorato \",75\" — scrivi -0.75";
+    QTest::newRow("frazione")      << "1/2" << " 1" << "/2"  << "letto come 1, ignorato \"/2\" — il programma legge solo numeri decimali; Verifica risolve anche il sistema come è scritto";
+    QTest::newRow("zero sotto")    << "1/0" << " 1" << "/0"  << "letto come 1, ignorato \"/0\"";
+    QTest::newRow("due punti")     << "3..4" << " 3" << ".4" << "letto come 3, ignorato \".4\"";
     QTest::newRow("lettere")       << "abc" << " 0" << "abc" << "letto come 0, ignorato \"abc\"";
     QTest::newRow("negativo")      << "-3x" << "-3" << "x"   << "letto come -3, ignorato \"x\"";
     // clang-format on

@@ -90,6 +90,7 @@ class ProvaVerifica : public QObject {
   private slots:
     void initTestCase() { TaciPiattaforma(); }
 
+    void aspettoDelPulsante_data();
     void aspettoDelPulsante();
     void segnoSuCellaParziale();
     void segnoVaQuandoCambiaLaCella_data();
@@ -100,19 +101,33 @@ class ProvaVerifica : public QObject {
     void immagini();
 };
 
-void ProvaVerifica::aspettoDelPulsante() {
-    QPushButton pulsante(QStringLiteral("Verifica"));
-    AspettoVerifica(pulsante, false);
-    QCOMPARE(pulsante.palette().color(QPalette::Button), QColor(255, 191, 0));
-    QVERIFY(!pulsante.icon().isNull());
-    QCOMPARE(pulsante.accessibleDescription(),
-             QStringLiteral("Il risultato esatto è diverso da quello mostrato"));
-    QCOMPARE(pulsante.text(), QStringLiteral("Verifica"));
+void ProvaVerifica::aspettoDelPulsante_data() {
+    QTest::addColumn<bool>("concorda");
+    QTest::addColumn<bool>("parziali");
+    QTest::addColumn<QString>("perche"); // empty for the designed cyan
+    // clang-format off
+    QTest::newRow("diverso")           << false << false << "Il risultato esatto è diverso da quello mostrato";
+    QTest::newRow("letto in parte")    << true  << true  << "Alcune celle sono state lette solo in parte";
+    QTest::newRow("entrambi")          << false << true  << "Il risultato esatto è diverso da quello mostrato; alcune celle sono state lette solo in parte";
+    QTest::newRow("concorda")          << true  << false << "";
+    // clang-format on
+}
 
-    AspettoVerifica(pulsante, true);
-    QCOMPARE(pulsante.palette().color(QPalette::Button), QColor(0, 255, 255));
-    QVERIFY(pulsante.icon().isNull());
-    QVERIFY(pulsante.accessibleDescription().isEmpty());
+void ProvaVerifica::aspettoDelPulsante() {
+    QFETCH(bool, concorda);
+    QFETCH(bool, parziali);
+    QFETCH(QString, perche);
+    QPushButton pulsante(QStringLiteral("Verifica"));
+    // From the other face, so that every change is seen.
+    AspettoVerifica(pulsante, !perche.isEmpty(), false);
+    if (perche.isEmpty()) AspettoVerifica(pulsante, false, true);
+    AspettoVerifica(pulsante, concorda, parziali);
+    QCOMPARE(pulsante.palette().color(QPalette::Button),
+             perche.isEmpty() ? QColor(0, 255, 255) : QColor(255, 191, 0));
+    QCOMPARE(pulsante.icon().isNull(), perche.isEmpty());
+    QCOMPARE(pulsante.accessibleDescription(), perche);
+    QCOMPARE(pulsante.toolTip(), perche);
+    QCOMPARE(pulsante.text(), QStringLiteral("Verifica"));
 }
 
 namespace {
@@ -180,7 +195,8 @@ void ProvaVerifica::segnoSuCellaParziale() {
     SegnaParziali(*calc.Matrice, {{2, 3, "1/2", " 1", "/2"}});
     QVERIFY(!Segnata(g, 1, 1));
     QCOMPARE(Ruolo(g, 2, 3, Qt::ToolTipRole).toString(),
-             QStringLiteral("letto come 1, ignorato \"/2\""));
+             QStringLiteral("letto come 1, ignorato \"/2\" — il programma legge solo numeri "
+                            "decimali; Verifica risolve anche il sistema come è scritto"));
 }
 
 void ProvaVerifica::segnoVaQuandoCambiaLaCella_data() {
@@ -300,21 +316,29 @@ void ProvaVerifica::immagini() {
         {"/tmp/verifica_arrotondamento.png",
          DalleCelle({{"0.3", "0.7", "0.9"}, {"300000000000", "700000000000", "900000000000"}})},
         {"/tmp/verifica_accordo.png", DalleCelle({{"2", "3", "5"}, {"1", "-1", "0"}})},
-        {"/tmp/verifica_parziale.png", DalleCelle({{"2,5", "1", "5"}, {"1", "1", "2"}})}};
+        {"/tmp/verifica_parziale.png", DalleCelle({{"2,5", "1", "5"}, {"1", "1", "2"}})},
+        {"/tmp/verifica_come_scritto.png", DalleCelle({{"2,5", "1", "3"}, {"1", "1/3", "2"}})},
+        {"/tmp/verifica_differenze.png", DalleCelle({{"100000084640", "99999443822", "-514475"},
+                                                     {"100000709896", "100000069087", "152364"}})},
+        {"/tmp/verifica_contraddizione.png",
+         DalleCelle({{"1", "1", "1", "1"}, {"2", "2", "2", "3"}, {"1", "-1", "0", "0"}})}};
     for (const auto& [nome, caso] : finestre) {
         FormVerifica f;
         f.Mostra(caso.celle, caso.esito, caso.certificato);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.grab().save(QString::fromLatin1(nome)));
+        // A second size, larger than the first.
+        f.resize(1000, 800);
+        QVERIFY(f.grab().save(QString::fromLatin1(nome).replace(".png", "_grande.png")));
     }
     QWidget riga;
     auto* si = new QPushButton(QStringLiteral("Verifica"), &riga);
     auto* no = new QPushButton(QStringLiteral("Verifica"), &riga);
     si->setGeometry(10, 10, 100, 25);
     no->setGeometry(120, 10, 100, 25);
-    AspettoVerifica(*si, true);
-    AspettoVerifica(*no, false);
+    AspettoVerifica(*si, true, false);
+    AspettoVerifica(*no, false, false);
     riga.resize(230, 45);
     riga.show();
     QVERIFY(QTest::qWaitForWindowExposed(&riga));
