@@ -80,6 +80,10 @@ Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrat
         c.Det = TestoFrazione(*determinante);
     }
 
+    if (mostrato.Indeterminato)
+        for (int j = 1; j <= n; ++j)
+            if (risolto.Pivot[j] == 0) c.LibereMostrate.push_back(j);
+
     if (mostrato.TestiSoluzione) {
         // What Arrotonda left of every unknown, in the pivot row of its column.
         std::vector<double> x;

@@ -98,6 +98,7 @@ struct Certificato {
     std::vector<int> Libere;             // free unknowns of the exact general solution, 1-based:
                                          // the non-pivot columns, pivots taken leftmost
     std::vector<LineaGenerale> Generale; // when RangoA == RangoAb < N, by unknown
+    std::vector<int> LibereMostrate;     // free unknowns of the shown general solution, 1-based
     std::vector<std::string> Residui;    // b(i) - A(i)·x for x as written on screen, when shown
     std::vector<int> ValoriDiversi;      // unknowns whose shown value is off, 1-based
     bool DetDiverso = false;             // the shown determinant is off

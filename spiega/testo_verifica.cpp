@@ -280,6 +280,20 @@ std::string Riepilogo(const std::vector<std::vector<std::string>>& celle, const 
     return frase;
 }
 
+// The window of the general solution may take other unknowns as free: the
+// same solutions, written otherwise, and the student is told why.
+std::string AltreLibere(const Certificato& c) {
+    if (c.Mostrato != Tipo::Infinite || c.Esatto != Tipo::Infinite || c.RangoMostrato != c.RangoA ||
+        c.LibereMostrate == c.Libere || c.LibereMostrate.empty())
+        return {};
+    const bool una = c.LibereMostrate.size() == 1;
+    return std::string("La finestra della soluzione generale prende come ") +
+           (una ? "libera " : "libere ") + ScriviEsatto::ElencoIncognite(c.LibereMostrate) +
+           ": sono le stesse soluzioni scritte in un altro modo, perché il programma prende come "
+           "pivot il numero più grande in valore assoluto della riga, qui invece il primo da "
+           "sinistra.";
+}
+
 std::string Parziali(const Certificato& c) {
     Righe parziali;
     for (const auto& p : c.Parziali)
@@ -336,6 +350,7 @@ std::string Html(const std::vector<std::vector<std::string>>& celle, const Modul
     if (c.Det)
         html += Paragrafo({"Determinante esatto: " + ScriviEsatto::Valore("det(A)", *c.Det)});
     html += Paragrafo(ScriviEsatto::Soluzione(r));
+    if (const std::string altre = AltreLibere(c); !altre.empty()) html += Paragrafo({altre});
 
     if (!c.Residui.empty()) {
         html += Titolo("Residui della soluzione mostrata");

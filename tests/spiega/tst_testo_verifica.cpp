@@ -327,6 +327,11 @@ void ProvaTestoVerifica::dalleCelle_data() {
         << QStringList{"X(1) = 1.1429\nX(2) = -.4286", "riga 1: 0\nriga 2: -.0002",
                        "X(1) = 8/7 ≈ 1.142857\nX(2) = -3/7 ≈ -.428571",
                        "calcolato esattamente sui valori mostrati, come sono scritti"};
+    // The program's pivot is the largest of its row: its free unknown is X(1).
+    QTest::newRow("altre libere") << DalleCelle({{"1", "0", "2", "4"}, {"0", "1", "-1", "1"}}) << true
+        << QStringList{"per ogni valore dell'incognita libera X(3):",
+                       "La finestra della soluzione generale prende come libera X(1): sono le "
+                       "stesse soluzioni scritte in un altro modo"};
     // The rank shown at a contradiction counts the pivots found before it.
     QTest::newRow("rango alla contraddizione") << DalleCelle({{"1", "1", "1", "1"}, {"2", "2", "2", "3"},
                                                               {"1", "-1", "0", "0"}}) << true
