@@ -20,6 +20,15 @@ std::string Cella(int riga, int colonna, int n, const std::string& testo) {
            (colonna == n + 1 ? " (b)" : "") + ": \"" + testo + "\"";
 }
 
+// "riga 1, colonna 1: 2,5 = 5/2"; a fraction already in lowest terms is
+// its own reading: "riga 2, colonna 2: 1/3".
+std::string Lettura(const Esatto::CellaIntesa& l, int n) {
+    const std::string scritto = PezziTesto::Rifilato(l.Testo);
+    return "riga " + Intero(l.Riga) + ", colonna " + Intero(l.Colonna) +
+           (l.Colonna == n + 1 ? " (b)" : "") + ": " + scritto +
+           (scritto == l.Valore ? "" : " = " + l.Valore);
+}
+
 // One sentence naming the cells whose text means nothing clear.
 std::string Oscure(const Esatto::SistemaInteso& s, int n) {
     std::vector<std::string> celle;
@@ -54,7 +63,7 @@ std::string Html(const Esatto::Certificato& c) {
         "Il programma legge i numeri solo fino al primo carattere che non sa leggere. Lette come "
         "sono scritte, le celle dicono:"};
     for (const auto& l : s.Letture)
-        letture.push_back(Cella(l.Riga, l.Colonna, c.N, l.Testo) + " = " + l.Valore);
+        letture.push_back(Lettura(l, c.N));
     html += Paragrafo(letture);
     const ScriviEsatto::Risultato r{c.N, s.RangoA, s.RangoAb, s.Soluzione, s.Libere, s.Generale};
     html += Paragrafo(ScriviEsatto::Ranghi(r));

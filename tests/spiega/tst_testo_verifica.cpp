@@ -350,7 +350,7 @@ void ProvaTestoVerifica::dalleCelle_data() {
     // The system as meant, beside the one read: "2,5" is 5/2, "1/3" is 1/3.
     QTest::newRow("come è scritto") << DalleCelle({{"2,5", "1", "3"}, {"1", "1/3", "2"}}) << true
         << QStringList{"Il sistema come è scritto",
-                       "riga 1, colonna 1: \"2,5\" = 5/2\nriga 2, colonna 2: \"1/3\" = 1/3",
+                       "riga 1, colonna 1: 2,5 = 5/2\nriga 2, colonna 2: 1/3\n",
                        "X(1) = 6\nX(2) = -12", "Il sistema come è scritto è risolto in fondo.",
                        "Soluzione esatta:\nX(1) = 1\nX(2) = 1"};
     QTest::newRow("come è scritto, celle oscure") << DalleCelle({{"2x", "1", "3"}, {"1", "1/0", "2"}}) << true
