@@ -2,6 +2,7 @@
 #include "esatto/esatto.h"
 
 #include "core/numero.h"
+#include "esatto/come_inteso.h"
 #include "esatto/confronto.h"
 #include "esatto/sistema_intero.h"
 #include "esatto/soluzioni.h"
@@ -79,19 +80,34 @@ Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrat
         c.Det = TestoFrazione(*determinante);
     }
 
+    if (mostrato.Indeterminato)
+        for (int j = 1; j <= n; ++j)
+            if (risolto.Pivot[j] == 0) c.LibereMostrate.push_back(j);
+
     if (mostrato.TestiSoluzione) {
         // What Arrotonda left of every unknown, in the pivot row of its column.
         std::vector<double> x;
         for (int j = 1; j <= n; ++j)
             x.push_back(risolto.A[risolto.Pivot[j]][n + 1]);
-        for (const auto& residuo : Residui(letto, x))
-            c.Residui.push_back(TestoFrazione(residuo));
+        // The residuals are those of the values as written on screen, which a
+        // student can check by hand: "1.1429", not the double behind it.
+        std::vector<mpq_class> scritti;
+        for (std::size_t j = 1; j < mostrato.TestiSoluzione->size(); ++j)
+            scritti.push_back(Valore((*mostrato.TestiSoluzione)[j]));
+        if (scritti.size() == x.size())
+            for (const auto& residuo : Residui(letto, scritti))
+                c.Residui.push_back(TestoFrazione(residuo));
         if (c.Esatto == Tipo::Unica)
             for (int j = 1; j <= n; ++j)
                 if (Diverso(x[j - 1], soluzione[j - 1])) c.ValoriDiversi.push_back(j);
     }
     if (determinante && mostrato.TestoEsito.starts_with("Det(A)="))
         c.DetDiverso = Diverso(risolto.Det, *determinante);
+
+    if (!c.Parziali.empty())
+        c.Inteso = RisolviInteso(m, n, c.Parziali, [&testi](int i, int j) -> const std::string& {
+            return testi[i - 1][j - 1];
+        });
 
     c.Concorda = c.Esatto == c.Mostrato &&
                  (c.Mostrato != Tipo::Infinite || c.RangoMostrato == c.RangoA) &&

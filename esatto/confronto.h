@@ -16,8 +16,8 @@ namespace Esatto {
 bool Diverso(double mostrato, const mpq_class& esatto);
 
 // b(i) - A(i)·x for every equation of the typed system s (before elimination),
-// x given as doubles, exactly.
-std::vector<mpq_class> Residui(const SistemaIntero& s, const std::vector<double>& x);
+// exactly.
+std::vector<mpq_class> Residui(const SistemaIntero& s, const std::vector<mpq_class>& x);
 
 // The kind of answer a verdict text gives.
 Tipo TipoDiEsito(const std::string& testoEsito);

@@ -53,6 +53,37 @@ struct LineaGenerale {
     std::vector<std::pair<int, std::string>> Termini; // (free unknown, coefficient), non-zero
 };
 
+// A partly-read cell whose text clearly means a number the program did not
+// read: "2,5" means 5/2, "1/3" means 1/3.
+struct CellaIntesa {
+    int Riga = 0;
+    int Colonna = 0;
+    std::string Testo;  // as typed
+    std::string Valore; // what it means, as TestoFrazione writes it
+};
+
+// The system the student meant: the cells as read, except that each
+// partly-read one counts as what its text clearly means. Solved only when
+// every partly-read text means something clear. Nothing of it ever reaches
+// the solve: it is set beside it, as the exact check is.
+struct SistemaInteso {
+    std::vector<CellaIntesa> Letture;  // the partly-read cells with a clear meaning
+    std::vector<CellaParziale> Oscure; // those whose text means nothing clear
+    bool Risolto = false;              // Oscure is empty, and the rest below is set
+    int RangoA = 0;
+    int RangoAb = 0;
+    Tipo Esatto = Tipo::Unica;
+    std::vector<std::string> Soluzione;  // when RangoA == RangoAb == N
+    std::vector<int> Libere;             // when RangoA == RangoAb < N
+    std::vector<LineaGenerale> Generale; // likewise
+};
+
+// What a partly-read text clearly means: a number with a decimal comma
+// ("2,5", "-0,75", ",5") or a fraction of two numbers ("1/3", "-2/5",
+// "1,5/2"), blanks allowed around it; nothing for any other text ("2x",
+// "1/0", "3..4").
+std::optional<mpq_class> Inteso(std::string_view testo);
+
 struct Certificato {
     bool Verificato = false; // false when nothing was shown, so nothing is certified
     int M = 0;
@@ -67,10 +98,12 @@ struct Certificato {
     std::vector<int> Libere;             // free unknowns of the exact general solution, 1-based:
                                          // the non-pivot columns, pivots taken leftmost
     std::vector<LineaGenerale> Generale; // when RangoA == RangoAb < N, by unknown
-    std::vector<std::string> Residui;    // b(i) - A(i)·x for the shown solution, when shown
+    std::vector<int> LibereMostrate;     // free unknowns of the shown general solution, 1-based
+    std::vector<std::string> Residui;    // b(i) - A(i)·x for x as written on screen, when shown
     std::vector<int> ValoriDiversi;      // unknowns whose shown value is off, 1-based
     bool DetDiverso = false;             // the shown determinant is off
     std::vector<CellaParziale> Parziali; // cells read only in part, for any size 1..9
+    std::optional<SistemaInteso> Inteso; // when some cell was read only in part
     bool Concorda = true;
 };
 

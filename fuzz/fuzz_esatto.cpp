@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The exact layer: any text is read to the exact decimal whose nearest double
 // TestoInNumero gives, and Certifica on small integer systems (rows possibly
-// scaled by a power of ten) agrees with plain exact fractions.
+// scaled by a power of ten) agrees with plain exact fractions. What a
+// partly-read text is taken to mean never changes what the solve reads.
 #include "frazione.h"
 #include "stesso_stato.h"
 #include "verifica.h"
@@ -17,12 +18,34 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 // ---- reading ---------------------------------------------------------------
+
+// The meaning of a text, beside its reading: a text read whole means nothing
+// else, and a decimal comma means what the same text with a point reads.
+void CasoInteso(std::string_view t, double x, std::string_view ignorato) {
+    const std::string d = Citato(t) + " reads " + Numero(x);
+    const std::optional<mpq_class> inteso = Esatto::Inteso(t);
+    Verifica(StessoDouble(TestoInNumero(t), x), "the meaning leaves the reading as it was", d);
+    if (!inteso) return;
+    Verifica(!ignorato.empty(), "a text read whole has no other meaning", d);
+    if (t.find('/') != std::string_view::npos) return;
+    std::string punto(t);
+    for (char& c : punto)
+        if (c == ',') c = '.';
+    const double y = TestoInNumero(punto);
+    Verifica(Esatto::ParteIgnorata(punto).empty(), "with a point instead, the text is read whole",
+             d + " " + Citato(punto));
+    // The double range bounds what a reading can hold; within it, exactly.
+    if (std::isfinite(y) && (y != 0 || *inteso == 0))
+        Verifica(Esatto::Valore(punto) == *inteso, "a decimal comma means the decimal point",
+                 d + " means " + Esatto::TestoFrazione(*inteso));
+}
 
 void CasoTesto(std::string_view t) {
     const double x = TestoInNumero(t);
@@ -34,6 +57,8 @@ void CasoTesto(std::string_view t) {
              "the text without its ignored part reads the same", d + " " + Citato(ignorato));
     Verifica(ignorato.empty() || ignorato.find_first_not_of(" \t\n\r") != std::string_view::npos,
              "blanks and carriage returns alone are never ignored", d + " " + Citato(ignorato));
+
+    CasoInteso(t, x, ignorato);
 
     if (!std::isfinite(x)) return; // the solve stops there: no value is certified
     const mpq_class v = Esatto::Valore(t);
@@ -105,10 +130,41 @@ Riferimento RiduciInFrazioni(Matrice a, int m, int n) {
     return r;
 }
 
+using Celle = std::array<std::array<std::string, 6>, 5>;
+using Valori = std::array<std::array<int, 6>, 5>;
+
+// The system as meant is set beside the solve: the state and texts of a
+// fresh solve after the check are those before it, bit for bit. "7,5" means
+// 7 + 1/2 and "-7,5" means -7 - 1/2.
+void CasoSistemaInteso(const Celle& celle, const Valori& v, int m, int n, const Modulo::Stato& s,
+                       const Modulo::Stato& risolto, const Modulo::Esito& e,
+                       const Esatto::Certificato& c, const std::string& d) {
+    Verifica(StessoStato(s, risolto), "the check leaves the solved state as it was", d);
+    Modulo::Stato di_nuovo;
+    di_nuovo.M = m;
+    di_nuovo.N = n;
+    const Modulo::Esito f =
+        Modulo::CalcolaEsito(di_nuovo, [&celle](int i, int j) { return celle[i - 1][j - 1]; });
+    Verifica(StessoStato(di_nuovo, risolto) && f.TestoRango == e.TestoRango &&
+                 f.TestoEsito == e.TestoEsito && f.TestiSoluzione == e.TestiSoluzione,
+             "a solve after the check reads and shows the same", d);
+    if (!c.Verificato) return;
+    Verifica(c.Inteso.has_value() == !c.Parziali.empty(), "a meaning iff a cell read in part", d);
+    if (!c.Inteso) return;
+    Verifica(c.Inteso->Letture.size() + c.Inteso->Oscure.size() == c.Parziali.size(),
+             "each partly-read cell clear or unclear", d);
+    for (const auto& l : c.Inteso->Letture) {
+        const int x = v[l.Riga - 1][l.Colonna - 1];
+        const mpq_class atteso = mpq_class(2 * x + (x < 0 ? -1 : 1), 2);
+        Verifica(mpq_class(l.Valore) == atteso, "\"k,5\" means k and a half",
+                 d + Citato(l.Testo) + " means " + l.Valore);
+    }
+}
+
 void CasoSistema(FuzzedDataProvider& dati) {
     const int m = dati.ConsumeIntegralInRange<int>(1, 5);
     const int n = dati.ConsumeIntegralInRange<int>(1, 5);
-    std::array<std::array<int, 6>, 5> v{};
+    Valori v{};
     for (int i = 0; i < m; ++i) {
         const auto modo = dati.ConsumeIntegral<std::uint8_t>();
         if (i > 0 && modo % 4 == 0) {
@@ -126,7 +182,7 @@ void CasoSistema(FuzzedDataProvider& dati) {
     // Each row typed at a scale of its own: the exact answer scales with it.
     constexpr std::array<int, 6> Scale{0, 0, -6, 6, -300, 300};
     std::array<int, 5> scala{};
-    std::array<std::array<std::string, 6>, 5> celle;
+    Celle celle;
     for (int i = 0; i < m; ++i) {
         scala[i] = Scale[dati.ConsumeIntegralInRange<std::size_t>(0, Scale.size() - 1)];
         for (int j = 0; j <= n; ++j) {
@@ -160,9 +216,11 @@ void CasoSistema(FuzzedDataProvider& dati) {
     s.N = n;
     const auto cella = [&celle](int i, int j) { return celle[i - 1][j - 1]; };
     const Modulo::Esito e = Modulo::CalcolaEsito(s, cella);
+    const Modulo::Stato risolto = s;
     const Esatto::Certificato c = Esatto::Certifica(s, e, cella);
     Verifica(c.Verificato == !e.Errore, "certified unless the solve gave up", d);
     Verifica(c.Concorda || c.Verificato, "nothing certified always concords", d);
+    CasoSistemaInteso(celle, v, m, n, s, risolto, e, c, d);
     if (!c.Verificato) return;
 
     Matrice a;

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "spiega/testo_verifica.h"
 
+#include "spiega/pezzi_testo.h"
+#include "spiega/scrivi_esatto.h"
+#include "spiega/testo_inteso.h"
 #include "spiega/testo_numeri.h"
 
 #include "core/numero.h"
 
-#include <QRegularExpression>
-#include <QStringList>
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -18,30 +19,24 @@ namespace {
 
 using Esatto::Certificato;
 using Esatto::Tipo;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QString Protetto(const QString& testo) {
-    return testo.toHtmlEscaped();
-}
+using PezziTesto::Intero;
+using PezziTesto::Paragrafo;
+using PezziTesto::Riquadro;
+using PezziTesto::Titolo;
+using Righe = std::vector<std::string>;
 
 // A number as the program writes it, without the blank of its sign position.
-QString Numero(double x) {
-    if (std::isinf(x)) return x < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
-    if (std::isnan(x)) return QStringLiteral("?");
-    return Q(SenzaSpazioSegno(NumeroInTesto(x)));
+std::string Numero(double x) {
+    if (std::isinf(x)) return x < 0 ? "-∞" : "∞";
+    if (std::isnan(x)) return "?";
+    return SenzaSpazioSegno(NumeroInTesto(x));
 }
 
-QString Incognita(int k) {
-    return QStringLiteral("X(%1)").arg(k);
-}
+using ScriviEsatto::Incognita;
 
 // Column N + 1 is b: its name says so.
-QString Colonna(int colonna, int n) {
-    return colonna == n + 1 ? QStringLiteral("colonna %1 (b)").arg(colonna)
-                            : QStringLiteral("colonna %1").arg(colonna);
+std::string Colonna(int colonna, int n) {
+    return "colonna " + Intero(colonna) + (colonna == n + 1 ? " (b)" : "");
 }
 
 double Letto(const std::vector<std::vector<std::string>>& celle, std::size_t i, std::size_t j) {
@@ -49,132 +44,58 @@ double Letto(const std::vector<std::vector<std::string>>& celle, std::size_t i, 
 }
 
 // Joins signed pieces into a sum: "2·X(1) - 3·X(2)", the first sign only when negative.
-void Aggiungi(QString& somma, bool negativo, const QString& pezzo) {
-    if (somma.isEmpty())
-        somma = negativo ? QStringLiteral("-") + pezzo : pezzo;
+void Aggiungi(std::string& somma, bool negativo, const std::string& pezzo) {
+    if (somma.empty())
+        somma = negativo ? "-" + pezzo : pezzo;
     else
-        somma += (negativo ? QStringLiteral(" - ") : QStringLiteral(" + ")) + pezzo;
+        somma += (negativo ? " - " : " + ") + pezzo;
 }
 
-QString Equazione(const std::vector<std::vector<std::string>>& celle, std::size_t i, int n) {
-    QString somma;
+std::string Equazione(const std::vector<std::vector<std::string>>& celle, std::size_t i, int n) {
+    std::string somma;
     for (int j = 1; j <= n; ++j) {
         const double a = Letto(celle, i, static_cast<std::size_t>(j - 1));
-        Aggiungi(somma, std::signbit(a) && a != 0,
-                 Numero(std::fabs(a)) + QStringLiteral("·") + Incognita(j));
+        Aggiungi(somma, std::signbit(a) && a != 0, Numero(std::fabs(a)) + "·" + Incognita(j));
     }
     const double b = Letto(celle, i, static_cast<std::size_t>(n));
-    return QStringLiteral("riga %1:  %2 = %3").arg(i + 1).arg(somma, Numero(b));
+    return "riga " + Intero(static_cast<long long>(i) + 1) + ":  " + somma + " = " + Numero(b);
 }
 
-QString Parziale(const Esatto::CellaParziale& c, int n) {
-    return QStringLiteral("riga %1, %2: \"%3\" ")
-               .arg(c.Riga)
-               .arg(Colonna(c.Colonna, n), Q(c.Testo)) +
+std::string Parziale(const Esatto::CellaParziale& c, int n) {
+    return "riga " + Intero(c.Riga) + ", " + Colonna(c.Colonna, n) + ": \"" + c.Testo + "\" " +
            SuggerimentoCella(c);
 }
 
 // "il sistema ha una sola soluzione", "... non ha soluzioni"
-QString Soluzioni(Tipo t) {
+std::string Soluzioni(Tipo t) {
     switch (t) {
     case Tipo::Unica:
-        return QStringLiteral("ha una sola soluzione");
+        return "ha una sola soluzione";
     case Tipo::Infinite:
-        return QStringLiteral("ha infinite soluzioni");
+        return "ha infinite soluzioni";
     case Tipo::Nessuna:
         break;
     }
-    return QStringLiteral("non ha soluzioni");
+    return "non ha soluzioni";
 }
 
 // The same, said again of the exact answer: "ne ha una sola", "non ne ha".
-QString DiNuovo(Tipo t) {
+std::string DiNuovo(Tipo t) {
     switch (t) {
     case Tipo::Unica:
-        return QStringLiteral("ne ha una sola");
+        return "ne ha una sola";
     case Tipo::Infinite:
-        return QStringLiteral("ne ha infinite");
+        return "ne ha infinite";
     case Tipo::Nessuna:
         break;
     }
-    return QStringLiteral("non ne ha");
-}
-
-QString RoucheCapelli(const Certificato& c) {
-    if (c.RangoA != c.RangoAb)
-        return QStringLiteral("rango(A) = %1 e rango(A|b) = %2 sono diversi: per il teorema di "
-                              "Rouché–Capelli il sistema non ha soluzioni.")
-            .arg(c.RangoA)
-            .arg(c.RangoAb);
-    if (c.RangoA == c.N)
-        return QStringLiteral("rango(A) = rango(A|b) = N = %1: per il teorema di Rouché–Capelli "
-                              "il sistema ha una sola soluzione.")
-            .arg(c.N);
-    const int libere = c.N - c.RangoA;
-    return QStringLiteral("rango(A) = rango(A|b) = %1, minore di N = %2: per il teorema di "
-                          "Rouché–Capelli il sistema ha infinite soluzioni, con N − rango = %3 %4.")
-        .arg(c.RangoA)
-        .arg(c.N)
-        .arg(libere)
-        .arg(libere == 1 ? QStringLiteral("incognita libera") : QStringLiteral("incognite libere"));
-}
-
-// A coefficient times a parameter: "t₁", "-t₁", "3·t₁", "(1/2)·t₁".
-void AggiungiTermine(QString& somma, const std::string& coefficiente, const QString& parametro) {
-    if (coefficiente == "0") return;
-    const bool negativo = !coefficiente.empty() && coefficiente.front() == '-';
-    const QString valore = Q(negativo ? coefficiente.substr(1) : coefficiente);
-    QString pezzo = parametro;
-    if (valore != QStringLiteral("1"))
-        pezzo =
-            (valore.contains(u'/') ? QStringLiteral("(") + valore + QStringLiteral(")") : valore) +
-            QStringLiteral("·") + parametro;
-    Aggiungi(somma, negativo, pezzo);
-}
-
-QStringList LineeGenerali(const Certificato& c) {
-    QStringList linee;
-    for (int k = 1; k <= c.N; ++k) {
-        const auto libera = std::find(c.Libere.begin(), c.Libere.end(), k);
-        if (libera != c.Libere.end()) {
-            const int p = static_cast<int>(libera - c.Libere.begin()) + 1;
-            linee << Incognita(k) + QStringLiteral(" = ") + Parametro(p) +
-                         QStringLiteral(" (libera)");
-            continue;
-        }
-        const auto linea =
-            std::find_if(c.Generale.begin(), c.Generale.end(),
-                         [k](const Esatto::LineaGenerale& l) { return l.Incognita == k; });
-        if (linea == c.Generale.end()) continue;
-        QString somma;
-        if (linea->Costante != "0") {
-            const bool negativo = !linea->Costante.empty() && linea->Costante.front() == '-';
-            Aggiungi(somma, negativo, Q(negativo ? linea->Costante.substr(1) : linea->Costante));
-        }
-        for (const auto& [incognita, coefficiente] : linea->Termini) {
-            const auto posizione = std::find(c.Libere.begin(), c.Libere.end(), incognita);
-            const QString nome = posizione != c.Libere.end()
-                                     ? Parametro(static_cast<int>(posizione - c.Libere.begin()) + 1)
-                                     : Incognita(incognita);
-            AggiungiTermine(somma, coefficiente, nome);
-        }
-        linee << Incognita(k) + QStringLiteral(" = ") +
-                     (somma.isEmpty() ? QStringLiteral("0") : somma);
-    }
-    return linee;
-}
-
-QString Elenco(const std::vector<int>& incognite) {
-    QStringList nomi;
-    for (const int k : incognite)
-        nomi << Incognita(k);
-    return nomi.join(QStringLiteral(", "));
+    return "non ne ha";
 }
 
 // One number read, with the text that a student recognises it by.
 struct Letta {
     double valore = 0;
-    QString testo;
+    std::string testo;
 };
 
 // Largest and smallest non-zero magnitude among what was read.
@@ -186,15 +107,14 @@ struct Grandezze {
 
 // A number as typed, blanks dropped; a partly-read cell as read instead, since
 // only that part was used.
-QString ComeScritto(const std::vector<std::vector<std::string>>& celle, const Certificato& c,
-                    std::size_t i, std::size_t j) {
+std::string ComeScritto(const std::vector<std::vector<std::string>>& celle, const Certificato& c,
+                        std::size_t i, std::size_t j) {
     const bool parziale = std::any_of(c.Parziali.begin(), c.Parziali.end(), [&](const auto& p) {
         return p.Riga == static_cast<int>(i) + 1 && p.Colonna == static_cast<int>(j) + 1;
     });
     if (parziale) return Numero(std::fabs(Letto(celle, i, j)));
-    QString testo = Q(celle[i][j]);
-    testo.remove(QRegularExpression(QStringLiteral("\\s")));
-    if (testo.startsWith(u'+') || testo.startsWith(u'-')) testo.remove(0, 1);
+    std::string testo = PezziTesto::SenzaSpazi(celle[i][j]);
+    if (!testo.empty() && (testo.front() == '+' || testo.front() == '-')) testo.erase(0, 1);
     return testo;
 }
 
@@ -213,196 +133,235 @@ Grandezze Misura(const std::vector<std::vector<std::string>>& celle, const Certi
 }
 
 // What the shown answer has that the exact one has not.
-QString CheCosaDifferisce(const Certificato& c) {
+std::string CheCosaDifferisce(const Certificato& c) {
     if (c.Mostrato != c.Esatto)
-        return QStringLiteral("Il programma ha concluso che il sistema %1, ma esattamente %2")
-            .arg(Soluzioni(c.Mostrato), DiNuovo(c.Esatto));
+        return "Il programma ha concluso che il sistema " + Soluzioni(c.Mostrato) +
+               ", ma esattamente " + DiNuovo(c.Esatto);
     if (c.RangoMostrato != c.RangoA && c.Esatto != Tipo::Nessuna)
-        return QStringLiteral(
-                   "Il programma ha mostrato rango %1, ma esattamente il rango di A è %2")
-            .arg(c.RangoMostrato)
-            .arg(c.RangoA);
-    if (!c.ValoriDiversi.empty())
-        return QStringLiteral("I valori mostrati di %1 non sono quelli esatti arrotondati a "
-                              "quattro decimali")
-            .arg(Elenco(c.ValoriDiversi));
-    if (c.DetDiverso)
-        return QStringLiteral("Il determinante mostrato non è quello esatto arrotondato a quattro "
-                              "decimali");
+        return "Il programma ha mostrato rango " + Intero(c.RangoMostrato) +
+               ", ma esattamente il rango di A è " + Intero(c.RangoA);
+    std::vector<std::string> diversi;
+    for (const int k : c.ValoriDiversi)
+        diversi.push_back(Incognita(k));
+    if (c.DetDiverso) {
+        if (diversi.empty())
+            return "Il determinante mostrato non è quello esatto arrotondato a quattro decimali";
+        diversi.push_back("det(A)");
+    }
+    if (diversi.size() == 1)
+        return "Il valore mostrato di " + diversi.front() +
+               " non è quello esatto arrotondato a quattro decimali";
+    if (!diversi.empty())
+        return "I valori mostrati di " + ScriviEsatto::Elenco(diversi) +
+               " non sono quelli esatti arrotondati a quattro decimali";
     return {};
 }
 
-QString Perche(const Certificato& c, const Grandezze& g) {
+// "infinite", as a cell of the table of differences.
+std::string Quante(Tipo t) {
+    switch (t) {
+    case Tipo::Unica:
+        return "una sola";
+    case Tipo::Infinite:
+        return "infinite";
+    case Tipo::Nessuna:
+        break;
+    }
+    return "nessuna";
+}
+
+// The rank a contradiction stops at is not a disagreement: the program
+// counts the pivots it found before the row that says 0 = c.
+bool RangoFermatoAllaContraddizione(const Certificato& c) {
+    return c.Mostrato == Tipo::Nessuna && c.Esatto == Tipo::Nessuna && c.RangoMostrato != c.RangoA;
+}
+
+// Every shown item that differs from the exact one, decimals beside decimals.
+std::string Differenze(const Modulo::Esito& e, const Certificato& c) {
+    std::vector<std::array<std::string, 3>> righe;
+    if (c.Mostrato != c.Esatto)
+        righe.push_back({"soluzioni", Quante(c.Mostrato), Quante(c.Esatto)});
+    if (c.RangoMostrato != c.RangoA && !RangoFermatoAllaContraddizione(c))
+        righe.push_back({"rango di A", Intero(c.RangoMostrato), Intero(c.RangoA)});
+    if (c.DetDiverso && c.Det) {
+        const std::string& det = e.TestoEsito;
+        const std::size_t uguale = det.find('=');
+        righe.push_back(
+            {"det(A)",
+             PezziTesto::Rifilato(uguale == std::string::npos ? det : det.substr(uguale + 1)),
+             ScriviEsatto::Decimale(*c.Det)});
+    }
+    for (const int k : c.ValoriDiversi) {
+        const auto j = static_cast<std::size_t>(k);
+        if (!e.TestiSoluzione || j >= e.TestiSoluzione->size() || j > c.Soluzione.size()) continue;
+        righe.push_back({Incognita(k), PezziTesto::Rifilato((*e.TestiSoluzione)[j]),
+                         ScriviEsatto::Decimale(c.Soluzione[j - 1])});
+    }
+    if (righe.empty()) return {};
+    std::string html = "<table cellspacing=\"0\" cellpadding=\"4\" border=\"1\">"
+                       "<tr><th></th><th align=\"left\">mostrato</th>"
+                       "<th align=\"left\">esatto</th></tr>";
+    for (const auto& [cosa, mostrato, esatto] : righe)
+        html += "<tr><td>" + PezziTesto::Protetto(cosa) + "</td><td>" +
+                PezziTesto::Protetto(mostrato) + "</td><td>" + PezziTesto::Protetto(esatto) +
+                "</td></tr>";
+    return html + "</table>";
+}
+
+std::string Perche(const Certificato& c, const Grandezze& g) {
     // The threshold as the program's designers wrote it, not in exponent notation.
-    const QString soglia = QStringLiteral("0.00001");
+    const std::string soglia = "0.00001";
     if (g.massimoA.valore > 0 && g.massimoA.valore <= Modulo::Soglia)
-        return QStringLiteral("il numero più grande in valore assoluto tra i coefficienti è %1: "
-                              "ogni coefficiente sta sotto la soglia fissa %2 che un pivot deve "
-                              "superare, quindi il programma %3.")
-            .arg(g.massimoA.testo, soglia,
-                 c.Mostrato == Tipo::Nessuna
-                     ? QStringLiteral("ha preso i coefficienti come nulli e una riga come "
-                                      "contraddittoria (0 = b, con b sopra la soglia)")
-                     : QStringLiteral("ha preso le righe come nulle"));
+        return "il numero più grande in valore assoluto tra i coefficienti è " + g.massimoA.testo +
+               ": ogni coefficiente sta sotto la soglia fissa " + soglia +
+               " che un pivot deve superare, quindi il programma " +
+               (c.Mostrato == Tipo::Nessuna
+                    ? "ha preso i coefficienti come nulli e una riga come contraddittoria (0 = b, "
+                      "con b sopra la soglia)"
+                    : "ha preso le righe come nulle") +
+               ".";
     const bool sottovalutato = (c.Mostrato != Tipo::Nessuna && c.RangoMostrato < c.RangoA) ||
                                (c.Mostrato != Tipo::Nessuna && c.Esatto == Tipo::Nessuna);
     // Every number read above the threshold: the small one came out of a subtraction.
     if (sottovalutato && g.minimo.valore > Modulo::Soglia)
-        return QStringLiteral("durante l'eliminazione, sottraendo numeri quasi uguali (fino a "
-                              "%1 in valore assoluto), è rimasto un numero diverso da zero ma "
-                              "non più grande della soglia fissa %2, e il programma l'ha preso "
-                              "come zero.")
-            .arg(g.massimo.testo, soglia);
+        return "durante l'eliminazione, sottraendo numeri quasi uguali (fino a " + g.massimo.testo +
+               " in valore assoluto), è rimasto un numero diverso da zero ma non più grande della "
+               "soglia fissa " +
+               soglia + ", e il programma l'ha preso come zero.";
     if (sottovalutato)
-        return QStringLiteral("durante l'eliminazione è rimasto un numero diverso da zero ma non "
-                              "più grande, in valore assoluto, della soglia fissa %1, e il "
-                              "programma l'ha preso come zero (il più piccolo numero letto "
-                              "diverso da zero è %2).")
-            .arg(soglia, g.minimo.testo);
-    const QString dove = c.Mostrato != c.Esatto || c.RangoMostrato != c.RangoA
-                             ? QStringLiteral("supera la soglia fissa %1 e il programma ha "
-                                              "visto un numero diverso da zero dove esattamente "
-                                              "c'è zero.")
-                                   .arg(soglia)
-                             : QStringLiteral("supera le quattro decimali mostrate.");
-    return QStringLiteral("i calcoli in doppia precisione tengono circa 16 cifre: con numeri "
-                          "fino a %1 in valore assoluto che si sottraggono, l'errore "
-                          "d'arrotondamento ")
-               .arg(g.massimo.testo) +
+        return "durante l'eliminazione è rimasto un numero diverso da zero ma non più grande, in "
+               "valore assoluto, della soglia fissa " +
+               soglia +
+               ", e il programma l'ha preso come zero (il più piccolo numero letto diverso da "
+               "zero è " +
+               g.minimo.testo + ").";
+    const std::string dove = c.Mostrato != c.Esatto || c.RangoMostrato != c.RangoA
+                                 ? "supera la soglia fissa " + soglia +
+                                       " e il programma ha visto un numero diverso da zero dove "
+                                       "esattamente c'è zero."
+                                 : "supera le quattro decimali mostrate.";
+    return "i calcoli in doppia precisione tengono circa 16 cifre: con numeri fino a " +
+           g.massimo.testo + " in valore assoluto che si sottraggono, l'errore d'arrotondamento " +
            dove;
 }
 
-const QString testoParziali = QStringLiteral(
-    "Alcune celle sono state lette solo in parte (vedi sotto): il programma, come il "
-    "calcolo esatto, ha usato i valori letti, non quelli scritti.");
+// "Alcune celle ..." opening a sentence, "alcune celle ..." inside one.
+std::string FraseParziali(const char* alcune, const Certificato& c) {
+    return std::string(alcune) +
+           " celle sono state lette solo in parte (vedi sotto): il programma, come il calcolo "
+           "esatto, ha usato i valori letti, non quelli scritti." +
+           (c.Inteso && c.Inteso->Risolto ? " Il sistema come è scritto è risolto in fondo." : "");
+}
 
 // The opening sentence: agreement, or what differs and why. A partly-read
 // cell is told even when both results agree: they agree on what was read.
-QString Apertura(const std::vector<std::vector<std::string>>& celle, const Certificato& c) {
+std::string Apertura(const std::vector<std::vector<std::string>>& celle, const Certificato& c) {
     if (c.Concorda)
-        return c.Parziali.empty()
-                   ? QStringLiteral("Il risultato esatto concorda con quello mostrato.")
-                   : QStringLiteral("Attenzione. Il risultato esatto concorda con "
-                                    "quello mostrato, ma ") +
-                         testoParziali.at(0).toLower() + testoParziali.mid(1);
-    const QString differisce = CheCosaDifferisce(c);
-    QString frase = QStringLiteral("Attenzione. ");
-    if (!differisce.isEmpty())
-        frase += differisce + QStringLiteral(": ") + Perche(c, Misura(celle, c));
-    if (!c.Parziali.empty())
-        frase += (differisce.isEmpty() ? QString() : QStringLiteral(" ")) + testoParziali;
+        return c.Parziali.empty() ? "Il risultato esatto concorda con quello mostrato."
+                                  : "Attenzione. Il risultato esatto concorda con quello "
+                                    "mostrato, ma " +
+                                        FraseParziali("alcune", c);
+    const std::string differisce = CheCosaDifferisce(c);
+    std::string frase = "Attenzione. ";
+    if (!differisce.empty()) frase += differisce + ": " + Perche(c, Misura(celle, c));
+    if (!c.Parziali.empty()) frase += (differisce.empty() ? "" : " ") + FraseParziali("Alcune", c);
     return frase;
 }
 
-QString Titolo(const QString& testo) {
-    return QStringLiteral("<h3>") + Protetto(testo) + QStringLiteral("</h3>");
+// The opening, with why the shown rank is what it is when a contradiction
+// stopped the solve.
+std::string Riepilogo(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& e,
+                      const Certificato& c) {
+    std::string frase = Apertura(celle, c);
+    if (RangoFermatoAllaContraddizione(c))
+        frase += " " + e.TestoRango +
+                 " conta i pivot trovati prima della riga che dice 0 = c; il rango di A è " +
+                 Intero(c.RangoA) + ".";
+    return frase;
 }
 
-QString Paragrafo(const QStringList& righe) {
-    QStringList protette;
-    for (const QString& r : righe)
-        protette << Protetto(r);
-    // The blanks of the shown texts ("Rango(A)=  2") are kept as they are.
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
-           protette.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+// The window of the general solution may take other unknowns as free: the
+// same solutions, written otherwise, and the student is told why.
+std::string AltreLibere(const Certificato& c) {
+    if (c.Mostrato != Tipo::Infinite || c.Esatto != Tipo::Infinite || c.RangoMostrato != c.RangoA ||
+        c.LibereMostrate == c.Libere || c.LibereMostrate.empty())
+        return {};
+    const bool una = c.LibereMostrate.size() == 1;
+    return std::string("La finestra della soluzione generale prende come ") +
+           (una ? "libera " : "libere ") + ScriviEsatto::ElencoIncognite(c.LibereMostrate) +
+           ": sono le stesse soluzioni scritte in un altro modo, perché il programma prende come "
+           "pivot il numero più grande in valore assoluto della riga, qui invece il primo da "
+           "sinistra.";
 }
 
-QString Riquadro(const QString& testo, const char* sfondo) {
-    return QStringLiteral("<table width=\"100%\" cellpadding=\"6\"><tr><td bgcolor=\"") +
-           QLatin1String(sfondo) + QStringLiteral("\">") + Protetto(testo) +
-           QStringLiteral("</td></tr></table>");
-}
-
-QString Parziali(const Certificato& c) {
-    QStringList parziali;
+std::string Parziali(const Certificato& c) {
+    Righe parziali;
     for (const auto& p : c.Parziali)
-        parziali << Parziale(p, c.N);
-    return Paragrafo({QStringLiteral("Celle lette solo in parte:")}) + Paragrafo(parziali);
+        parziali.push_back(Parziale(p, c.N));
+    return Paragrafo({"Celle lette solo in parte:"}) + Paragrafo(parziali);
 }
 
-QStringList Mostrati(const Modulo::Esito& e) {
-    if (e.Errore) return {Q(*e.Errore)};
-    QStringList r{Q(e.TestoRango), Q(e.TestoEsito)};
+Righe Mostrati(const Modulo::Esito& e) {
+    if (e.Errore) return {*e.Errore};
+    Righe r{e.TestoRango, e.TestoEsito};
     if (e.TestiSoluzione)
         for (std::size_t k = 1; k < e.TestiSoluzione->size(); ++k)
-            r << Incognita(static_cast<int>(k)) + QStringLiteral(" = ") +
-                     Q((*e.TestiSoluzione)[k]).trimmed();
+            r.push_back(Incognita(static_cast<int>(k)) + " = " +
+                        PezziTesto::Rifilato((*e.TestiSoluzione)[k]));
     return r;
 }
 
 } // namespace
 
-QString Parametro(int k) {
-    QString nome = QStringLiteral("t");
-    for (const QChar cifra : QString::number(k))
-        nome += QChar(0x2080 + cifra.digitValue());
-    return nome;
-}
-
-QString SuggerimentoCella(const Esatto::CellaParziale& cella) {
-    QString testo = QStringLiteral("letto come %1, ignorato \"%2\"")
-                        .arg(Q(cella.Letto).trimmed(), Q(cella.Ignorato));
-    if (!cella.Ignorato.empty() && cella.Ignorato.front() == ',')
-        testo += QStringLiteral(" — usa il punto come separatore decimale");
+std::string SuggerimentoCella(const Esatto::CellaParziale& cella) {
+    std::string testo =
+        "letto come " + PezziTesto::Rifilato(cella.Letto) + ", ignorato \"" + cella.Ignorato + "\"";
+    if (const std::string consiglio = TestoInteso::Consiglio(cella); !consiglio.empty())
+        testo += " — " + consiglio;
     return testo;
 }
 
-QString Html(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
-             const Esatto::Certificato& c) {
+std::string Html(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
+                 const Esatto::Certificato& c) {
     if (!c.Verificato) {
-        QString html = Riquadro(QStringLiteral("Non c'è niente da verificare: l'ultimo calcolo "
-                                               "non ha mostrato un risultato."),
-                                "#e0e0e0");
+        std::string html = Riquadro("Non c'è niente da verificare: l'ultimo calcolo non ha "
+                                    "mostrato un risultato.",
+                                    "#e0e0e0");
         if (!c.Parziali.empty()) html += Parziali(c);
         return html;
     }
 
-    QString html =
-        Riquadro(Apertura(celle, c), c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
-    html += Titolo(QStringLiteral("Il sistema letto"));
-    QStringList equazioni;
+    std::string html = Riquadro(Riepilogo(celle, mostrato, c),
+                                c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
+    if (!c.Concorda) html += Differenze(mostrato, c);
+    html += Titolo("Il sistema letto");
+    Righe equazioni;
     for (std::size_t i = 0; i < celle.size(); ++i)
-        equazioni << Equazione(celle, i, c.N);
+        equazioni.push_back(Equazione(celle, i, c.N));
     html += Paragrafo(equazioni);
     if (!c.Parziali.empty()) html += Parziali(c);
 
-    html += Titolo(QStringLiteral("Il risultato mostrato"));
+    html += Titolo("Il risultato mostrato");
     html += Paragrafo(Mostrati(mostrato));
 
-    html += Titolo(QStringLiteral("Il calcolo esatto"));
-    html += Paragrafo({QStringLiteral("Rango di A: %1.  Rango di A|b: %2.  Incognite: N = %3.")
-                           .arg(c.RangoA)
-                           .arg(c.RangoAb)
-                           .arg(c.N),
-                       RoucheCapelli(c)});
-    if (c.Det) html += Paragrafo({QStringLiteral("Determinante esatto: det(A) = ") + Q(*c.Det)});
-    if (c.RangoA != c.RangoAb) {
-        html += Paragrafo({QStringLiteral("Nessuna soluzione: combinando le equazioni se ne "
-                                          "ottiene una del tipo 0 = c, con c diverso da 0.")});
-    } else if (c.RangoA == c.N) {
-        QStringList linee{QStringLiteral("Soluzione esatta:")};
-        for (std::size_t k = 0; k < c.Soluzione.size(); ++k)
-            linee << Incognita(static_cast<int>(k) + 1) + QStringLiteral(" = ") + Q(c.Soluzione[k]);
-        html += Paragrafo(linee);
-    } else {
-        QStringList parametri;
-        for (std::size_t p = 1; p <= c.Libere.size(); ++p)
-            parametri << Parametro(static_cast<int>(p));
-        html += Paragrafo(QStringList{QStringLiteral("Soluzione generale esatta, per ogni valore "
-                                                     "dei parametri ") +
-                                      parametri.join(QStringLiteral(", ")) + QStringLiteral(":")} +
-                          LineeGenerali(c));
-    }
+    html += Titolo("Il calcolo esatto");
+    const ScriviEsatto::Risultato r{c.N, c.RangoA, c.RangoAb, c.Soluzione, c.Libere, c.Generale};
+    html += Paragrafo(ScriviEsatto::Ranghi(r));
+    if (c.Det)
+        html += Paragrafo({"Determinante esatto: " + ScriviEsatto::Valore("det(A)", *c.Det)});
+    html += Paragrafo(ScriviEsatto::Soluzione(r));
+    if (const std::string altre = AltreLibere(c); !altre.empty()) html += Paragrafo({altre});
 
     if (!c.Residui.empty()) {
-        html += Titolo(QStringLiteral("Residui della soluzione mostrata"));
-        QStringList residui{QStringLiteral("b − A·x per ogni equazione, calcolato esattamente "
-                                           "sui valori mostrati:")};
+        html += Titolo("Residui della soluzione mostrata");
+        Righe residui{"b − A·x per ogni equazione, calcolato esattamente sui valori mostrati, "
+                      "come sono scritti:"};
         for (std::size_t i = 0; i < c.Residui.size(); ++i)
-            residui << QStringLiteral("riga %1:  %2").arg(i + 1).arg(Q(c.Residui[i]));
+            residui.push_back("riga " + Intero(static_cast<long long>(i) + 1) + ": " +
+                              ScriviEsatto::Decimale(c.Residui[i]));
         html += Paragrafo(residui);
     }
-    return html;
+    return html + TestoInteso::Html(c);
 }
 
 } // namespace TestoVerifica

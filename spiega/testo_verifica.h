@@ -4,8 +4,6 @@
 #include "core/modulo.h"
 #include "esatto/esatto.h"
 
-#include <QString>
-
 #include <string>
 #include <vector>
 
@@ -16,14 +14,11 @@ namespace TestoVerifica {
 
 // The whole text as HTML. celle[i-1][j-1] is what equation i, column j held
 // at the last solve (column N + 1 is b); mostrato is what that solve showed.
-QString Html(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
-             const Esatto::Certificato& certificato);
+std::string Html(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
+                 const Esatto::Certificato& certificato);
 
 // Plain text for a partly-read cell, as its tooltip in the grid says it:
-// letto come 2, ignorato ",5" — usa il punto come separatore decimale
-QString SuggerimentoCella(const Esatto::CellaParziale& cella);
-
-// The name of the k-th free unknown's parameter (1-based): t₁, t₂, ...
-QString Parametro(int k);
+// letto come 2, ignorato ",5" — scrivi 2.5
+std::string SuggerimentoCella(const Esatto::CellaParziale& cella);
 
 } // namespace TestoVerifica

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <cstdio>
@@ -109,6 +110,19 @@ int main(int argc, char* argv[]) {
     Salva(calc, "calc_verifica_diversa");
     QTest::mouseClick(calc.Verifica, Qt::LeftButton);
     Salva(*calc.findChild<FormVerifica*>(), "verifica_diversa");
+
+    // Cells read only in part: the amber button, and the system as written
+    // ("2,5" is 5/2, "1/3" is 1/3) solved beside the one the program read.
+    Risolvi(calc, "2", "2", {{"2,5", "1", "3"}, {"1", "1/3", "2"}});
+    Salva(calc, "calc_letto_in_parte");
+    QTest::mouseClick(calc.Verifica, Qt::LeftButton);
+    auto* verifica = calc.findChild<FormVerifica*>();
+    verifica->resize(verifica->width(), 720);
+    QApplication::processEvents();
+    // Scrolled to its end, where that system is.
+    verifica->Testo->verticalScrollBar()->setValue(verifica->Testo->verticalScrollBar()->maximum());
+    Salva(*verifica, "verifica_come_scritto");
+    verifica->hide();
 
     Risolvi(calc, "3", "3",
             {{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});

@@ -320,7 +320,7 @@ void FormCalc::Risolvi_Click() {
 }
 
 void FormCalc::MostraStrumenti() {
-    AspettoVerifica(*Verifica, certificato_.Concorda);
+    AspettoVerifica(*Verifica, certificato_.Concorda, !certificato_.Parziali.empty());
     Verifica->show();
     Passaggi->show();
     // Only lines in the plane or points on a line can be drawn.

@@ -44,12 +44,6 @@ QString Generale(const Certificato& c) {
     return l.isEmpty() ? "-" : l.join('|');
 }
 
-mpq_class Razionale(double x) {
-    mpq_class q;
-    mpq_set_d(q.get_mpq_t(), x);
-    return q;
-}
-
 } // namespace
 
 class ProvaCertifica : public QObject {
@@ -217,7 +211,8 @@ class ProvaCertifica : public QObject {
         QVERIFY(cert.Verificato && cert.Concorda);
     }
 
-    // The residuals are those of the shown, rounded values, not of the exact ones.
+    // The residuals are those of the shown values as written ("1.1429"),
+    // neither of the exact ones nor of the doubles behind the texts.
     void residui() {
         const Celle c("3 1 | 2 ; 0 7 | 1 ; 1e-3 0 | 0.00062");
         Risolto r = Risolvi(3, 2, c);
@@ -225,8 +220,9 @@ class ProvaCertifica : public QObject {
         // to the exact count; shown as determined.
         const Certificato cert = Esatto::Certifica(r.stato, r.esito, c);
         QVERIFY(r.esito.TestiSoluzione.has_value());
-        const mpq_class x1 = Razionale(r.stato.A[r.stato.Pivot[1]][3]);
-        const mpq_class x2 = Razionale(r.stato.A[r.stato.Pivot[2]][3]);
+        const mpq_class x1 = Esatto::Valore(r.esito.TestiSoluzione->at(1));
+        const mpq_class x2 = Esatto::Valore(r.esito.TestiSoluzione->at(2));
+        QCOMPARE(x2, mpq_class(1429, 10000)); // " .1429", not 1/7 nor its double
         const std::vector<std::string> attesi{
             Esatto::TestoFrazione(2 - 3 * x1 - x2), Esatto::TestoFrazione(1 - 7 * x2),
             Esatto::TestoFrazione(mpq_class(62, 100000) - mpq_class(1, 1000) * x1)};
@@ -234,6 +230,17 @@ class ProvaCertifica : public QObject {
         QCOMPARE(cert.RangoAb, 3);
         QCOMPARE(cert.Esatto, Tipo::Nessuna);
         QVERIFY(!cert.Concorda);
+    }
+
+    // 2x + 3y = 1, 4x - y = 5 shows 1.1429 and -.4286: the residuals of
+    // those texts are 0 and -1/5000, not those of the binary doubles.
+    void residuiDeiTestiMostrati() {
+        const Celle c("2 3 | 1 ; 4 -1 | 5");
+        Risolto r = Risolvi(2, 2, c);
+        QCOMPARE(r.esito.TestiSoluzione->at(1), std::string("  1.1429"));
+        QCOMPARE(r.esito.TestiSoluzione->at(2), std::string(" -.4286"));
+        const Certificato cert = Esatto::Certifica(r.stato, r.esito, c);
+        QCOMPARE(cert.Residui, (std::vector<std::string>{"0", "-1/5000"}));
     }
 
     // A shown value or determinant is off only beyond the four decimals, or

@@ -42,22 +42,31 @@ QIcon SegnoAvviso() {
 
 } // namespace
 
-void AspettoVerifica(QPushButton& pulsante, bool concorda) {
-    if (concorda) {
+void AspettoVerifica(QPushButton& pulsante, bool concorda, bool parziali) {
+    if (concorda && !parziali) {
         Stile::FacciaPulsante(pulsante, Aspetto::Ciano);
         pulsante.setIcon(QIcon());
         pulsante.setAccessibleDescription(QString());
+        pulsante.setToolTip(QString());
         return;
     }
     Stile::FacciaPulsante(pulsante, Aspetto::Ambra);
     pulsante.setIcon(SegnoAvviso());
     pulsante.setIconSize(QSize(16, 16));
-    pulsante.setAccessibleDescription(
-        QStringLiteral("Il risultato esatto è diverso da quello mostrato"));
+    // The same words for the eye and the ear: why the button is amber.
+    const QString perche =
+        concorda ? QStringLiteral("Alcune celle sono state lette solo in parte")
+        : parziali
+            ? QStringLiteral("Il risultato esatto è diverso da quello mostrato; alcune celle "
+                             "sono state lette solo in parte")
+            : QStringLiteral("Il risultato esatto è diverso da quello mostrato");
+    pulsante.setAccessibleDescription(perche);
+    pulsante.setToolTip(perche);
 }
 
 void SegnaParziali(Griglia& matrice, const std::vector<Esatto::CellaParziale>& parziali) {
     matrice.TogliSegni();
     for (const auto& cella : parziali)
-        matrice.SegnaCella(cella.Riga, cella.Colonna, TestoVerifica::SuggerimentoCella(cella));
+        matrice.SegnaCella(cella.Riga, cella.Colonna,
+                           QString::fromStdString(TestoVerifica::SuggerimentoCella(cella)));
 }

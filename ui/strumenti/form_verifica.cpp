@@ -29,6 +29,6 @@ FormVerifica::FormVerifica(QWidget* parent)
 
 void FormVerifica::Mostra(const std::vector<std::vector<std::string>>& celle,
                           const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
-    Testo->setHtml(TestoVerifica::Html(celle, mostrato, certificato));
+    Testo->setHtml(QString::fromStdString(TestoVerifica::Html(celle, mostrato, certificato)));
     Toolkit::Mostra(*this);
 }

@@ -119,8 +119,19 @@ void ProvaStrumenti::avvisoQuandoIlRisultatoEDiverso() {
     QCOMPARE(calc.Verifica->accessibleDescription(), diverso);
     QVERIFY(!calc.Verifica->icon().isNull());
 
+    QCOMPARE(calc.Verifica->toolTip(), diverso);
+
+    // The answer agrees, yet "2,5" and "1/3" were read as 2 and 1.
+    Risolvi(calc, "2", "2", {{"2,5", "1", "3"}, {"1", "1/3", "2"}});
+    QCOMPARE(calc.TxtDet->text(), "Det(A)=  1");
+    const QString inParte = "Alcune celle sono state lette solo in parte";
+    QCOMPARE(calc.Verifica->accessibleDescription(), inParte);
+    QCOMPARE(calc.Verifica->toolTip(), inParte);
+    QVERIFY(!calc.Verifica->icon().isNull());
+
     Risolvi(calc, "2", "2", {{"1", "1", "3"}, {"1", "-1", "1"}});
     QCOMPARE(calc.Verifica->accessibleDescription(), QString());
+    QCOMPARE(calc.Verifica->toolTip(), QString());
     QVERIFY(calc.Verifica->icon().isNull());
 }
 
@@ -169,7 +180,7 @@ void ProvaStrumenti::celleLetteInParte() {
     QCOMPARE(Cella(*calc.Matrice, 1, 1), "2,5");
     const QString suggerimento = Suggerimento(*calc.Matrice, 1, 1);
     QVERIFY2(suggerimento.contains("ignorato \",5\""), qPrintable(suggerimento));
-    QVERIFY(suggerimento.contains("usa il punto come separatore decimale"));
+    QVERIFY(suggerimento.contains("— scrivi 2.5"));
     QCOMPARE(Suggerimento(*calc.Matrice, 1, 2), QString());
 
     CliccaCella(*calc.Matrice, 1, 1);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The window "Verifica esatta": its text for each kind of certificate, the
+// The window "Verifica esatta" (its text is tested in tests/spiega): the
 // warning face of the button, the marks on partly-read cells, and hiding.
 #include "aiuti.h"
 
 #include "core/modulo.h"
 #include "esatto/esatto.h"
-#include "spiega/testo_verifica.h"
 #include "ui/base/appunti.h"
 #include "ui/base/casella.h"
 #include "ui/base/griglia.h"
@@ -19,7 +18,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <string>
@@ -35,13 +33,6 @@ struct Caso {
     Modulo::Esito esito;
     Esatto::Certificato certificato;
 };
-
-// What the reader sees: the HTML rendered to plain text.
-QString Testo(const Caso& c) {
-    QTextDocument documento;
-    documento.setHtml(TestoVerifica::Html(c.celle, c.esito, c.certificato));
-    return documento.toPlainText();
-}
 
 Modulo::Esito Esito(const std::string& rango, const std::string& esito,
                     std::vector<std::string> soluzione = {}, bool indeterminato = false) {
@@ -71,16 +62,6 @@ Esatto::Certificato Certificato(int m, int n, int rangoA, int rangoAb, Tipo esat
     return c;
 }
 
-Caso Unica() {
-    Caso c{{{"2", "3", "5"}, {"1", "-1", "0"}},
-           Esito("Rango(A)=  2", "Det(A)= -5", {"  1", "  1"}),
-           Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Unica, 2, true)};
-    c.certificato.Soluzione = {"1", "1"};
-    c.certificato.Det = "-5";
-    c.certificato.Residui = {"0", "0"};
-    return c;
-}
-
 // Every coefficient below the pivot threshold: shown as indeterminate.
 Caso Soglia() {
     Caso c{{{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}},
@@ -90,195 +71,6 @@ Caso Soglia() {
     c.certificato.Det = "-1/500000000000";
     return c;
 }
-
-// Numbers above the threshold whose difference is not.
-Caso Sottrazione() {
-    Caso c{{{"1", "1", "2"}, {"1", "1.000001", "2.000001"}},
-           Esito("Rango(A)=  1", "Sistema indeterminato", {}, true),
-           Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Infinite, 1, false)};
-    c.certificato.Soluzione = {"1", "1"};
-    c.certificato.Det = "1/1000000";
-    return c;
-}
-
-Caso Generale() {
-    Caso c{{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}},
-           Esito("Rango(A)=  2", "Sistema indeterminato", {}, true),
-           Certificato(2, 3, 2, 2, Tipo::Infinite, Tipo::Infinite, 2, true)};
-    c.certificato.Libere = {3};
-    c.certificato.Generale = {{1, "4", {{3, "-1"}}}, {2, "1", {{3, "1"}}}};
-    return c;
-}
-
-Caso DueLibere() {
-    Caso c{{{"2", "1", "-3", "0"}},
-           Esito("Rango(A)=  1", "Sistema indeterminato", {}, true),
-           Certificato(1, 3, 1, 1, Tipo::Infinite, Tipo::Infinite, 1, true)};
-    c.certificato.Libere = {2, 3};
-    c.certificato.Generale = {{1, "0", {{2, "-1/2"}, {3, "3/2"}}}};
-    return c;
-}
-
-Caso Nessuna() {
-    Caso c{{{"1", "1", "1"}, {"2", "2", "3"}},
-           Esito("Rango(A)=  1", "Sistema incompatibile"),
-           Certificato(2, 2, 1, 2, Tipo::Nessuna, Tipo::Nessuna, 1, true)};
-    c.certificato.Det = "0";
-    return c;
-}
-
-// Large numbers that cancel: exactly rank 1, in doubles a pivot survives.
-Caso Arrotondamento() {
-    Caso c{{{"100000000000", "100000000001", "1"}, {"300000000000", "300000000003", "3"}},
-           Esito("Rango(A)=  2", "Det(A)=  .0001", {"  1", " -1"}),
-           Certificato(2, 2, 1, 1, Tipo::Infinite, Tipo::Unica, 2, false)};
-    c.certificato.Det = "0";
-    c.certificato.Libere = {2};
-    c.certificato.Generale = {{1, "1/100000000000", {{2, "-100000000001/100000000000"}}}};
-    c.certificato.Residui = {"0", "0"};
-    return c;
-}
-
-Caso ValoriDiversi() {
-    Caso c{{{"1", "1", "2"}, {"1", "-1", "0"}},
-           Esito("Rango(A)=  2", "Det(A)= -2", {"  1", "  1.0001"}),
-           Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Unica, 2, false)};
-    c.certificato.Soluzione = {"1", "1"};
-    c.certificato.Det = "-2";
-    c.certificato.ValoriDiversi = {2};
-    c.certificato.Residui = {"-1/10000", "1/10000"};
-    return c;
-}
-
-Caso Parziale() {
-    Caso c{{{"2,5", "5"}},
-           Esito("Rango(A)=  1", "Det(A)=  2", {"  2.5"}),
-           Certificato(1, 1, 1, 1, Tipo::Unica, Tipo::Unica, 1, true)};
-    c.certificato.Soluzione = {"5/2"};
-    c.certificato.Det = "2";
-    c.certificato.Residui = {"0"};
-    c.certificato.Parziali = {{1, 1, "2,5", " 2", ",5"}};
-    return c;
-}
-
-Caso Niente() {
-    Caso c;
-    c.esito.Errore = "Numeri troppo grandi";
-    return c;
-}
-
-// The solve showed an error, yet the cells it read are told.
-Caso NienteConParziale() {
-    Caso c{{{"1e999", "2,5"}}, {}, {}};
-    c.esito.Errore = "Numeri troppo grandi";
-    c.certificato.M = c.certificato.N = 1;
-    c.certificato.Parziali = {{1, 2, "2,5", " 2", ",5"}};
-    return c;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Caso)
-
-class ProvaVerifica : public QObject {
-    Q_OBJECT
-  private slots:
-    void initTestCase() { TaciPiattaforma(); }
-
-    void testo_data();
-    void testo();
-    void dalleCelle_data();
-    void dalleCelle();
-    void suggerimento_data();
-    void suggerimento();
-    void aspettoDelPulsante();
-    void segnoSuCellaParziale();
-    void segnoVaQuandoCambiaLaCella_data();
-    void segnoVaQuandoCambiaLaCella();
-    void segnoRestaSeIlTestoNonCambia();
-    void indietroEChiusuraNascondono();
-    void testoSiCopia();
-    void immagini();
-};
-
-void ProvaVerifica::testo_data() {
-    QTest::addColumn<Caso>("caso");
-    QTest::addColumn<QStringList>("presenti");
-    QTest::addColumn<QStringList>("assenti");
-    // clang-format off
-    QTest::newRow("unica, concorda") << Unica()
-        << QStringList{"concorda con quello mostrato", "riga 1:  2·X(1) + 3·X(2) = 5",
-                       "riga 2:  1·X(1) - 1·X(2) = 0", "Rango di A: 2.  Rango di A|b: 2.",
-                       "il sistema ha una sola soluzione", "X(1) = 1\nX(2) = 1",
-                       "det(A) = -5", "Rango(A)=  2", "Det(A)= -5",
-                       "Residui della soluzione mostrata", "riga 2:  0"}
-        << QStringList{"Attenzione", "libera", "lette solo in parte"};
-    QTest::newRow("soglia")          << Soglia()
-        << QStringList{"Attenzione. Il programma ha concluso che il sistema ha infinite soluzioni, "
-                       "ma esattamente ne ha una sola",
-                       "tra i coefficienti è 0.000004",
-                       "sotto la soglia fissa 0.00001",
-                       "ha preso le righe come nulle",
-                       "X(1) = -4\nX(2) = 9/2", "det(A) = -1/500000000000",
-                       "Sistema indeterminato"}
-        << QStringList{"concorda", "Residui"};
-    QTest::newRow("sottrazione")     << Sottrazione()
-        << QStringList{"sottraendo numeri quasi uguali (fino a 2.000001 in valore assoluto)",
-                       "soglia fissa 0.00001", "X(1) = 1\nX(2) = 1"}
-        << QStringList{"tra i coefficienti"};
-    QTest::newRow("generale")        << Generale()
-        << QStringList{"minore di N = 3", "con N − rango = 1 incognita libera",
-                       "per ogni valore dei parametri t₁:",
-                       "X(1) = 4 - t₁\nX(2) = 1 + t₁\nX(3) = t₁ (libera)"}
-        << QStringList{"det(A)", "Residui", "Attenzione"};
-    QTest::newRow("due libere")      << DueLibere()
-        << QStringList{"2 incognite libere", "parametri t₁, t₂:",
-                       "X(1) = -(1/2)·t₁ + (3/2)·t₂\nX(2) = t₁ (libera)\nX(3) = t₂ (libera)"}
-        << QStringList{"X(1) = 0"};
-    QTest::newRow("nessuna")         << Nessuna()
-        << QStringList{"rango(A) = 1 e rango(A|b) = 2 sono diversi", "non ha soluzioni",
-                       "0 = c, con c diverso da 0", "det(A) = 0", "Sistema incompatibile"}
-        << QStringList{"Soluzione esatta", "Residui"};
-    QTest::newRow("arrotondamento")  << Arrotondamento()
-        << QStringList{"ha una sola soluzione, ma esattamente ne ha infinite",
-                       "doppia precisione", "fino a 300000000003",
-                       "supera la soglia fissa 0.00001",
-                       "X(1) = 1/100000000000 - (100000000001/100000000000)·t₁"}
-        << QStringList{"concorda"};
-    QTest::newRow("valori diversi")  << ValoriDiversi()
-        << QStringList{"I valori mostrati di X(2) non sono quelli esatti",
-                       "supera le quattro decimali mostrate", "X(2) = 1.0001",
-                       "riga 1:  -1/10000"}
-        << QStringList{"concorda"};
-    QTest::newRow("cella parziale")  << Parziale()
-        << QStringList{"Attenzione. Il risultato esatto concorda con quello mostrato, ma alcune "
-                       "celle sono state lette solo in parte",
-                       "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — usa il punto "
-                       "come separatore decimale",
-                       "riga 1:  2·X(1) = 5"}
-        << QStringList{"doppia precisione", "Il programma ha"};
-    QTest::newRow("niente")          << Niente()
-        << QStringList{"Non c'è niente da verificare"}
-        << QStringList{"Rango", "riga", "lette solo in parte"};
-    QTest::newRow("niente, parziale") << NienteConParziale()
-        << QStringList{"Non c'è niente da verificare",
-                       "riga 1, colonna 2 (b): \"2,5\" letto come 2"}
-        << QStringList{"Rango"};
-    // clang-format on
-}
-
-void ProvaVerifica::testo() {
-    QFETCH(Caso, caso);
-    QFETCH(QStringList, presenti);
-    QFETCH(QStringList, assenti);
-    const QString t = Testo(caso);
-    for (const QString& p : presenti)
-        QVERIFY2(t.contains(p), qPrintable(QStringLiteral("manca «%1» in:\n%2").arg(p, t)));
-    for (const QString& a : assenti)
-        QVERIFY2(!t.contains(a), qPrintable(QStringLiteral("c'è «%1» in:\n%2").arg(a, t)));
-}
-
-namespace {
 
 // What the working window does: solve the cells on a fresh state, then certify.
 Caso DalleCelle(const Tabella& celle) {
@@ -293,97 +85,49 @@ Caso DalleCelle(const Tabella& celle) {
 
 } // namespace
 
-void ProvaVerifica::dalleCelle_data() {
-    QTest::addColumn<Caso>("caso");
+class ProvaVerifica : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { TaciPiattaforma(); }
+
+    void aspettoDelPulsante_data();
+    void aspettoDelPulsante();
+    void segnoSuCellaParziale();
+    void segnoVaQuandoCambiaLaCella_data();
+    void segnoVaQuandoCambiaLaCella();
+    void segnoRestaSeIlTestoNonCambia();
+    void indietroEChiusuraNascondono();
+    void testoSiCopia();
+    void immagini();
+};
+
+void ProvaVerifica::aspettoDelPulsante_data() {
     QTest::addColumn<bool>("concorda");
-    QTest::addColumn<QStringList>("presenti");
+    QTest::addColumn<bool>("parziali");
+    QTest::addColumn<QString>("perche"); // empty for the designed cyan
     // clang-format off
-    QTest::newRow("soglia")         << DalleCelle({{"0.000001", "0.000002", "0.000005"},
-                                                   {"0.000003", "0.000004", "0.000006"}}) << false
-        << QStringList{"Rango(A)=  0", "Sistema indeterminato", "X(1) = -4\nX(2) = 9/2",
-                       "tra i coefficienti è 0.000004", "sotto la soglia fissa 0.00001"};
-    QTest::newRow("unica")          << DalleCelle({{"2", "3", "5"}, {"1", "-1", "0"}}) << true
-        << QStringList{"concorda con quello mostrato", "X(1) = 1\nX(2) = 1", "det(A) = -5",
-                       "riga 1:  0\nriga 2:  0"};
-    QTest::newRow("determinato")    << DalleCelle({{"1", "0", "1"}, {"0", "1", "2"},
-                                                   {"1", "1", "3"}}) << true
-        << QStringList{"Sistema determinato", "X(1) = 1\nX(2) = 2", "riga 3:  0"};
-    QTest::newRow("generale")       << DalleCelle({{"1", "0", "1", "4"},
-                                                   {"0", "1", "-1", "1"}}) << true
-        << QStringList{"X(1) = 4 - t₁\nX(2) = 1 + t₁\nX(3) = t₁ (libera)",
-                       "1 incognita libera"};
-    QTest::newRow("nessuna")        << DalleCelle({{"1", "1", "1"}, {"2", "2", "3"}}) << true
-        << QStringList{"Sistema incompatibile", "non ha soluzioni", "det(A) = 0"};
-    QTest::newRow("arrotondamento") << DalleCelle({{"0.3", "0.7", "0.9"},
-                                                   {"300000000000", "700000000000",
-                                                    "900000000000"}}) << false
-        << QStringList{"Sistema incompatibile",
-                       "il sistema non ha soluzioni, ma esattamente ne ha infinite",
-                       "doppia precisione", "fino a 900000000000"};
-    QTest::newRow("sottrazione")    << DalleCelle({{"100000000000", "99999999999", "1"},
-                                                   {"99999999999", "99999999998", "1"}}) << false
-        << QStringList{"ma esattamente ne ha una sola", "sottraendo numeri quasi uguali",
-                       "det(A) = -1"};
-    QTest::newRow("virgola")        << DalleCelle({{"2,5", "5"}}) << true
-        << QStringList{"lette solo in parte",
-                       "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — usa il "
-                       "punto come separatore decimale",
-                       "X(1) = 5/2"};
+    QTest::newRow("diverso")           << false << false << "Il risultato esatto è diverso da quello mostrato";
+    QTest::newRow("letto in parte")    << true  << true  << "Alcune celle sono state lette solo in parte";
+    QTest::newRow("entrambi")          << false << true  << "Il risultato esatto è diverso da quello mostrato; alcune celle sono state lette solo in parte";
+    QTest::newRow("concorda")          << true  << false << "";
     // clang-format on
-}
-
-void ProvaVerifica::dalleCelle() {
-    QFETCH(Caso, caso);
-    QFETCH(bool, concorda);
-    QFETCH(QStringList, presenti);
-    QVERIFY(caso.certificato.Verificato);
-    QCOMPARE(caso.certificato.Concorda, concorda);
-    FormVerifica f;
-    f.Mostra(caso.celle, caso.esito, caso.certificato);
-    const QString t = f.Testo->toPlainText();
-    for (const QString& p : presenti)
-        QVERIFY2(t.contains(p), qPrintable(QStringLiteral("manca «%1» in:\n%2").arg(p, t)));
-    QCOMPARE(t.contains(QStringLiteral("concorda con quello mostrato.")),
-             concorda && caso.certificato.Parziali.empty());
-}
-
-void ProvaVerifica::suggerimento_data() {
-    QTest::addColumn<QString>("testo");
-    QTest::addColumn<QString>("letto");
-    QTest::addColumn<QString>("ignorato");
-    QTest::addColumn<QString>("atteso");
-    // clang-format off
-    QTest::newRow("virgola")       << "2,5" << " 2" << ",5"  << "letto come 2, ignorato \",5\" — usa il punto come separatore decimale";
-    QTest::newRow("solo virgola")  << ",5"  << " 0" << ",5"  << "letto come 0, ignorato \",5\" — usa il punto come separatore decimale";
-    QTest::newRow("frazione")      << "1/2" << " 1" << "/2"  << "letto come 1, ignorato \"/2\"";
-    QTest::newRow("lettere")       << "abc" << " 0" << "abc" << "letto come 0, ignorato \"abc\"";
-    QTest::newRow("negativo")      << "-3x" << "-3" << "x"   << "letto come -3, ignorato \"x\"";
-    // clang-format on
-}
-
-void ProvaVerifica::suggerimento() {
-    QFETCH(QString, testo);
-    QFETCH(QString, letto);
-    QFETCH(QString, ignorato);
-    QFETCH(QString, atteso);
-    const Esatto::CellaParziale c{1, 1, testo.toStdString(), letto.toStdString(),
-                                  ignorato.toStdString()};
-    QCOMPARE(TestoVerifica::SuggerimentoCella(c), atteso);
 }
 
 void ProvaVerifica::aspettoDelPulsante() {
+    QFETCH(bool, concorda);
+    QFETCH(bool, parziali);
+    QFETCH(QString, perche);
     QPushButton pulsante(QStringLiteral("Verifica"));
-    AspettoVerifica(pulsante, false);
-    QCOMPARE(pulsante.palette().color(QPalette::Button), QColor(255, 191, 0));
-    QVERIFY(!pulsante.icon().isNull());
-    QCOMPARE(pulsante.accessibleDescription(),
-             QStringLiteral("Il risultato esatto è diverso da quello mostrato"));
+    // From the other face, so that every change is seen.
+    AspettoVerifica(pulsante, !perche.isEmpty(), false);
+    if (perche.isEmpty()) AspettoVerifica(pulsante, false, true);
+    AspettoVerifica(pulsante, concorda, parziali);
+    QCOMPARE(pulsante.palette().color(QPalette::Button),
+             perche.isEmpty() ? QColor(0, 255, 255) : QColor(255, 191, 0));
+    QCOMPARE(pulsante.icon().isNull(), perche.isEmpty());
+    QCOMPARE(pulsante.accessibleDescription(), perche);
+    QCOMPARE(pulsante.toolTip(), perche);
     QCOMPARE(pulsante.text(), QStringLiteral("Verifica"));
-
-    AspettoVerifica(pulsante, true);
-    QCOMPARE(pulsante.palette().color(QPalette::Button), QColor(0, 255, 255));
-    QVERIFY(pulsante.icon().isNull());
-    QVERIFY(pulsante.accessibleDescription().isEmpty());
 }
 
 namespace {
@@ -451,7 +195,8 @@ void ProvaVerifica::segnoSuCellaParziale() {
     SegnaParziali(*calc.Matrice, {{2, 3, "1/2", " 1", "/2"}});
     QVERIFY(!Segnata(g, 1, 1));
     QCOMPARE(Ruolo(g, 2, 3, Qt::ToolTipRole).toString(),
-             QStringLiteral("letto come 1, ignorato \"/2\""));
+             QStringLiteral("letto come 1, ignorato \"/2\" — il programma legge solo numeri "
+                            "decimali; Verifica risolve anche il sistema come è scritto"));
 }
 
 void ProvaVerifica::segnoVaQuandoCambiaLaCella_data() {
@@ -571,21 +316,29 @@ void ProvaVerifica::immagini() {
         {"/tmp/verifica_arrotondamento.png",
          DalleCelle({{"0.3", "0.7", "0.9"}, {"300000000000", "700000000000", "900000000000"}})},
         {"/tmp/verifica_accordo.png", DalleCelle({{"2", "3", "5"}, {"1", "-1", "0"}})},
-        {"/tmp/verifica_parziale.png", DalleCelle({{"2,5", "1", "5"}, {"1", "1", "2"}})}};
+        {"/tmp/verifica_parziale.png", DalleCelle({{"2,5", "1", "5"}, {"1", "1", "2"}})},
+        {"/tmp/verifica_come_scritto.png", DalleCelle({{"2,5", "1", "3"}, {"1", "1/3", "2"}})},
+        {"/tmp/verifica_differenze.png", DalleCelle({{"100000084640", "99999443822", "-514475"},
+                                                     {"100000709896", "100000069087", "152364"}})},
+        {"/tmp/verifica_contraddizione.png",
+         DalleCelle({{"1", "1", "1", "1"}, {"2", "2", "2", "3"}, {"1", "-1", "0", "0"}})}};
     for (const auto& [nome, caso] : finestre) {
         FormVerifica f;
         f.Mostra(caso.celle, caso.esito, caso.certificato);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.grab().save(QString::fromLatin1(nome)));
+        // A second size, larger than the first.
+        f.resize(1000, 800);
+        QVERIFY(f.grab().save(QString::fromLatin1(nome).replace(".png", "_grande.png")));
     }
     QWidget riga;
     auto* si = new QPushButton(QStringLiteral("Verifica"), &riga);
     auto* no = new QPushButton(QStringLiteral("Verifica"), &riga);
     si->setGeometry(10, 10, 100, 25);
     no->setGeometry(120, 10, 100, 25);
-    AspettoVerifica(*si, true);
-    AspettoVerifica(*no, false);
+    AspettoVerifica(*si, true, false);
+    AspettoVerifica(*no, false, false);
     riga.resize(230, 45);
     riga.show();
     QVERIFY(QTest::qWaitForWindowExposed(&riga));

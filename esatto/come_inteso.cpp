@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// What partly-read texts mean, and the system solved with those meanings.
+#include "esatto/come_inteso.h"
+
+#include "esatto/sistema_intero.h"
+#include "esatto/soluzioni.h"
+
+#include <array>
+#include <cctype>
+
+namespace Esatto {
+
+namespace {
+
+bool Cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A number without exponent from the front of t: an optional sign (when
+// segno), digits, and at most one decimal point or comma with digits around
+// it. Nothing when t does not start so; t is advanced past it.
+std::optional<mpq_class> Numero(std::string_view& t, bool segno, bool& virgola) {
+    std::size_t k = 0;
+    bool negativo = false;
+    if (segno && k < t.size() && (t[k] == '-' || t[k] == '+')) negativo = t[k++] == '-';
+    std::string cifre;
+    long decimali = -1;
+    for (; k < t.size(); ++k) {
+        if (Cifra(t[k])) {
+            cifre += t[k];
+            if (decimali >= 0) ++decimali;
+        } else if ((t[k] == ',' || t[k] == '.') && decimali < 0) {
+            virgola = virgola || t[k] == ',';
+            decimali = 0;
+        } else {
+            break;
+        }
+    }
+    if (cifre.empty()) return std::nullopt;
+    t.remove_prefix(k);
+    mpq_class x(mpz_class(cifre, 10));
+    if (decimali > 0) {
+        mpz_class dieci;
+        mpz_ui_pow_ui(dieci.get_mpz_t(), 10, static_cast<unsigned long>(decimali));
+        x /= dieci;
+    }
+    return negativo ? mpq_class(-x) : x;
+}
+
+std::string_view SenzaSpazi(std::string_view t) {
+    constexpr std::string_view spazi = " \t\n\r";
+    const std::size_t inizio = t.find_first_not_of(spazi);
+    if (inizio == std::string_view::npos) return {};
+    return t.substr(inizio, t.find_last_not_of(spazi) - inizio + 1);
+}
+
+// Each row of rationals multiplied by the least common multiple of its
+// denominators: the same equations, in whole numbers.
+SistemaIntero InInteri(int m, int n, const std::array<std::array<mpq_class, 10>, 9>& a) {
+    SistemaIntero s;
+    s.M = m;
+    s.N = n;
+    for (int i = 0; i < m; ++i) {
+        mpz_class multiplo = 1;
+        for (int j = 0; j <= n; ++j)
+            mpz_lcm(multiplo.get_mpz_t(), multiplo.get_mpz_t(), a[i][j].get_den_mpz_t());
+        for (int j = 0; j <= n; ++j)
+            s.A[i][j] = a[i][j].get_num() * (multiplo / a[i][j].get_den());
+    }
+    return s;
+}
+
+} // namespace
+
+std::optional<mpq_class> Inteso(std::string_view testo) {
+    std::string_view t = SenzaSpazi(testo);
+    bool virgola = false;
+    const std::optional<mpq_class> sopra = Numero(t, true, virgola);
+    if (!sopra) return std::nullopt;
+    t = SenzaSpazi(t);
+    if (t.empty()) return virgola ? sopra : std::nullopt; // "2,5"; "3" alone was read whole
+    if (t.front() != '/') return std::nullopt;
+    t = SenzaSpazi(t.substr(1));
+    const std::optional<mpq_class> sotto = Numero(t, false, virgola);
+    if (!sotto || !t.empty() || *sotto == 0) return std::nullopt;
+    return *sopra / *sotto;
+}
+
+SistemaInteso RisolviInteso(int m, int n, const std::vector<CellaParziale>& parziali,
+                            const std::function<const std::string&(int i, int j)>& testoCella) {
+    SistemaInteso s;
+    std::array<std::array<mpq_class, 10>, 9> a;
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            a[i - 1][j - 1] = Valore(testoCella(i, j));
+    for (const CellaParziale& p : parziali) {
+        const std::optional<mpq_class> x = Inteso(p.Testo);
+        if (!x) {
+            s.Oscure.push_back(p);
+            continue;
+        }
+        a[p.Riga - 1][p.Colonna - 1] = *x;
+        s.Letture.push_back({p.Riga, p.Colonna, p.Testo, TestoFrazione(*x)});
+    }
+    if (!s.Oscure.empty()) return s;
+
+    const Riduzione r = Riduci(InInteri(m, n, a));
+    s.Risolto = true;
+    s.RangoA = r.RangoA;
+    s.RangoAb = r.RangoAb;
+    if (r.RangoA < r.RangoAb) {
+        s.Esatto = Tipo::Nessuna;
+    } else if (r.RangoA == n) {
+        s.Esatto = Tipo::Unica;
+        for (const mpq_class& x : SoluzioneUnica(r))
+            s.Soluzione.push_back(TestoFrazione(x));
+    } else {
+        s.Esatto = Tipo::Infinite;
+        SoluzioneGenerale g = RisolviInGenerale(r);
+        s.Libere = std::move(g.Libere);
+        s.Generale = std::move(g.Linee);
+    }
+    return s;
+}
+
+} // namespace Esatto

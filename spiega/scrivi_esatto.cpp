@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// Exact results in the words of the window "Verifica esatta".
+#include "spiega/scrivi_esatto.h"
+
+#include "spiega/pezzi_testo.h"
+
+#include "esatto/approssima.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ScriviEsatto {
+
+namespace {
+
+using PezziTesto::Intero;
+
+// Joins signed pieces into a sum: "2·X(1) - 3·X(2)", the first sign only when negative.
+void Aggiungi(std::string& somma, bool negativo, const std::string& pezzo) {
+    if (somma.empty())
+        somma = negativo ? "-" + pezzo : pezzo;
+    else
+        somma += (negativo ? " - " : " + ") + pezzo;
+}
+
+// A coefficient times an unknown: "X(3)", "-X(3)", "3·X(3)", "(1/2)·X(3)".
+void AggiungiTermine(std::string& somma, const std::string& coefficiente, const std::string& nome) {
+    if (coefficiente == "0") return;
+    const bool negativo = !coefficiente.empty() && coefficiente.front() == '-';
+    const std::string valore = negativo ? coefficiente.substr(1) : coefficiente;
+    std::string pezzo = nome;
+    if (valore != "1")
+        pezzo = (valore.find('/') != std::string::npos ? "(" + valore + ")" : valore) + "·" + nome;
+    Aggiungi(somma, negativo, pezzo);
+}
+
+std::string LineaGenerale(const Esatto::LineaGenerale& linea) {
+    std::string somma;
+    if (linea.Costante != "0") {
+        const bool negativo = !linea.Costante.empty() && linea.Costante.front() == '-';
+        Aggiungi(somma, negativo, negativo ? linea.Costante.substr(1) : linea.Costante);
+    }
+    for (const auto& [libera, coefficiente] : linea.Termini)
+        AggiungiTermine(somma, coefficiente, Incognita(libera));
+    return Incognita(linea.Incognita) + " = " + (somma.empty() ? "0" : somma);
+}
+
+// "per ogni valore dell'incognita libera X(3):", "... di X(2) e X(3), entrambe libere:"
+std::string PerOgniValore(const std::vector<int>& libere) {
+    if (libere.size() == 1)
+        return "per ogni valore dell'incognita libera " + Incognita(libere.front()) + ":";
+    if (libere.size() == 2)
+        return "per ogni valore di " + ElencoIncognite(libere) + ", entrambe libere:";
+    return "per ogni valore delle incognite libere " + ElencoIncognite(libere) + ":";
+}
+
+} // namespace
+
+std::string Incognita(int k) {
+    return "X(" + Intero(k) + ")";
+}
+
+std::string Elenco(const std::vector<std::string>& nomi) {
+    if (nomi.size() <= 1) return nomi.empty() ? std::string() : nomi.front();
+    std::vector<std::string> primi(nomi.begin(), nomi.end() - 1);
+    return PezziTesto::Unisci(primi, ", ") + " e " + nomi.back();
+}
+
+std::string ElencoIncognite(const std::vector<int>& incognite) {
+    std::vector<std::string> nomi;
+    for (const int k : incognite)
+        nomi.push_back(Incognita(k));
+    return Elenco(nomi);
+}
+
+std::string InParole(int k) {
+    static const std::array<const char*, 10> parole{"zero",   "uno", "due",   "tre",  "quattro",
+                                                    "cinque", "sei", "sette", "otto", "nove"};
+    return k >= 0 && k <= 9 ? parole[static_cast<std::size_t>(k)] : Intero(k);
+}
+
+std::string Decimale(const std::string& frazione) {
+    const Esatto::ScritturaDecimale d = Esatto::Approssima(frazione);
+    return (d.Esatta ? "" : "≈ ") + d.Testo;
+}
+
+std::string Valore(const std::string& nome, const std::string& frazione) {
+    if (frazione.find('/') == std::string::npos) return nome + " = " + frazione;
+    const Esatto::ScritturaDecimale d = Esatto::Approssima(frazione);
+    if (d.Lunga)
+        return nome + " ≈ " + d.Testo + " (la frazione esatta ha " + Intero(d.CifreSopra) +
+               " cifre sopra e " + Intero(d.CifreSotto) + " sotto: " + frazione + ")";
+    return nome + " = " + frazione + (d.Esatta ? " = " : " ≈ ") + d.Testo;
+}
+
+std::vector<std::string> Ranghi(const Risultato& r) {
+    std::string conclusione;
+    if (r.RangoA != r.RangoAb) {
+        conclusione = "rango(A) = " + Intero(r.RangoA) + " e rango(A|b) = " + Intero(r.RangoAb) +
+                      " sono diversi: per il teorema di Rouché–Capelli il sistema non ha "
+                      "soluzioni.";
+    } else if (r.RangoA == r.N) {
+        conclusione = "rango(A) = rango(A|b) = N = " + Intero(r.N) +
+                      ": per il teorema di Rouché–Capelli il sistema ha una sola soluzione.";
+    } else {
+        const int libere = r.N - r.RangoA;
+        conclusione = "rango(A) = rango(A|b) = " + Intero(r.RangoA) +
+                      ", minore di N = " + Intero(r.N) +
+                      ": per il teorema di Rouché–Capelli il sistema ha infinite soluzioni, con "
+                      "N − rango = " +
+                      Intero(libere) +
+                      (libere == 1 ? ", cioè un'incognita libera."
+                                   : ", cioè " + InParole(libere) + " incognite libere.");
+    }
+    return {"Rango di A: " + Intero(r.RangoA) + ".  Rango di A|b: " + Intero(r.RangoAb) +
+                ".  Incognite: N = " + Intero(r.N) + ".",
+            conclusione};
+}
+
+std::vector<std::string> Soluzione(const Risultato& r) {
+    if (r.RangoA != r.RangoAb)
+        return {"Nessuna soluzione: combinando le equazioni se ne ottiene una del tipo 0 = c, con "
+                "c diverso da 0."};
+    if (r.RangoA == r.N) {
+        std::vector<std::string> linee{"Soluzione esatta:"};
+        for (std::size_t k = 0; k < r.Soluzione.size(); ++k)
+            linee.push_back(Valore(Incognita(static_cast<int>(k) + 1), r.Soluzione[k]));
+        return linee;
+    }
+    if (r.Libere.size() == static_cast<std::size_t>(r.N))
+        return {"Soluzione generale esatta: ogni valore di " + ElencoIncognite(r.Libere) +
+                " risolve il sistema."};
+    std::vector<std::string> linee{"Soluzione generale esatta, " + PerOgniValore(r.Libere)};
+    for (int k = 1; k <= r.N; ++k) {
+        const auto linea = std::find_if(r.Generale.begin(), r.Generale.end(),
+                                        [k](const auto& l) { return l.Incognita == k; });
+        if (linea != r.Generale.end()) linee.push_back(LineaGenerale(*linea));
+    }
+    return linee;
+}
+
+} // namespace ScriviEsatto

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// Exact results as the window "Verifica esatta" writes them: values as
+// fraction and decimal, small counts in words, the ranks by Rouché–Capelli,
+// and the solution, one or general, with the free unknowns named as the
+// window of the general solution names them.
+#pragma once
+
+#include "esatto/esatto.h"
+
+#include <string>
+#include <vector>
+
+namespace ScriviEsatto {
+
+// "X(3)".
+std::string Incognita(int k);
+
+// "X(1)", "X(1) e X(2)", "X(1), X(2) e X(3)".
+std::string Elenco(const std::vector<std::string>& nomi);
+std::string ElencoIncognite(const std::vector<int>& incognite);
+
+// 1..9 in words, for counting: "uno", "due", ...; larger as digits.
+std::string InParole(int k);
+
+// An exact value given as TestoFrazione writes it, as a decimal beside what
+// was shown: "4.5", "≈ 1.142857", "≈ -51268.60776".
+std::string Decimale(const std::string& frazione);
+
+// "nome = 8/7 ≈ 1.142857", "nome = 9/2 = 4.5", "nome = -4"; a fraction too
+// long to read gives its decimal first, then how long it is and itself.
+std::string Valore(const std::string& nome, const std::string& frazione);
+
+// What exact arithmetic found of one system.
+struct Risultato {
+    int N = 0;
+    int RangoA = 0;
+    int RangoAb = 0;
+    const std::vector<std::string>& Soluzione;
+    const std::vector<int>& Libere;
+    const std::vector<Esatto::LineaGenerale>& Generale;
+};
+
+// "Rango di A: 2.  Rango di A|b: 2.  Incognite: N = 2." and what
+// Rouché–Capelli's theorem concludes from them.
+std::vector<std::string> Ranghi(const Risultato& r);
+
+// The solution: none, the one (as Valore writes each unknown) or the general
+// one, each basic unknown in terms of the free ones.
+std::vector<std::string> Soluzione(const Risultato& r);
+
+} // namespace ScriviEsatto

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The part of "Verifica esatta" that solves the system as the student wrote
+// it, when some cells were read only in part: "2,5" taken as 5/2, "1/3" as 1/3.
+#pragma once
+
+#include "esatto/esatto.h"
+
+#include <string>
+
+namespace TestoInteso {
+
+// The heading and its paragraphs as HTML; empty when no cell was read in part.
+std::string Html(const Esatto::Certificato& certificato);
+
+// What a partly-read cell's tooltip advises: "scrivi 2.5"; for a fraction,
+// that the program reads decimals only; nothing for a text of no clear meaning.
+std::string Consiglio(const Esatto::CellaParziale& cella);
+
+} // namespace TestoInteso
