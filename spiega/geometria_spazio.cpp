@@ -320,32 +320,38 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
 
 namespace {
 
-// The first view: from the first octant, chosen among a few so that no plane
-// is seen edge-on and no line (the common one, or a prism's edges) end-on.
+// The first view: from the first octant, as near the familiar one (35°
+// round, 25° up) as it can be while no plane is seen edge-on and no line
+// (the common one, a prism's edges) end-on.
 Vista ScegliVista(const std::vector<Punto>& normali, const std::vector<Punto>& direzioni) {
     constexpr double gradi = 3.14159265358979323846 / 180;
-    Vista migliore;
+    std::vector<Vista> candidate;
+    for (double azimut = 10; azimut <= 80; azimut += 5)
+        for (double elevazione = 15; elevazione <= 55; elevazione += 5)
+            candidate.push_back({azimut, elevazione});
+    const Vista solita;
+    auto lontananza = [&](const Vista& v) {
+        return std::hypot(v.Azimut - solita.Azimut, 2 * (v.Elevazione - solita.Elevazione));
+    };
+    std::stable_sort(candidate.begin(), candidate.end(),
+                     [&](const Vista& x, const Vista& y) { return lontananza(x) < lontananza(y); });
+    Vista migliore = solita;
     double punteggioMigliore = -1;
-    for (double elevazione : {25.0, 35.0, 15.0, 50.0})
-        for (double azimut : {35.0, 55.0, 20.0, 70.0, 45.0}) {
-            const double ce = std::cos(elevazione * gradi);
-            const Punto occhio{ce * std::cos(azimut * gradi), ce * std::sin(azimut * gradi),
-                               std::sin(elevazione * gradi)};
-            auto per = [&](const Punto& v) {
-                return occhio[0] * v[0] + occhio[1] * v[1] + occhio[2] * v[2];
-            };
-            double punteggio = 1;
-            for (const Punto& n : normali)
-                punteggio = std::min(punteggio, std::fabs(per(n)));
-            for (const Punto& d : direzioni)
-                punteggio = std::min(punteggio, std::sqrt(std::max(0.0, 1 - per(d) * per(d))));
-            if (punteggio > punteggioMigliore + 1e-9) {
-                punteggioMigliore = punteggio;
-                migliore = {azimut, elevazione};
-            }
-            // Good enough: the earlier candidates are the more familiar views.
-            if (punteggio >= 0.3) return migliore;
-        }
+    for (const Vista& v : candidate) {
+        const double ce = std::cos(v.Elevazione * gradi);
+        const Punto occhio{ce * std::cos(v.Azimut * gradi), ce * std::sin(v.Azimut * gradi),
+                           std::sin(v.Elevazione * gradi)};
+        auto per = [&](const Punto& u) {
+            return occhio[0] * u[0] + occhio[1] * u[1] + occhio[2] * u[2];
+        };
+        double punteggio = 1;
+        for (const Punto& n : normali)
+            punteggio = std::min(punteggio, std::fabs(per(n)));
+        for (const Punto& d : direzioni)
+            punteggio = std::min(punteggio, std::sqrt(std::max(0.0, 1 - per(d) * per(d))));
+        if (punteggio >= 0.25) return v;
+        if (punteggio > punteggioMigliore) punteggioMigliore = punteggio, migliore = v;
+    }
     return migliore;
 }
 

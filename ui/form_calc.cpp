@@ -317,7 +317,7 @@ void FormCalc::MostraStrumenti() {
     Passaggi->show();
     // Only lines in the plane or points on a line can be drawn.
     const double n = risolto_.N;
-    Grafico->setVisible(!celle_.empty() && (n == 1 || n == 2));
+    Grafico->setVisible(!celle_.empty() && (n == 1 || n == 2 || n == 3));
 }
 
 void FormCalc::NascondiStrumenti() {

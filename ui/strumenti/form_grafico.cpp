@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "ui/strumenti/form_grafico.h"
 
+#include "esatto/esatto.h"
 #include "spiega/geometria_grafico.h"
+#include "spiega/geometria_spazio.h"
 #include "ui/base/aspetto.h"
 #include "ui/base/toolkit.h"
 #include "ui/strumenti/disegno_grafico.h"
+#include "ui/strumenti/disegno_spazio.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Toolkit;
@@ -32,9 +36,11 @@ QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
 
 FormGrafico::FormGrafico(QWidget* parent)
     : FinestraAggiunta("FormGrafico", QStringLiteral("Grafico del sistema"), parent),
-      Disegno(new DisegnoGrafico(this)), Didascalia(NuovaDidascalia(*this)),
+      Disegno(new DisegnoGrafico(this)), Spaziale(new DisegnoSpazio(this)),
+      Didascalia(NuovaDidascalia(*this)),
       VistaIniziale(NuovoPulsante("VistaIniziale", QStringLiteral("Vista iniziale"))),
-      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))) {
+      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))),
+      pagine_(new QStackedWidget(this)) {
     setFont(Aspetto::SansSerif(9.75, true));
 
     auto* pulsanti = new QHBoxLayout;
@@ -42,7 +48,9 @@ FormGrafico::FormGrafico(QWidget* parent)
     pulsanti->addStretch(1);
     pulsanti->addWidget(Indietro);
     auto* colonna = new QVBoxLayout(this);
-    colonna->addWidget(Disegno, 1);
+    pagine_->addWidget(Disegno);
+    pagine_->addWidget(Spaziale);
+    colonna->addWidget(pagine_, 1);
     colonna->addWidget(Didascalia);
     colonna->addLayout(pulsanti);
 
@@ -53,7 +61,33 @@ FormGrafico::FormGrafico(QWidget* parent)
     connect(Indietro, &QPushButton::clicked, this, &FormGrafico::Indietro_Click);
 }
 
+void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito&,
+                         const Esatto::Certificato& certificato) {
+    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, &certificato);
+    Mostra(celle);
+}
+
+void FormGrafico::MostraSpazio(const std::vector<std::vector<std::string>>& celle,
+                               const Esatto::Certificato* certificato) {
+    Spazio::Analisi analisi = Spazio::Analizza(celle);
+    QString frase = QString::fromStdString(analisi.Frase);
+    if (certificato)
+        frase += QString::fromStdString(Spazio::SegnapostoFineDidascalia(*certificato));
+    QString testo = frase;
+    for (const auto& piano : analisi.Piani)
+        testo += u'\n' + QString::fromStdString(piano.Legenda);
+    Didascalia->setPlainText(testo);
+    Didascalia->setAccessibleDescription(frase);
+    setAccessibleDescription(frase);
+    Spaziale->Imposta(std::move(analisi));
+    Spaziale->setAccessibleDescription(frase);
+    pagine_->setCurrentWidget(Spaziale);
+    Toolkit::Mostra(*this);
+}
+
 void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle) {
+    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, nullptr);
+    pagine_->setCurrentWidget(Disegno);
     Grafico::Analisi analisi = Grafico::Analizza(celle);
     QString testo = QString::fromStdString(analisi.Frase);
     for (const auto& riga : analisi.Righe)
@@ -71,4 +105,5 @@ void FormGrafico::Indietro_Click() {
 
 void FormGrafico::VistaIniziale_Click() {
     Disegno->VistaIniziale();
+    Spaziale->VistaIniziale();
 }
