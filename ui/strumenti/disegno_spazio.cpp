@@ -184,6 +184,7 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
 
     // The faces, back to front: each piece lies on one side of every other
     // plane, so the order is exact however the planes cross.
+    QList<QLineF> bordo;
     for (int i : Spazio::DalFondo(facce_, normali_, pr.occhio)) {
         const auto& f = facce_[i];
         const QColor colore = Colore(analisi_.Piani[f.Piano]);
@@ -192,19 +193,32 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
             poligono << pr(v);
         QColor riempimento = colore;
         riempimento.setAlpha(Trasparenza);
+        // Filled without antialiasing, many times cheaper: each piece's edge
+        // is the box's surface, drawn over in its colour, or a line where
+        // two planes meet, drawn over at the end.
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
         p.setBrush(riempimento);
         p.drawPolygon(poligono);
-        p.setPen(QPen(colore, 1.6));
+        p.setRenderHint(QPainter::Antialiasing);
+        bordo.clear();
         for (qsizetype k = 0; k < poligono.size(); ++k)
-            if (f.Bordo[k]) p.drawLine(poligono[k], poligono[(k + 1) % poligono.size()]);
+            if (f.Bordo[k]) bordo.append({poligono[k], poligono[(k + 1) % poligono.size()]});
+        p.setPen(QPen(colore, 1.6));
+        p.drawLines(bordo);
     }
 
     // Where two planes meet, then the line they all share.
-    // Many of them (up to 36 with nine planes) fade, so the faces stay legible.
-    p.setPen(rette_.size() > 3 ? QPen(QColor(45, 45, 45, 140), 1) : QPen(QColor(45, 45, 45), 1.6));
+    // Many of them (up to 36 with nine planes) are drawn thin and light, so
+    // the faces stay legible, and crisp, which is much cheaper.
+    QList<QLineF> linee;
     for (const auto& s : rette_)
-        p.drawLine(pr(s.Da), pr(s.A));
+        linee.append({pr(s.Da), pr(s.A)});
+    const bool molte = rette_.size() > 3;
+    p.setRenderHint(QPainter::Antialiasing, !molte);
+    p.setPen(molte ? QPen(QColor(95, 95, 95), 1) : QPen(QColor(45, 45, 45), 1.6));
+    p.drawLines(linee);
+    p.setRenderHint(QPainter::Antialiasing);
     if (comune_) {
         p.setPen(QPen(QColor(15, 15, 15), 4.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(pr(comune_->Da), pr(comune_->A));

@@ -306,6 +306,18 @@ class ProvaSpazio : public QObject {
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             QVERIFY(f.grab().save(QString::fromLatin1(file)));
         }
+        // Turned, tilted from below, zoomed in, and in a larger window.
+        FormGrafico f;
+        f.resize(1000, 800);
+        f.Mostra(Leggi("1 1 1 6|1 -1 0 -1|0 1 -1 -1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.grab().save(QStringLiteral("/tmp/spazio_1000x800.png")));
+        f.Spaziale->ImpostaVista({200, -30});
+        QVERIFY(f.grab().save(QStringLiteral("/tmp/spazio_girato.png")));
+        f.Spaziale->ImpostaVista({35, 25}, 3);
+        QVERIFY(f.grab().save(QStringLiteral("/tmp/spazio_ingrandito.png")));
+        f.Spaziale->ImpostaVista({35, 25}, .3);
+        QVERIFY(f.grab().save(QStringLiteral("/tmp/spazio_rimpicciolito.png")));
     }
 };
 
