@@ -163,13 +163,6 @@ std::string Elenco(const std::vector<int>& numeri) {
     return testo;
 }
 
-// Small counts in words, as a teacher writes them.
-std::string InParole(std::size_t n) {
-    static const char* parole[] = {"zero",   "uno", "due",   "tre",  "quattro",
-                                   "cinque", "sei", "sette", "otto", "nove"};
-    return n < 10 ? parole[n] : std::to_string(n);
-}
-
 // "riga 1: 2·X(1) − 3·X(2) + 1·X(3) = 5", as the plane view writes its lines.
 std::string Legenda(int numero, const Equazione& e, Genere tipo, int uguale) {
     std::string testo = "riga ";
@@ -263,8 +256,8 @@ std::string Coincidenze(const Classe& k) {
 std::string FraseRetta(const Classe& k) {
     const std::size_t n = k.piani.size();
     if (k.gruppi.size() > 2)
-        return Dopo(Coincidenze(k),
-                    "I " + InParole(n) + " piani passano per una stessa retta: infinite soluzioni");
+        return Dopo(Coincidenze(k), "I " + Didascalia::InParole(static_cast<int>(n)) +
+                                        " piani passano per una stessa retta: infinite soluzioni");
     const auto& g1 = k.gruppi[0];
     const auto& g2 = k.gruppi[1];
     if (g1.size() == 1 && g2.size() == 1)
@@ -283,7 +276,8 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
     const auto& d = k.diversi;
     if (rangoA == 1)
         return k.gruppi.size() == n
-                   ? "I " + InParole(n) + " piani sono paralleli: nessun punto comune"
+                   ? "I " + Didascalia::InParole(static_cast<int>(n)) +
+                         " piani sono paralleli: nessun punto comune"
                    : Dopo(Coincidenze(k), "I piani sono paralleli: nessun punto comune");
     for (std::size_t p = 0; p < d.size(); ++p)
         for (std::size_t q = p + 1; q < d.size(); ++q) {
@@ -313,7 +307,8 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
                                " si incontrano nel punto " + TestoPunto(*x) + "; il piano " +
                                std::to_string(r + 1) + " non vi passa: nessun punto comune";
             }
-    return "I " + InParole(n) + " piani non passano per uno stesso punto: nessun punto comune";
+    return "I " + Didascalia::InParole(static_cast<int>(n)) +
+           " piani non passano per uno stesso punto: nessun punto comune";
 }
 
 } // namespace
@@ -452,15 +447,16 @@ void Classifica(Analisi& a, const Classe& k, const std::vector<Equazione>& eq,
     } else if (a.RangoA != a.RangoAb) {
         a.Frase = FraseNessuna(k, eq, a.RangoA);
     } else if (a.RangoA == 3) {
-        a.Frase = Dopo(Coincidenze(k),
-                       "I " + InParole(n) + " piani si incontrano nel punto " + a.TestoSoluzione);
+        a.Frase = Dopo(Coincidenze(k), "I " + Didascalia::InParole(static_cast<int>(n)) +
+                                           " piani si incontrano nel punto " + a.TestoSoluzione);
     } else if (a.RangoA == 2) {
         a.Frase = FraseRetta(k);
     } else if (n == 1) {
         a.Frase = "Ogni punto del piano " + std::to_string(k.piani[0] + 1) +
                   " è soluzione: infinite soluzioni";
     } else {
-        a.Frase = "I " + InParole(n) + " piani coincidono: infinite soluzioni";
+        a.Frase = "I " + Didascalia::InParole(static_cast<int>(n)) +
+                  " piani coincidono: infinite soluzioni";
     }
 }
 
@@ -524,6 +520,11 @@ Analisi Analizza(const std::vector<std::vector<std::string>>& celle) {
         soluzione.reset();
     if (soluzione && !vuota) a.TestoSoluzione = TestoPunto(*soluzione);
     Classifica(a, k, eq, vuota);
+    a.Esatta.Tipo = a.Esito == Tipo::Unica      ? Esatto::Tipo::Unica
+                    : a.Esito == Tipo::Infinite ? Esatto::Tipo::Infinite
+                                                : Esatto::Tipo::Nessuna;
+    a.Esatta.Rango = a.RangoA;
+    if (a.Esito == Tipo::Unica) a.Esatta.Punto.assign(soluzione->begin(), soluzione->end());
 
     std::vector<std::pair<int, int>> righe;
     const auto rette = Rette(eq, d, righe);
@@ -555,14 +556,6 @@ Analisi Analizza(const std::vector<std::vector<std::string>>& celle) {
             direzioni.push_back(r.Direzione);
     a.Iniziale = ScegliVista(normali, direzioni);
     return a;
-}
-
-std::string SegnapostoFineDidascalia(const Esatto::Certificato& c) {
-    std::string fine;
-    if (c.Verificato && (c.Esatto != c.Mostrato || !c.ValoriDiversi.empty()))
-        fine += " Il risultato mostrato nella finestra Calcolo è diverso: vedi Verifica.";
-    if (!c.Parziali.empty()) fine += " (celle lette solo in parte: vedi Verifica)";
-    return fine;
 }
 
 } // namespace Spazio

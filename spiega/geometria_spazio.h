@@ -3,16 +3,13 @@
 // meet, the sentence that says it and the box that first frames it.
 #pragma once
 
+#include "spiega/didascalia.h"
 #include "spiega/geometria_grafico.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Esatto {
-struct Certificato;
-}
 
 // Worked out once in exact rationals from the cells' texts. Everything to be
 // drawn is given in the box's own coordinates, where the box is the cube
@@ -69,6 +66,7 @@ struct Analisi {
     std::string Frase;                   // the picture in one sentence
     Scatola Riquadro;
     Vista Iniziale;
+    Didascalia::Conclusione Esatta; // what the caption compares with Calcolo's answer
 };
 
 // celle[i-1][j-1]: equation i, column j, b in the last (fourth) column.
@@ -77,11 +75,5 @@ Analisi Analizza(const std::vector<std::vector<std::string>>& celle);
 // Between the unknowns' units and the box's.
 Punto NelRiquadro(const Scatola& s, const Punto& p);
 Punto NelMondo(const Scatola& s, const Punto& q);
-
-// Placeholder until the caption endings shared with the plane view land: what
-// the caption adds after its sentence when the answer shown in Calcolo
-// differs from the exact one, or when cells were read only in part; "" when
-// neither (and when nothing was shown).
-std::string SegnapostoFineDidascalia(const Esatto::Certificato& certificato);
 
 } // namespace Spazio

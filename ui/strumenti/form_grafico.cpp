@@ -2,6 +2,7 @@
 #include "ui/strumenti/form_grafico.h"
 
 #include "esatto/esatto.h"
+#include "spiega/didascalia.h"
 #include "spiega/geometria_grafico.h"
 #include "spiega/geometria_spazio.h"
 #include "ui/base/aspetto.h"
@@ -61,18 +62,20 @@ FormGrafico::FormGrafico(QWidget* parent)
     connect(Indietro, &QPushButton::clicked, this, &FormGrafico::Indietro_Click);
 }
 
-void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito&,
-                         const Esatto::Certificato& certificato) {
-    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, &certificato);
+void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle,
+                         const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
+    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, &mostrato, &certificato);
     Mostra(celle);
 }
 
 void FormGrafico::MostraSpazio(const std::vector<std::vector<std::string>>& celle,
+                               const Modulo::Esito* mostrato,
                                const Esatto::Certificato* certificato) {
     Spazio::Analisi analisi = Spazio::Analizza(celle);
-    QString frase = QString::fromStdString(analisi.Frase);
-    if (certificato)
-        frase += QString::fromStdString(Spazio::SegnapostoFineDidascalia(*certificato));
+    if (mostrato && certificato)
+        analisi.Frase =
+            Didascalia::Completa(analisi.Frase, analisi.Esatta, *mostrato, *certificato);
+    const QString frase = QString::fromStdString(analisi.Frase);
     QString testo = frase;
     for (const auto& piano : analisi.Piani)
         testo += u'\n' + QString::fromStdString(piano.Legenda);
@@ -80,13 +83,12 @@ void FormGrafico::MostraSpazio(const std::vector<std::vector<std::string>>& cell
     Didascalia->setAccessibleDescription(frase);
     setAccessibleDescription(frase);
     Spaziale->Imposta(std::move(analisi));
-    Spaziale->setAccessibleDescription(frase);
     pagine_->setCurrentWidget(Spaziale);
     Toolkit::Mostra(*this);
 }
 
 void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle) {
-    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, nullptr);
+    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, nullptr, nullptr);
     pagine_->setCurrentWidget(Disegno);
     Grafico::Analisi analisi = Grafico::Analizza(celle);
     QString testo = QString::fromStdString(analisi.Frase);

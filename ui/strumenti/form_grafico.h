@@ -42,7 +42,8 @@ class FormGrafico : public FinestraAggiunta {
     QPushButton* const Indietro;
 
   private:
+    // Three unknowns; the caption's endings when what Calcolo showed is given.
     void MostraSpazio(const std::vector<std::vector<std::string>>& celle,
-                      const Esatto::Certificato* certificato);
+                      const Modulo::Esito* mostrato, const Esatto::Certificato* certificato);
     QStackedWidget* const pagine_;
 };

@@ -230,38 +230,64 @@ class ProvaSpazio : public QObject {
     // the caption's endings when Calcolo showed otherwise or read cells in part.
     void testi_data() {
         QTest::addColumn<QString>("righe");
-        QTest::addColumn<bool>("diverso");
+        QTest::addColumn<QString>("esito"); // what Calcolo showed
         QTest::addColumn<bool>("parziali");
         QTest::addColumn<QString>("frase");
         const QString punto =
             QStringLiteral("I tre piani si incontrano nel punto X(1) = 1, X(2) = 2, X(3) = 3");
-        QTest::newRow("accordo") << "1 0 0 1|0 1 0 2|0 0 1 3" << false << false << punto;
-        QTest::newRow("diverso") << "1 0 0 1|0 1 0 2|0 0 1 3" << true << false
-                                 << punto + " Il risultato mostrato nella finestra Calcolo è "
+        const QString tre = QStringLiteral("1 0 0 1|0 1 0 2|0 0 1 3");
+        QTest::newRow("accordo") << tre << "Det(A)=  1" << false << punto;
+        QTest::newRow("diverso") << tre << "Sistema indeterminato" << false
+                                 << punto + ". Il risultato mostrato nella finestra Calcolo è "
                                             "diverso: vedi Verifica.";
-        QTest::newRow("parziali") << "1 0 0 1|0 1 0 2|0 0 1 3" << false << true
+        QTest::newRow("parziali") << tre << "Det(A)=  1" << true
                                   << punto + " (celle lette solo in parte: vedi Verifica)";
-        QTest::newRow("zero") << "1 0 0 1|0 0 0 5|0 1 0 2" << false << false
+        QTest::newRow("zero") << "1 0 0 1|0 0 0 5|0 1 0 2"
+                              << "Sistema incompatibile" << false
                               << "La riga 2 dice 0 = 5: nessuna soluzione";
     }
     void testi() {
         QFETCH(QString, righe);
-        QFETCH(bool, diverso);
+        QFETCH(QString, esito);
         QFETCH(bool, parziali);
         QFETCH(QString, frase);
+        Modulo::Esito mostrato;
+        mostrato.TestoRango = "Rango(A)=  3";
+        mostrato.TestoEsito = esito.toStdString();
+        if (esito.startsWith(u"Det")) mostrato.TestiSoluzione = {{"   X", " 1", " 2", " 3"}};
         Esatto::Certificato c;
         c.Verificato = true;
-        c.Esatto = Esatto::Tipo::Unica;
-        c.Mostrato = diverso ? Esatto::Tipo::Infinite : c.Esatto;
+        c.RangoA = c.RangoAb = c.RangoMostrato = 3;
         if (parziali) c.Parziali.push_back({1, 1, "1,5", " 1", ",5"});
         FormGrafico f;
-        f.Mostra(Leggi(righe), Modulo::Esito{}, c);
+        f.Mostra(Leggi(righe), mostrato, c);
         QCOMPARE(f.Spaziale->accessibleDescription(), frase);
         QCOMPARE(f.accessibleDescription(), frase);
         QStringList righeDidascalia = f.Didascalia->toPlainText().split(u'\n');
         QCOMPARE(righeDidascalia.takeFirst(), frase);
         QCOMPARE(righeDidascalia.size(), 3);
         QCOMPARE(righeDidascalia.first(), QStringLiteral("riga 1: 1·X(1) = 1"));
+    }
+
+    // Coefficients all under the pivot threshold: Calcolo says the system is
+    // indeterminate, the planes meet in one point, and the caption says so.
+    void calcolo_diverso() {
+        const Celle celle =
+            Leggi("0.000001 0 0 0.000001|0 0.000001 0 0.000002|0 0 0.000001 0.000003");
+        Modulo::Stato s;
+        s.M = 3;
+        s.N = 3;
+        auto testo = [&](int i, int j) { return celle.at(i - 1).at(j - 1); };
+        const Modulo::Esito mostrato = Modulo::CalcolaEsito(s, testo);
+        QCOMPARE(QString::fromStdString(mostrato.TestoEsito),
+                 QStringLiteral("Sistema indeterminato"));
+        const Esatto::Certificato c = Esatto::Certifica(s, mostrato, testo);
+        FormGrafico f;
+        f.Mostra(celle, mostrato, c);
+        QCOMPARE(f.accessibleDescription(),
+                 QStringLiteral("I tre piani si incontrano nel punto X(1) = 1, X(2) = 2, X(3) = 3. "
+                                "Il risultato mostrato nella finestra Calcolo è diverso: vedi "
+                                "Verifica."));
     }
 
     // From Calcolo: the button for three unknowns opens the picture in

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// The additions every picture's caption shares.
+#include "spiega/didascalia.h"
+
+#include "core/numero.h"
+#include "esatto/confronto.h"
+
+namespace Didascalia {
+
+bool Diverso(const Conclusione& disegnato, const Modulo::Esito& mostrato,
+             const Esatto::Certificato& certificato) {
+    if (mostrato.Errore) return false;
+    const Esatto::Tipo tipo = Esatto::TipoDiEsito(mostrato.TestoEsito);
+    if (tipo != disegnato.Tipo) return true;
+    if (tipo == Esatto::Tipo::Infinite)
+        return certificato.Verificato && certificato.RangoMostrato != disegnato.Rango;
+    if (tipo != Esatto::Tipo::Unica) return false;
+    // The values as the window wrote them, after its header "   X".
+    if (!mostrato.TestiSoluzione) return false;
+    const auto& testi = *mostrato.TestiSoluzione;
+    if (testi.size() != disegnato.Punto.size() + 1) return true;
+    for (std::size_t j = 0; j < disegnato.Punto.size(); ++j)
+        if (Esatto::Diverso(TestoInNumero(testi[j + 1]), disegnato.Punto[j])) return true;
+    return false;
+}
+
+std::string Completa(const std::string& frase, const Conclusione& disegnato,
+                     const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
+    std::string testo = frase;
+    if (!certificato.Parziali.empty()) testo += " (celle lette solo in parte: vedi Verifica)";
+    if (Diverso(disegnato, mostrato, certificato))
+        testo += ". Il risultato mostrato nella finestra Calcolo è diverso: vedi Verifica.";
+    return testo;
+}
+
+std::string InParole(int n) {
+    static constexpr const char* parole[] = {"due", "tre",   "quattro", "cinque",
+                                             "sei", "sette", "otto",    "nove"};
+    return n >= 2 && n <= 9 ? parole[n - 2] : std::to_string(n);
+}
+
+} // namespace Didascalia

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// What every picture of a system adds to its own sentence: that some cells
+// were read only in part, and that the answer shown in Calcolo is not the
+// one the picture draws.
+#pragma once
+
+#include "core/modulo.h"
+#include "esatto/esatto.h"
+
+#include <gmpxx.h>
+
+#include <string>
+#include <vector>
+
+namespace Didascalia {
+
+// What a picture concludes, exactly, from the cells' texts.
+struct Conclusione {
+    Esatto::Tipo Tipo = Esatto::Tipo::Unica;
+    std::vector<mpq_class> Punto; // X(1)..X(N), when Tipo is Unica
+    int Rango = 0; // rank of A: with infinitely many solutions, they fill N - Rango dimensions
+};
+
+// Whether the answer Calcolo showed differs from the picture's: another
+// kind, another point (by the measure Verifica uses: more than 0.0001 +
+// 1E-9 * |exact| away), or, both infinite, another rank. Nothing differs
+// when Calcolo showed an error instead of an answer.
+bool Diverso(const Conclusione& disegnato, const Modulo::Esito& mostrato,
+             const Esatto::Certificato& certificato);
+
+// The caption: frase, then " (celle lette solo in parte: vedi Verifica)"
+// when a cell was read only in part, then ". Il risultato mostrato nella
+// finestra Calcolo è diverso: vedi Verifica." when Diverso.
+std::string Completa(const std::string& frase, const Conclusione& disegnato,
+                     const Modulo::Esito& mostrato, const Esatto::Certificato& certificato);
+
+// A small count in words, as a sentence says it: "due" .. "nove"; other
+// counts in digits.
+std::string InParole(int n);
+
+} // namespace Didascalia
