@@ -8,6 +8,7 @@
 #include <gmpxx.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace Spazio {

@@ -96,6 +96,7 @@ void DisegnoSpazio::Imposta(Spazio::Analisi analisi) {
         if (auto s = Spazio::NelCubo(r)) rette_.push_back(*s);
     comune_.reset();
     if (analisi_.Comune) comune_ = Spazio::NelCubo(*analisi_.Comune);
+    legenda_ = MisuraLegenda();
     VistaIniziale();
 }
 
@@ -110,7 +111,7 @@ void DisegnoSpazio::VistaIniziale() {
     ImpostaVista(analisi_.Iniziale, 1);
 }
 
-QRectF DisegnoSpazio::Legenda() const {
+QRectF DisegnoSpazio::MisuraLegenda() const {
     QFont piccolo = font();
     piccolo.setPointSizeF(8);
     piccolo.setBold(false);
@@ -132,7 +133,7 @@ DisegnoSpazio::Proiezione DisegnoSpazio::Proietta() const {
     pr.k = ingrandimento_ * std::max(20.0, std::min(w, h) / 2 - Margine) / RaggioScatola;
     // Beside the legend when the width allows.
     const double raggio = std::min(w, h) / 2;
-    const double destraLegenda = analisi_.Piani.empty() ? 0 : Legenda().right();
+    const double destraLegenda = analisi_.Piani.empty() ? 0 : legenda_.right();
     pr.cx = std::clamp(destraLegenda + raggio, w / 2, std::max(w / 2, w - raggio));
     pr.cy = h / 2;
     return pr;
@@ -155,7 +156,7 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::white);
     const Proiezione pr = Proietta();
     std::vector<QRectF> occupati;
-    const QRectF legenda = Legenda();
+    const QRectF& legenda = legenda_;
     if (!analisi_.Piani.empty()) occupati.push_back(legenda);
 
     // The box's edges, and the axes through the origin when it is inside:

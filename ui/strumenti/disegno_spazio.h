@@ -50,7 +50,7 @@ class DisegnoSpazio : public QWidget {
   private:
     struct Proiezione;
     Proiezione Proietta() const;
-    QRectF Legenda() const;
+    QRectF MisuraLegenda() const;
     void DisegnaLegenda(QPainter& p, const QRectF& riquadro) const;
     void DisegnaAssi(QPainter& p, const Proiezione& pr, std::vector<QRectF>& occupati) const;
     void DisegnaSoluzione(QPainter& p, const Proiezione& pr, std::vector<QRectF>& occupati) const;
@@ -64,5 +64,6 @@ class DisegnoSpazio : public QWidget {
     double ingrandimento_ = 1;
     std::optional<QPointF> presa_; // where a drag started
     Spazio::Vista vistaPresa_;
+    QRectF legenda_;            // measured once a system
     bool senzaCornice_ = false; // a copy carries no focus frame
 };
