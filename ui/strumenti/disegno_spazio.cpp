@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -184,28 +185,37 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
     }
 
     // The faces, back to front: each piece lies on one side of every other
-    // plane, so the order is exact however the planes cross.
+    // plane, so the order is exact however the planes cross. Pieces of one
+    // plane that come one after the other are filled in one call: each fill
+    // has a cost of its own, beside its pixels.
+    const std::vector<int> ordine = Spazio::DalFondo(facce_, normali_, pr.occhio);
     QList<QLineF> bordo;
-    for (int i : Spazio::DalFondo(facce_, normali_, pr.occhio)) {
-        const auto& f = facce_[i];
-        const QColor colore = Colore(analisi_.Piani[f.Piano]);
-        QPolygonF poligono;
-        for (const Punto& v : f.Vertici)
-            poligono << pr(v);
+    for (std::size_t inizio = 0; inizio < ordine.size();) {
+        const int piano = facce_[ordine[inizio]].Piano;
+        std::size_t fine = inizio;
+        QPainterPath pezzi;
+        bordo.clear();
+        for (; fine < ordine.size() && facce_[ordine[fine]].Piano == piano; ++fine) {
+            const auto& f = facce_[ordine[fine]];
+            QPolygonF poligono;
+            for (const Punto& v : f.Vertici)
+                poligono << pr(v);
+            pezzi.addPolygon(poligono);
+            pezzi.closeSubpath();
+            for (qsizetype k = 0; k < poligono.size(); ++k)
+                if (f.Bordo[k]) bordo.append({poligono[k], poligono[(k + 1) % poligono.size()]});
+        }
+        inizio = fine;
+        const QColor colore = Colore(analisi_.Piani[piano]);
         QColor riempimento = colore;
         riempimento.setAlpha(Trasparenza);
         // Filled without antialiasing, many times cheaper: each piece's edge
         // is the box's surface, drawn over in its colour, or a line where
         // two planes meet, drawn over at the end.
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(Qt::NoPen);
-        p.setBrush(riempimento);
-        p.drawPolygon(poligono);
+        p.fillPath(pezzi, riempimento);
         p.setRenderHint(QPainter::Antialiasing);
-        bordo.clear();
-        for (qsizetype k = 0; k < poligono.size(); ++k)
-            if (f.Bordo[k]) bordo.append({poligono[k], poligono[(k + 1) % poligono.size()]});
-        p.setPen(QPen(colore, 1.6));
+        p.setPen(QPen(colore, 1));
         p.drawLines(bordo);
     }
 
