@@ -17,7 +17,7 @@ bash "$radice/scripts/install-deps.sh" libbenchmark-dev valgrind
 cmake -S "$radice" -B "$cartella" -DCMAKE_BUILD_TYPE=Release -DSISTEMI_BENCH=ON \
   -DSISTEMI_BUILD_TESTS=OFF >/dev/null
 cmake --build "$cartella" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_ui \
-  bench_passaggi bench_grafico misura_avvio
+  bench_passaggi bench_grafico bench_spazio misura_avvio
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # The full tables go to logs; the summaries to the terminal.
@@ -33,6 +33,7 @@ banco "Exact check" bench_esatto
 banco "Handlers, $QT_QPA_PLATFORM" bench_ui
 banco "Steps window, $QT_QPA_PLATFORM" bench_passaggi
 banco "System's picture, $QT_QPA_PLATFORM" bench_grafico
+banco "Planes in space, $QT_QPA_PLATFORM" bench_spazio
 
 echo
 echo "== Start-up and memory"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Drives the program's windows offscreen, as a user would, and saves a
 // picture of each window at start, of FormCalc after each outcome, and of the
-// windows that verify, explain and draw a solve, and of what Calcolo adds by
-// its keys: the table's menu and the message of a file refused.
+// windows that verify, explain and draw a solve (in the plane and in space),
+// and of what Calcolo adds by its keys: the table's menu and the message of a
+// file refused.
 // Usage: screenshots [folder]   (default: docs)
 #include "aiuti.h"
 
@@ -152,6 +153,16 @@ int main(int argc, char* argv[]) {
     }
     calc.ApriTesto(QStringLiteral("1\t2\n").repeated(10), QStringLiteral("Apri sistema"));
     if (auto* avviso = calc.findChild<QMessageBox*>()) Salva(*avviso, "calc_sistema_rifiutato");
+
+    // Three unknowns: planes in space, as first seen.
+    const auto spazio = [&](const std::vector<QStringList>& righe, const char* nome) {
+        Risolvi(calc, QString::number(righe.size()), "3", righe);
+        QTest::mouseClick(calc.Grafico, Qt::LeftButton);
+        Salva(*calc.findChild<FormGrafico*>(), nome);
+    };
+    spazio({{"1", "1", "1", "6"}, {"1", "-1", "0", "-1"}, {"0", "1", "-1", "-1"}}, "spazio_punto");
+    spazio({{"1", "1", "1", "3"}, {"1", "-1", "0", "0"}, {"2", "0", "1", "3"}}, "spazio_retta");
+    spazio({{"1", "1", "1", "1"}, {"1", "-1", "0", "2"}, {"2", "0", "1", "5"}}, "spazio_prisma");
 
     return tuttoBene ? 0 : 1;
 }

@@ -323,9 +323,9 @@ void FormCalc::MostraStrumenti() {
     AspettoVerifica(*Verifica, certificato_.Concorda, !certificato_.Parziali.empty());
     Verifica->show();
     Passaggi->show();
-    // Only lines in the plane or points on a line can be drawn.
+    // Points on a line, lines in the plane and planes in space can be drawn.
     const double n = risolto_.N;
-    Grafico->setVisible(!celle_.empty() && (n == 1 || n == 2));
+    Grafico->setVisible(!celle_.empty() && (n == 1 || n == 2 || n == 3));
 }
 
 void FormCalc::NascondiStrumenti() {

@@ -323,6 +323,17 @@ def dentro(programma):
             "Le due rette si incontrano nel punto X(1) = 1, X(2) = -1"), 10)
         azione(controllo(grafico, "push button", "Indietro"), "Press")
 
+        passo("N = 3 over the same cells: 'Grafico' describes the planes in space")
+        scrivi(txt_n, "3")
+        azione(controllo(calc, "push button", "Inserisci i dati  Ab"), "Press")
+        azione(controllo(calc, "push button", "Risolvi"), "Press")
+        legge(controllo(calc, "text", "Determinante o esito"), "Sistema indeterminato")
+        azione(controllo(calc, "push button", "Grafico"), "Press")
+        grafico = finestra("Grafico del sistema")
+        aspetta("the planes described", lambda: grafico.description ==
+                "I due piani si tagliano lungo una retta: infinite soluzioni", 10)
+        azione(controllo(grafico, "push button", "Indietro"), "Press")
+
         passo("'Indietro' and 'FINE' end the run")
         azione(controllo(calc, "push button", "Indietro"), "Press")
         intro = finestra("Sistemi di equazioni lineari")

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "ui/strumenti/form_grafico.h"
 
+#include "esatto/esatto.h"
+#include "spiega/didascalia.h"
 #include "spiega/geometria_grafico.h"
+#include "spiega/geometria_spazio.h"
 #include "ui/base/aspetto.h"
 #include "ui/base/toolkit.h"
 #include "ui/strumenti/disegno_grafico.h"
+#include "ui/strumenti/disegno_spazio.h"
 #include "ui/strumenti/salva.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Toolkit;
@@ -33,18 +38,22 @@ QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
 
 FormGrafico::FormGrafico(QWidget* parent)
     : FinestraAggiunta("FormGrafico", QStringLiteral("Grafico del sistema"), parent),
-      Disegno(new DisegnoGrafico(this)), Didascalia(NuovaDidascalia(*this)),
+      Disegno(new DisegnoGrafico(this)), Spaziale(new DisegnoSpazio(this)),
+      Didascalia(NuovaDidascalia(*this)),
       VistaIniziale(NuovoPulsante("VistaIniziale", QStringLiteral("Vista iniziale"))),
-      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))) {
+      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))),
+      pagine_(new QStackedWidget(this)) {
     setFont(Aspetto::SansSerif(9.75, true));
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(VistaIniziale);
-    pulsanti->addWidget(Salva::PulsanteImmagine(*this, *Disegno));
+    pulsanti->addWidget(Salva::PulsanteImmagine(*this, *pagine_));
     pulsanti->addStretch(1);
     pulsanti->addWidget(Indietro);
     auto* colonna = new QVBoxLayout(this);
-    colonna->addWidget(Disegno, 1);
+    pagine_->addWidget(Disegno);
+    pagine_->addWidget(Spaziale);
+    colonna->addWidget(pagine_, 1);
     colonna->addWidget(Didascalia);
     colonna->addLayout(pulsanti);
 
@@ -57,17 +66,51 @@ FormGrafico::FormGrafico(QWidget* parent)
 
 void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle,
                          const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
+    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, &mostrato, &certificato);
+    MostraPiano(celle, &mostrato, &certificato);
+}
+
+void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle) {
+    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, nullptr, nullptr);
+    MostraPiano(celle, nullptr, nullptr);
+}
+
+void FormGrafico::MostraPiano(const std::vector<std::vector<std::string>>& celle,
+                              const Modulo::Esito* mostrato,
+                              const Esatto::Certificato* certificato) {
     Grafico::Analisi analisi = Grafico::Analizza(celle);
-    analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, mostrato, certificato);
-    const QString frase = QString::fromStdString(analisi.Frase);
-    QString testo = frase;
-    for (const auto& riga : analisi.Righe)
+    if (mostrato && certificato)
+        analisi.Frase =
+            Didascalia::Completa(analisi.Frase, analisi.Esatta, *mostrato, *certificato);
+    MostraDidascalia(analisi.Frase, analisi.Righe);
+    Disegno->Imposta(std::move(analisi));
+    pagine_->setCurrentWidget(Disegno);
+    Toolkit::Mostra(*this);
+}
+
+void FormGrafico::MostraSpazio(const std::vector<std::vector<std::string>>& celle,
+                               const Modulo::Esito* mostrato,
+                               const Esatto::Certificato* certificato) {
+    Spazio::Analisi analisi = Spazio::Analizza(celle);
+    if (mostrato && certificato)
+        analisi.Frase =
+            Didascalia::Completa(analisi.Frase, analisi.Esatta, *mostrato, *certificato);
+    MostraDidascalia(analisi.Frase, analisi.Piani);
+    Spaziale->Imposta(std::move(analisi));
+    pagine_->setCurrentWidget(Spaziale);
+    Toolkit::Mostra(*this);
+}
+
+// The sentence, then a legend line for each row; the sentence alone is what a
+// screen reader says first.
+template <typename Righe>
+void FormGrafico::MostraDidascalia(const std::string& frase, const Righe& righe) {
+    QString testo = QString::fromStdString(frase);
+    for (const auto& riga : righe)
         testo += u'\n' + QString::fromStdString(riga.Legenda);
     Didascalia->setPlainText(testo);
-    Didascalia->setAccessibleDescription(frase);
-    setAccessibleDescription(frase);
-    Disegno->Imposta(std::move(analisi));
-    Toolkit::Mostra(*this);
+    Didascalia->setAccessibleDescription(QString::fromStdString(frase));
+    setAccessibleDescription(QString::fromStdString(frase));
 }
 
 void FormGrafico::Indietro_Click() {
@@ -76,4 +119,5 @@ void FormGrafico::Indietro_Click() {
 
 void FormGrafico::VistaIniziale_Click() {
     Disegno->VistaIniziale();
+    Spaziale->VistaIniziale();
 }

@@ -68,13 +68,14 @@ void ProvaStrumenti::pulsanti_data() {
     // clang-format off
     QTest::newRow("una incognita")       << "1" << "1" << Tabella{{"2", "4"}}                                   << "Verifica Passaggi Grafico";
     QTest::newRow("due incognite")       << "2" << "2" << Tabella{{"1", "1", "3"}, {"1", "-1", "1"}}            << "Verifica Passaggi Grafico";
-    QTest::newRow("tre incognite")       << "1" << "3" << Tabella{{"1", "2", "3", "4"}}                         << "Verifica Passaggi";
+    QTest::newRow("tre incognite")       << "1" << "3" << Tabella{{"1", "2", "3", "4"}}                         << "Verifica Passaggi Grafico";
+    QTest::newRow("quattro incognite")   << "1" << "4" << Tabella{{"1", "2", "3", "4", "5"}}                    << "Verifica Passaggi";
     QTest::newRow("incompatibile")       << "2" << "2" << Tabella{{"1", "1", "1"}, {"2", "2", "3"}}             << "Verifica Passaggi Grafico";
     QTest::newRow("numeri troppo grandi") << "2" << "2" << Tabella{{"1e400", "1", "1"}, {"1", "1", "2"}}        << "";
     // clang-format on
 }
 
-// Shown with the results of a solve; the picture only for one or two unknowns.
+// Shown with the results of a solve; the picture only for one, two or three unknowns.
 void ProvaStrumenti::pulsanti() {
     QFETCH(QString, m);
     QFETCH(QString, n);

@@ -1,0 +1,486 @@
+// SPDX-License-Identifier: MIT
+// The planes of a system in three unknowns, painted in a turning box.
+#include "ui/strumenti/disegno_spazio.h"
+
+#include "ui/strumenti/disegno_grafico.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+using Spazio::Punto;
+
+namespace {
+
+constexpr double Gradi = 3.14159265358979323846 / 180;
+constexpr double Margine = 26;        // pixels kept round the box for its labels
+constexpr double RaggioScatola = 1.6; // of the cube's outline, in its half sides
+constexpr double TraTacche = 60;      // least pixels between two ticks
+constexpr int Trasparenza = 70;       // of a plane's face, out of 255
+
+double Per(const Punto& u, const Punto& v) {
+    return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+}
+
+QString Testo(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QColor Colore(const Spazio::Piano& piano) {
+    return DisegnoGrafico::ColoreRiga(piano.Uguale > 0 ? piano.Uguale : piano.Numero);
+}
+
+bool Libero(const QRectF& r, const std::vector<QRectF>& occupati, double w, double h) {
+    if (r.left() < 2 || r.top() < 2 || r.right() > w - 2 || r.bottom() > h - 2) return false;
+    return std::none_of(occupati.begin(), occupati.end(),
+                        [&](const QRectF& o) { return o.intersects(r); });
+}
+
+// The text's box centred on c, pushed out along the unit direction o so
+// that it clears the point by distanza.
+QRectF Accanto(QPointF c, QPointF o, double distanza, QSizeF testo) {
+    const double mezzo =
+        std::fabs(o.x()) * testo.width() / 2 + std::fabs(o.y()) * testo.height() / 2;
+    const QPointF centro = c + o * (distanza + mezzo);
+    return {centro.x() - testo.width() / 2, centro.y() - testo.height() / 2, testo.width(),
+            testo.height()};
+}
+
+QPointF Unitario(QPointF v) {
+    const double l = std::hypot(v.x(), v.y());
+    return l > 1e-9 ? v / l : QPointF(0, 1);
+}
+
+} // namespace
+
+struct DisegnoSpazio::Proiezione {
+    Punto destra{}, su{}, occhio{};
+    double k = 1, cx = 0, cy = 0;
+    QPointF operator()(const Punto& q) const {
+        return {cx + k * Per(q, destra), cy - k * Per(q, su)};
+    }
+};
+
+DisegnoSpazio::DisegnoSpazio(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("DisegnoSpazio"));
+    setAccessibleName(QStringLiteral("Grafico del sistema nello spazio"));
+    setMinimumSize(200, 150);
+    setCursor(Qt::OpenHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copia = new QAction(QStringLiteral("Copia immagine"), this);
+    copia->setObjectName(QStringLiteral("CopiaImmagine"));
+    connect(copia, &QAction::triggered, this, &DisegnoSpazio::CopiaImmagine);
+    addAction(copia);
+}
+
+void DisegnoSpazio::Imposta(Spazio::Analisi analisi) {
+    analisi_ = std::move(analisi);
+    setAccessibleDescription(Testo(analisi_.Frase));
+    // What does not depend on the view is cut once here.
+    facce_ = Spazio::Facce(analisi_);
+    normali_.clear();
+    for (const auto& piano : analisi_.Piani)
+        if (piano.Tipo == Grafico::Genere::Retta && piano.Uguale == 0)
+            normali_.push_back(piano.Normale);
+    rette_.clear();
+    for (const auto& r : analisi_.Rette)
+        if (auto s = Spazio::NelCubo(r)) rette_.push_back(*s);
+    comune_.reset();
+    if (analisi_.Comune) comune_ = Spazio::NelCubo(*analisi_.Comune);
+    legenda_ = MisuraLegenda();
+    VistaIniziale();
+}
+
+void DisegnoSpazio::ImpostaVista(const Spazio::Vista& vista, double ingrandimento) {
+    vista_.Azimut = std::fmod(std::fmod(vista.Azimut, 360) + 360, 360);
+    vista_.Elevazione = std::clamp(vista.Elevazione, -89.0, 89.0);
+    ingrandimento_ = std::clamp(ingrandimento, 0.2, 50.0);
+    update();
+}
+
+void DisegnoSpazio::VistaIniziale() {
+    ImpostaVista(analisi_.Iniziale, 1);
+}
+
+QRectF DisegnoSpazio::MisuraLegenda() const {
+    QFont piccolo = font();
+    piccolo.setPointSizeF(8);
+    piccolo.setBold(false);
+    const QFontMetricsF metriche(piccolo);
+    double larghezza = 0;
+    for (const auto& piano : analisi_.Piani)
+        larghezza = std::max(larghezza, metriche.horizontalAdvance(Testo(piano.Legenda)));
+    const double passoRiga = metriche.height() + 2;
+    return {8, 8, larghezza + 40, passoRiga * analisi_.Piani.size() + 8};
+}
+
+DisegnoSpazio::Proiezione DisegnoSpazio::Proietta() const {
+    Proiezione pr;
+    const double az = vista_.Azimut * Gradi, el = vista_.Elevazione * Gradi;
+    pr.occhio = {std::cos(el) * std::cos(az), std::cos(el) * std::sin(az), std::sin(el)};
+    pr.destra = {-std::sin(az), std::cos(az), 0};
+    pr.su = {-std::sin(el) * std::cos(az), -std::sin(el) * std::sin(az), std::cos(el)};
+    const double w = width(), h = height();
+    pr.k = ingrandimento_ * std::max(20.0, std::min(w, h) / 2 - Margine) / RaggioScatola;
+    // Beside the legend when the width allows.
+    const double raggio = std::min(w, h) / 2;
+    const double destraLegenda = analisi_.Piani.empty() ? 0 : legenda_.right();
+    pr.cx = std::clamp(destraLegenda + raggio, w / 2, std::max(w / 2, w - raggio));
+    pr.cy = h / 2;
+    return pr;
+}
+
+QPointF DisegnoSpazio::InPixel(const Punto& mondo) const {
+    return Proietta()(Spazio::NelRiquadro(analisi_.Riquadro, mondo));
+}
+
+void DisegnoSpazio::CopiaImmagine() {
+    senzaCornice_ = true;
+    const QImage immagine = grab().toImage();
+    senzaCornice_ = false;
+    QGuiApplication::clipboard()->setImage(immagine);
+}
+
+void DisegnoSpazio::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    const Proiezione pr = Proietta();
+    std::vector<QRectF> occupati;
+    const QRectF& legenda = legenda_;
+    if (!analisi_.Piani.empty()) occupati.push_back(legenda);
+
+    // The box's edges, and the axes through the origin when it is inside:
+    // behind every face.
+    p.setPen(QPen(QColor(190, 190, 190), 1));
+    for (int j = 0; j < 3; ++j)
+        for (double a : {-1.0, 1.0})
+            for (double b : {-1.0, 1.0}) {
+                Punto da{}, fino{};
+                da[j] = -1, fino[j] = 1;
+                da[(j + 1) % 3] = fino[(j + 1) % 3] = a;
+                da[(j + 2) % 3] = fino[(j + 2) % 3] = b;
+                p.drawLine(pr(da), pr(fino));
+            }
+    const Punto origine = Spazio::NelRiquadro(analisi_.Riquadro, {0, 0, 0});
+    const bool assiDentro =
+        std::all_of(origine.begin(), origine.end(), [](double x) { return std::fabs(x) <= 1; });
+    if (assiDentro) {
+        p.setPen(QPen(QColor(80, 80, 80), 1.3));
+        for (int j = 0; j < 3; ++j) {
+            Punto da = origine, fino = origine;
+            da[j] = -1, fino[j] = 1;
+            p.drawLine(pr(da), pr(fino));
+        }
+    }
+
+    // The faces, back to front: each piece lies on one side of every other
+    // plane, so the order is exact however the planes cross. Pieces of one
+    // plane that come one after the other are filled in one call: each fill
+    // has a cost of its own, beside its pixels.
+    const std::vector<int> ordine = Spazio::DalFondo(facce_, normali_, pr.occhio);
+    QList<QLineF> bordo;
+    for (std::size_t inizio = 0; inizio < ordine.size();) {
+        const int piano = facce_[ordine[inizio]].Piano;
+        std::size_t fine = inizio;
+        QPainterPath pezzi;
+        bordo.clear();
+        for (; fine < ordine.size() && facce_[ordine[fine]].Piano == piano; ++fine) {
+            const auto& f = facce_[ordine[fine]];
+            QPolygonF poligono;
+            for (const Punto& v : f.Vertici)
+                poligono << pr(v);
+            pezzi.addPolygon(poligono);
+            pezzi.closeSubpath();
+            for (qsizetype k = 0; k < poligono.size(); ++k)
+                if (f.Bordo[k]) bordo.append({poligono[k], poligono[(k + 1) % poligono.size()]});
+        }
+        inizio = fine;
+        const QColor colore = Colore(analisi_.Piani[piano]);
+        QColor riempimento = colore;
+        riempimento.setAlpha(Trasparenza);
+        // Filled without antialiasing, many times cheaper: each piece's edge
+        // is the box's surface, drawn over in its colour, or a line where
+        // two planes meet, drawn over at the end.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillPath(pezzi, riempimento);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colore, 1));
+        p.drawLines(bordo);
+    }
+
+    // Where two planes meet, then the line they all share.
+    // Many of them (up to 36 with nine planes) are drawn thin and light, so
+    // the faces stay legible, and crisp, which is much cheaper.
+    QList<QLineF> linee;
+    for (const auto& s : rette_)
+        linee.append({pr(s.Da), pr(s.A)});
+    const bool molte = rette_.size() > 3;
+    p.setRenderHint(QPainter::Antialiasing, !molte);
+    p.setPen(molte ? QPen(QColor(95, 95, 95), 1) : QPen(QColor(45, 45, 45), 1.6));
+    p.drawLines(linee);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (comune_) {
+        p.setPen(QPen(QColor(15, 15, 15), 4.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(pr(comune_->Da), pr(comune_->A));
+    }
+
+    DisegnaSoluzione(p, pr, occupati);
+    DisegnaAssi(p, pr, occupati);
+    if (!analisi_.Piani.empty()) DisegnaLegenda(p, legenda);
+
+    // The keyboard is here: a dotted frame says so.
+    if (hasFocus() && !senzaCornice_) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DotLine));
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}
+
+void DisegnoSpazio::DisegnaSoluzione(QPainter& p, const Proiezione& pr,
+                                     std::vector<QRectF>& occupati) const {
+    if (!analisi_.Soluzione) return;
+    const QPointF c = pr(*analisi_.Soluzione);
+    if (!rect().contains(c.toPoint())) return;
+    // A dot in a ring, over the planes.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 5));
+    p.drawEllipse(c, 9, 9);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawEllipse(c, 9, 9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(c, 4, 4);
+    occupati.push_back(QRectF(c - QPointF(11, 11), QSizeF(22, 22)));
+
+    // Its values beside it, inside the widget and clear of the legend.
+    QFont etichetta = font();
+    etichetta.setPointSizeF(9);
+    etichetta.setBold(true);
+    p.setFont(etichetta);
+    const QFontMetricsF metriche(etichetta);
+    const QString t = Testo(analisi_.TestoSoluzione);
+    const QSizeF misura(metriche.horizontalAdvance(t) + 8, metriche.height() + 4);
+    for (QPointF verso : {QPointF(1, -1), QPointF(1, 1), QPointF(-1, -1), QPointF(-1, 1)}) {
+        QRectF riquadro(QPointF(), misura);
+        riquadro.moveCenter(c + QPointF(verso.x() * (12 + misura.width() / 2),
+                                        verso.y() * (12 + misura.height() / 2)));
+        if (!Libero(riquadro, occupati, width(), height())) continue;
+        p.setBrush(QColor(255, 255, 255, 225));
+        p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+        p.drawRoundedRect(riquadro, 3, 3);
+        p.setPen(Qt::black);
+        p.drawText(riquadro, Qt::AlignCenter, t);
+        occupati.push_back(riquadro);
+        return;
+    }
+}
+
+void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
+                                std::vector<QRectF>& occupati) const {
+    const Spazio::Scatola& s = analisi_.Riquadro;
+    const QPointF centro = pr({0, 0, 0});
+    const Punto origine = Spazio::NelRiquadro(s, {0, 0, 0});
+    const bool assiDentro =
+        std::all_of(origine.begin(), origine.end(), [](double x) { return std::fabs(x) <= 1; });
+    QFont nome = font();
+    nome.setPointSizeF(9);
+    nome.setBold(true);
+    QFont piccolo = font();
+    piccolo.setPointSizeF(8);
+    piccolo.setBold(false);
+    const QFontMetricsF metricheNome(nome), metriche(piccolo);
+
+    struct Tacche {
+        Punto da, fino; // the edge that carries them
+        QPointF fuori;  // away from the box
+    };
+    std::array<Tacche, 3> spigoli;
+    for (int j = 0; j < 3; ++j) {
+        // X(1) and X(2) on the lowest edge on screen, X(3) on the leftmost.
+        double migliore = -INFINITY;
+        for (double a : {-1.0, 1.0})
+            for (double b : {-1.0, 1.0}) {
+                Punto da{}, fino{};
+                da[j] = -1, fino[j] = 1;
+                da[(j + 1) % 3] = fino[(j + 1) % 3] = a;
+                da[(j + 2) % 3] = fino[(j + 2) % 3] = b;
+                const QPointF m = (pr(da) + pr(fino)) / 2;
+                const double vicino = Per(da, pr.occhio) * 1e-3;
+                const double punteggio = (j == 2 ? -m.x() : m.y()) + vicino;
+                if (punteggio > migliore) {
+                    migliore = punteggio;
+                    spigoli[j] = {da, fino, Unitario(m - centro)};
+                }
+            }
+    }
+
+    // The names first: each at the positive end of its axis, or of its edge.
+    p.setFont(nome);
+    for (int j = 0; j < 3; ++j) {
+        Punto fine = spigoli[j].fino;
+        if (assiDentro) {
+            fine = origine;
+            fine[j] = 1;
+        }
+        const QPointF c = pr(fine);
+        QPointF via = Unitario(c - (assiDentro ? pr(origine) : pr(spigoli[j].da)));
+        const QString t = QStringLiteral("X(%1)").arg(j + 1);
+        const QSizeF misura(metricheNome.horizontalAdvance(t) + 6, metricheNome.height());
+        for (double piega : {0.0, 0.6, -0.6, 1.2, -1.2}) {
+            const QPointF verso =
+                Unitario(QPointF(via.x() - piega * via.y(), via.y() + piega * via.x()));
+            QRectF r = Accanto(c, verso, 5, misura);
+            if (!Libero(r, occupati, width(), height())) continue;
+            // On a light ground, so no line runs through the name.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 210));
+            p.drawRoundedRect(r, 3, 3);
+            p.setPen(QColor(40, 40, 40));
+            p.drawText(r, Qt::AlignCenter, t);
+            occupati.push_back(r);
+            break;
+        }
+    }
+
+    // Ticks at round steps along the three chosen edges, where they fit.
+    p.setFont(piccolo);
+    for (int j = 0; j < 3; ++j) {
+        const Tacche& e = spigoli[j];
+        const QPointF a = pr(e.da), b = pr(e.fino);
+        const double pixel = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (pixel < 50) continue; // seen end-on
+        const double perUnita = pixel / (2 * s.Semilato);
+        const double passo = Grafico::PassoTacche(TraTacche / perUnita);
+        const double da = s.Centro[j] - s.Semilato, fino = s.Centro[j] + s.Semilato;
+        const double primo = std::ceil(da / passo), ultimo = std::floor(fino / passo);
+        if (!std::isfinite(primo) || !std::isfinite(ultimo) || ultimo - primo > 100 ||
+            primo + 1 == primo)
+            continue;
+        for (int n = 0; n <= static_cast<int>(ultimo - primo); ++n) {
+            const double valore = (primo + n) * passo;
+            Punto q = e.da;
+            q[j] = (valore - s.Centro[j]) / s.Semilato;
+            const QPointF c = pr(q);
+            p.setPen(QPen(QColor(90, 90, 90), 1));
+            p.drawLine(c, c + e.fuori * 5);
+            const QString t = Testo(Grafico::Numero(std::fabs(valore) < passo / 2 ? 0 : valore));
+            const QRectF r = Accanto(c, e.fuori, 7,
+                                     QSizeF(metriche.horizontalAdvance(t) + 2, metriche.height()));
+            if (!Libero(r, occupati, width(), height())) continue;
+            p.setPen(QColor(50, 50, 50));
+            p.drawText(r, Qt::AlignCenter, t);
+            occupati.push_back(r);
+        }
+    }
+}
+
+void DisegnoSpazio::DisegnaLegenda(QPainter& p, const QRectF& legenda) const {
+    QFont piccolo = font();
+    piccolo.setPointSizeF(8);
+    piccolo.setBold(false);
+    p.setFont(piccolo);
+    const QFontMetricsF metriche(piccolo);
+    const double passoRiga = metriche.height() + 2;
+    p.setBrush(QColor(255, 255, 255, 230));
+    p.setPen(QPen(QColor(160, 160, 160), 1));
+    p.drawRect(legenda);
+    for (std::size_t i = 0; i < analisi_.Piani.size(); ++i) {
+        const auto& piano = analisi_.Piani[i];
+        const double y = legenda.top() + 4 + passoRiga * i + passoRiga / 2;
+        // A swatch of the face each plane is drawn as; rows that are no
+        // plane get none.
+        if (piano.Tipo == Grafico::Genere::Retta) {
+            const QColor colore = Colore(piano);
+            QColor riempimento = colore;
+            riempimento.setAlpha(Trasparenza * 2);
+            p.setBrush(riempimento);
+            p.setPen(QPen(colore, 1.5));
+            p.drawRect(QRectF(legenda.left() + 7, y - 5, 18, 10));
+        }
+        p.setPen(QColor(20, 20, 20));
+        p.drawText(QPointF(legenda.left() + 32, y - metriche.height() / 2 + metriche.ascent()),
+                   Testo(piano.Legenda));
+    }
+}
+
+void DisegnoSpazio::focusInEvent(QFocusEvent* evento) {
+    QWidget::focusInEvent(evento);
+    update();
+}
+
+void DisegnoSpazio::focusOutEvent(QFocusEvent* evento) {
+    QWidget::focusOutEvent(evento);
+    update();
+}
+
+void DisegnoSpazio::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::LeftButton) return QWidget::mousePressEvent(evento);
+    presa_ = evento->position();
+    vistaPresa_ = vista_;
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void DisegnoSpazio::mouseMoveEvent(QMouseEvent* evento) {
+    if (!presa_) return;
+    // Half a degree a pixel: what was in front follows the pointer.
+    const QPointF spostamento = evento->position() - *presa_;
+    ImpostaVista(
+        {vistaPresa_.Azimut - spostamento.x() / 2, vistaPresa_.Elevazione + spostamento.y() / 2},
+        ingrandimento_);
+}
+
+void DisegnoSpazio::mouseReleaseEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::LeftButton || !presa_) return QWidget::mouseReleaseEvent(evento);
+    mouseMoveEvent(evento);
+    presa_.reset();
+    setCursor(Qt::OpenHandCursor);
+}
+
+void DisegnoSpazio::wheelEvent(QWheelEvent* evento) {
+    const int scatti = evento->angleDelta().y();
+    if (scatti == 0) return;
+    // One notch (120) zooms in by a quarter, about the box's centre.
+    ImpostaVista(vista_, ingrandimento_ * std::pow(1.25, scatti / 120.0));
+    evento->accept();
+}
+
+void DisegnoSpazio::keyPressEvent(QKeyEvent* evento) {
+    // Arrows turn by 5 degrees, + and - zoom, Home returns.
+    Spazio::Vista nuova = vista_;
+    if (evento->matches(QKeySequence::Copy)) return CopiaImmagine();
+    switch (evento->key()) {
+    case Qt::Key_Left:
+        nuova.Azimut += 5;
+        break;
+    case Qt::Key_Right:
+        nuova.Azimut -= 5;
+        break;
+    case Qt::Key_Up:
+        nuova.Elevazione -= 5;
+        break;
+    case Qt::Key_Down:
+        nuova.Elevazione += 5;
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return ImpostaVista(vista_, ingrandimento_ * 1.25);
+    case Qt::Key_Minus:
+        return ImpostaVista(vista_, ingrandimento_ / 1.25);
+    case Qt::Key_Home:
+        return VistaIniziale();
+    default:
+        return QWidget::keyPressEvent(evento);
+    }
+    ImpostaVista(nuova, ingrandimento_);
+}
