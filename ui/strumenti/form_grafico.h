@@ -52,7 +52,6 @@ class FormGrafico : public FinestraAggiunta {
                      const Modulo::Esito* mostrato, const Esatto::Certificato* certificato);
     void MostraSpazio(const std::vector<std::vector<std::string>>& celle,
                       const Modulo::Esito* mostrato, const Esatto::Certificato* certificato);
-    template <typename Righe>
-    void MostraDidascalia(const std::string& frase, const Righe& righe);
+    template <typename Righe> void MostraDidascalia(const std::string& frase, const Righe& righe);
     QStackedWidget* const pagine_;
 };
