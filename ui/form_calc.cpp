@@ -359,6 +359,8 @@ void FormCalc::Avanti_Click() {
 void FormCalc::Indietro_Click() {
     programma_.MostraIntro();
     programma_.NascondiCalc();
+    // The windows that explain this solve go with it.
+    NascondiSpiegazioni();
 }
 
 void FormCalc::Segnala(const QString& messaggio) {
@@ -379,5 +381,6 @@ void FormCalc::Segnala(const QString& messaggio) {
 void FormCalc::closeEvent(QCloseEvent* evento) {
     evento->ignore();
     programma_.NascondiCalc();
+    NascondiSpiegazioni();
     programma_.FinestraChiusa();
 }

@@ -6,6 +6,7 @@
 #include "ui/base/toolkit.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -44,4 +45,13 @@ QTextBrowser* FinestraAggiunta::NuovaLettura(const QString& nomeAccessibile,
 void FinestraAggiunta::closeEvent(QCloseEvent* evento) {
     evento->ignore();
     hide();
+}
+
+// Escape leaves the window as Indietro does, from whichever control has the focus.
+void FinestraAggiunta::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }

@@ -8,7 +8,8 @@ class QTextBrowser;
 
 // A window beside the designed ones (Verifica, Passaggi, Grafico): resizable,
 // on the windows' dark blue, with buttons in the designed cyan. Closing it by
-// its frame only hides it: FormCalc owns it and shows it again.
+// its frame, Escape or Indietro (bottom left on each) only hides it: FormCalc
+// owns it and shows it again.
 class FinestraAggiunta : public QWidget {
     Q_OBJECT
   public:
@@ -20,4 +21,5 @@ class FinestraAggiunta : public QWidget {
     QTextBrowser* NuovaLettura(const QString& nomeAccessibile, const QString& descrizione);
 
     void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 };

@@ -46,10 +46,10 @@ FormGrafico::FormGrafico(QWidget* parent)
     setFont(Aspetto::SansSerif(9.75, true));
 
     auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Indietro);
+    pulsanti->addStretch(1);
     pulsanti->addWidget(VistaIniziale);
     pulsanti->addWidget(Salva::PulsanteImmagine(*this, *pagine_));
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(Indietro);
     auto* colonna = new QVBoxLayout(this);
     pagine_->addWidget(Disegno);
     pagine_->addWidget(Spaziale);

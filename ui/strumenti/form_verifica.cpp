@@ -20,8 +20,8 @@ FormVerifica::FormVerifica(QWidget* parent)
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(Indietro);
-    pulsanti->addWidget(Salva::PulsantePdf(*this, *Testo));
     pulsanti->addStretch();
+    pulsanti->addWidget(Salva::PulsantePdf(*this, *Testo));
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(Testo, 1);
     colonna->addLayout(pulsanti);

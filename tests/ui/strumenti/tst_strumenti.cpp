@@ -57,6 +57,7 @@ class ProvaStrumenti : public QObject {
     void nascostiConIRisultati();
     void avvisoQuandoIlRisultatoEDiverso();
     void finestre();
+    void indietroEdEsc();
     void celleLetteInParte();
 };
 
@@ -169,6 +170,37 @@ void ProvaStrumenti::finestre() {
     Clicca(calc.Passaggi);
     Clicca(calc.TxtM);
     QVERIFY(!Aperta<FormVerifica>(calc) && !Aperta<FormPassaggi>(calc));
+}
+
+// The three alike: Indietro bottom left, Escape hides each from the control
+// that has the focus, and Calcolo's Indietro takes them away with it.
+void ProvaStrumenti::indietroEdEsc() {
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Risolvi(calc, "2", "2", {{"1", "1", "3"}, {"1", "-1", "1"}});
+    Clicca(calc.Verifica);
+    Clicca(calc.Passaggi);
+    Clicca(calc.Grafico);
+    const QList<QWidget*> finestre{Aperta<FormVerifica>(calc), Aperta<FormPassaggi>(calc),
+                                   Aperta<FormGrafico>(calc)};
+    for (QWidget* f : finestre) {
+        QVERIFY(f);
+        auto* indietro = f->findChild<QPushButton*>(QStringLiteral("Indietro"));
+        QVERIFY(indietro);
+        for (const QPushButton* altro : f->findChildren<QPushButton*>()) {
+            QVERIFY(altro->x() >= indietro->x());
+            QVERIFY(altro->geometry().bottom() <= indietro->geometry().bottom());
+        }
+        QWidget* fuoco = f->focusWidget() ? f->focusWidget() : f;
+        QTest::keyClick(fuoco, Qt::Key_Escape);
+        QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
+    }
+
+    Clicca(calc.Verifica);
+    Clicca(calc.Grafico);
+    Clicca(calc.Indietro);
+    for (QWidget* f : finestre)
+        QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
 }
 
 // A cell read only in part is marked after Risolvi; typing into it takes the
