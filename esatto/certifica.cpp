@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Certifica: a solve set beside the exact ranks, solution, determinant and residuals.
 #include "esatto/esatto.h"
 
 #include "core/numero.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Whether a shown value or determinant is the exact one rounded as the program rounds.
 #include "esatto/confronto.h"
 
 #include "esatto/potenze.h"

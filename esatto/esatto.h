@@ -1,4 +1,9 @@
 // SPDX-License-Identifier: MIT
+// The exact layer's interface. esatto/ reads every cell as the exact decimal
+// it denotes, with GMP's rationals, and knows for certain the ranks, the
+// solution, the determinant and the general solution of what was typed, so a
+// solve can be set beside them. It uses only the core, and knows nothing of
+// windows or of how its results are worded.
 #pragma once
 
 #include "core/modulo.h"

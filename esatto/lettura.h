@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The exact decimal of a cell's reading, from the scanner that TestoInNumero uses.
 #pragma once
 
 #include <gmpxx.h>

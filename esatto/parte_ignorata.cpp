@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// ParteIgnorata: what follows the part of a cell's text that is read.
 #include "esatto/esatto.h"
 #include "esatto/lettura.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Powers of ten as exact integers and rationals.
 #include "esatto/potenze.h"
 
 namespace Esatto {

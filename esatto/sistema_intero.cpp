@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The typed system scaled to whole numbers, and its exact elimination.
 #include "esatto/sistema_intero.h"
 
 #include "esatto/lettura.h"

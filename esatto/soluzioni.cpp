@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The exact solution, determinant and general solution of the typed system.
 #include "esatto/soluzioni.h"
 
 #include "esatto/potenze.h"

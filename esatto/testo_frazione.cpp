@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// TestoFrazione: a rational in lowest terms as text.
 #include "esatto/esatto.h"
 
 namespace Esatto {

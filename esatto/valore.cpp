@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Valore: the exact decimal that a cell's text is read as.
 #include "esatto/esatto.h"
 #include "esatto/lettura.h"
 #include "esatto/potenze.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The picture of a system in one or two unknowns, worked out in exact rationals.
 #include "spiega/geometria_grafico.h"
 
 #include "spiega/testo_numeri.h"

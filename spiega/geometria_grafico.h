@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The picture of a system in one or two unknowns, worked out in exact rationals.
 #pragma once
 
 #include "spiega/didascalia.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Numbers in the texts of the added windows, written as the program writes them.
 #include "spiega/testo_numeri.h"
 
 #include "core/modulo.h"

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+// Numbers in the texts of the added windows. spiega/ holds what the windows
+// that explain a solve (Verifica, Passaggi, Grafico) say and compute: their
+// texts, stories and geometry, in plain C++ on the core and the exact layer,
+// with no Qt, so every sentence can be tested without a window.
 #pragma once
 
 #include <string>

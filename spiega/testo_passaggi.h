@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The story of one elimination's steps, and its three writings.
 #pragma once
 
 #include "core/modulo.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The text of the window "Verifica esatta", as HTML.
 #include "spiega/testo_verifica.h"
 
 #include "spiega/pezzi_testo.h"

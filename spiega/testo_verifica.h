@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The text of the window "Verifica esatta", as HTML.
 #pragma once
 
 #include "core/modulo.h"

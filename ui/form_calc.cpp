@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormCalc: the size, the table, Risolvi and the results, with the buttons beside them.
 #include "ui/form_calc.h"
 
 #include "core/modulo.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormCalc: the size, the table, Risolvi and the results, with the buttons beside them.
 #pragma once
 
 #include "core/modulo.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The program's entry.
 #include "ui/programma.h"
 
 #include <QApplication>

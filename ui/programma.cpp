@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// One run of the program: its three windows and the problem state they share.
 #include "ui/programma.h"
 
 #include "ui/base/toolkit.h"

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+// The program: one run, its three designed windows and the problem state they
+// share. ui/ holds the program itself (Programma, FormIntro, FormCalc,
+// FormVideo and the entry) with what Calcolo adds by keys and menus (undo,
+// the last system kept, files); it builds on every layer below it.
 #pragma once
 
 #include "core/modulo.h"
@@ -12,7 +16,6 @@ class FormIntro;
 class FormCalc;
 class FormVideo;
 
-// One run of the program: its three windows and the problem state they share.
 // FormIntro exists from the start; the others come on first use and then stay.
 class Programma {
   public:

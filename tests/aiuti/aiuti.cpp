@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The simulated user that the window tests share: clicks, keys, reading widgets.
 #include "aiuti.h"
 
 #include "ui/base/casella.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Systems typed as one line of text, for the exact layer's tests.
 #pragma once
 
 #include "core/modulo.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The exact check of a solve: agreement, the differences it finds, the residuals.
 #include "celle.h"
 #include "locale_in_uso.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The exact reading of a cell's text, against TestoInNumero.
 #include "locale_in_uso.h"
 
 #include "core/numero.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Tables moved through the clipboard, to and from spreadsheets and text.
 #include "ui/base/appunti.h"
 
 #include "ui/base/griglia.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Tables moved through the clipboard, to and from spreadsheets and text.
 #pragma once
 
 #include <QList>
@@ -10,7 +11,6 @@
 class Griglia;
 class Superficie;
 
-// Tables moved through the clipboard, to and from spreadsheets and text.
 namespace Appunti {
 
 // Rows by line; cells by tab or semicolon, or, when the text has neither, by

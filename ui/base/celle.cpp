@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The cells of the grid: their texts, colours and marks.
 #include "ui/base/celle.h"
 
 #include <algorithm>

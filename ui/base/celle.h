@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The cells of the grid: their texts, colours and marks.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Griglia: a grid of text cells with a current cell and a key event.
 #include "ui/base/griglia.h"
 
 #include "ui/base/aspetto.h"

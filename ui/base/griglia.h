@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Griglia: a grid of text cells with a current cell and a key event.
 #pragma once
 
 #include "ui/base/celle.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The face of the button Verifica: cyan, or amber with a mark and the reason.
 #include "ui/strumenti/avviso_verifica.h"
 
 #include "spiega/testo_verifica.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The picture of a system in one or two unknowns, drawn and moved by hand.
 #pragma once
 
 #include "spiega/geometria_grafico.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The base of the windows beside the designed ones.
 #include "ui/strumenti/finestra_aggiunta.h"
 
 #include "ui/base/aspetto.h"

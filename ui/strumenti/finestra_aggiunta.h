@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+// The base of the windows beside the designed ones. ui/strumenti holds those
+// windows (Verifica, Passaggi, Grafico), the Verifica button's face, the
+// pictures' drawing and the saving of what they show: widgets on ui/base that
+// show what spiega/ composes, and that the designed windows only open.
 #pragma once
 
 #include <QWidget>

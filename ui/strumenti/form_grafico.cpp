@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormGrafico: the picture of the system, its caption and legend.
 #include "ui/strumenti/form_grafico.h"
 
 #include "esatto/esatto.h"

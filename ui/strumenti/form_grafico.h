@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormGrafico: the picture of the system, its caption and legend.
 #pragma once
 
 #include "core/modulo.h"

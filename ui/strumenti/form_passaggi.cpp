@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormPassaggi: the steps of the last solve, in decimals or fractions.
 #include "ui/strumenti/form_passaggi.h"
 
 #include "ui/base/toolkit.h"

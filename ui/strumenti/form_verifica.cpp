@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormVerifica: the last solve set beside exact arithmetic.
 #include "ui/strumenti/form_verifica.h"
 
 #include "spiega/testo_verifica.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// FormVerifica: the last solve set beside exact arithmetic.
 #pragma once
 
 #include "core/modulo.h"
