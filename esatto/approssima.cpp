@@ -19,16 +19,6 @@ int Cifre(const mpz_class& k) {
     return k == 0 ? 1 : static_cast<int>(mpz_class(abs(k)).get_str(10).size());
 }
 
-// 10^k as a rational, k of either sign.
-mpq_class Potenza(long k) {
-    mpq_class q(1);
-    if (k >= 0)
-        q.get_num() = PotenzaDiDieci(k);
-    else
-        q.get_den() = PotenzaDiDieci(-k);
-    return q;
-}
-
 // x * 10^decimali rounded half away from zero.
 mpz_class Arrotondato(const mpq_class& x, int decimali) {
     const mpq_class scalato = abs(x) * Potenza(decimali);

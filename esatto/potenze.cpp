@@ -10,4 +10,13 @@ mpz_class PotenzaDiDieci(long k) {
     return p;
 }
 
+mpq_class Potenza(long k) {
+    mpq_class q(1);
+    if (k >= 0)
+        q.get_num() = PotenzaDiDieci(k);
+    else
+        q.get_den() = PotenzaDiDieci(-k);
+    return q;
+}
+
 } // namespace Esatto

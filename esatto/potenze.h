@@ -9,4 +9,7 @@ namespace Esatto {
 // 10^k for k >= 0.
 mpz_class PotenzaDiDieci(long k);
 
+// 10^k as a rational, k of either sign.
+mpq_class Potenza(long k);
+
 } // namespace Esatto

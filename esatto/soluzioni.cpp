@@ -6,20 +6,6 @@
 
 namespace Esatto {
 
-namespace {
-
-// 10^k as a rational, k of either sign.
-mpq_class Potenza(long k) {
-    mpq_class q(1);
-    if (k >= 0)
-        q.get_num() = PotenzaDiDieci(k);
-    else
-        q.get_den() = PotenzaDiDieci(-k);
-    return q;
-}
-
-} // namespace
-
 std::vector<mpq_class> SoluzioneUnica(const Riduzione& r) {
     const int n = r.Forma.N;
     const auto& u = r.Forma.A;

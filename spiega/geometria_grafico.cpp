@@ -2,6 +2,7 @@
 // The picture of a system in one or two unknowns, worked out in exact rationals.
 #include "spiega/geometria_grafico.h"
 
+#include "spiega/pezzi_testo.h"
 #include "spiega/testo_numeri.h"
 
 #include "core/modulo.h"
@@ -38,15 +39,6 @@ double Doppio(const mpq_class& q) {
         }
     }
     return migliore;
-}
-
-std::string Elenco(const std::vector<int>& numeri) {
-    std::string testo;
-    for (std::size_t k = 0; k < numeri.size(); ++k) {
-        if (k > 0) testo += k + 1 == numeri.size() ? " e " : ", ";
-        testo += std::to_string(numeri[k]);
-    }
-    return testo;
 }
 
 // "2·X(1) − 3·X(2) = 5": the signs become operators, terms with a zero
@@ -158,10 +150,10 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
             a.Frase = "Ogni punto del piano è soluzione: infinite soluzioni";
         } else {
             a.Comune = rette[0];
-            a.Frase = rette.size() == 1
-                          ? "Ogni punto della retta " + Elenco(numeri) +
-                                " è soluzione: infinite soluzioni"
-                          : "Le rette " + Elenco(numeri) + " coincidono: infinite soluzioni";
+            a.Frase = rette.size() == 1 ? "Ogni punto della retta " + PezziTesto::Elenco(numeri) +
+                                              " è soluzione: infinite soluzioni"
+                                        : "Le rette " + PezziTesto::Elenco(numeri) +
+                                              " coincidono: infinite soluzioni";
         }
     } else {
         a.Esito = Tipo::Nessuna;
@@ -176,7 +168,7 @@ void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vect
                 for (std::size_t q = p + 1; q < rette.size() && a.Frase.empty(); ++q)
                     if (Parallele(eq[rette[p]], eq[rette[q]]) &&
                         !Coincidenti(eq[rette[p]], eq[rette[q]]))
-                        a.Frase = "Le rette " + Elenco({rette[p] + 1, rette[q] + 1}) +
+                        a.Frase = "Le rette " + PezziTesto::Elenco({rette[p] + 1, rette[q] + 1}) +
                                   " sono parallele: nessun punto comune";
             if (a.Frase.empty())
                 a.Frase =
@@ -259,7 +251,7 @@ void AnalizzaRetta(Analisi& a, const std::vector<Equazione>& eq, const std::vect
     for (std::size_t k = 1; k < punti.size(); ++k)
         if (x[k] != x[0]) {
             a.Esito = Tipo::Nessuna;
-            a.Frase = "I punti delle righe " + Elenco({punti[0] + 1, punti[k] + 1}) +
+            a.Frase = "I punti delle righe " + PezziTesto::Elenco({punti[0] + 1, punti[k] + 1}) +
                       " sono diversi: nessuna soluzione";
             return;
         }

@@ -2,6 +2,8 @@
 // The planes of a system in three unknowns, classified in exact rationals.
 #include "spiega/geometria_spazio.h"
 
+#include "spiega/pezzi_testo.h"
+
 #include "core/numero.h"
 #include "esatto/esatto.h"
 
@@ -155,15 +157,6 @@ Retta InScatola(const Scatola& s, const Vettore& p, const Vettore& d, int riga1,
     return {InScatola(s, vicino), Unitario(d), riga1, riga2};
 }
 
-std::string Elenco(const std::vector<int>& numeri) {
-    std::string testo;
-    for (std::size_t k = 0; k < numeri.size(); ++k) {
-        if (k > 0) testo += k + 1 == numeri.size() ? " e " : ", ";
-        testo += std::to_string(numeri[k]);
-    }
-    return testo;
-}
-
 // "riga 1: 2·X(1) − 3·X(2) + 1·X(3) = 5", as the plane view writes its lines.
 std::string Legenda(int numero, const Equazione& e, Genere tipo, int uguale) {
     std::string testo = "riga ";
@@ -250,7 +243,7 @@ struct Classe {
 std::string Coincidenze(const Classe& k) {
     std::string testo;
     for (const auto& g : k.gruppi)
-        if (g.size() > 1) testo = Dopo(testo, "I piani " + Elenco(g) + " coincidono");
+        if (g.size() > 1) testo = Dopo(testo, "I piani " + PezziTesto::Elenco(g) + " coincidono");
     return testo;
 }
 
@@ -264,12 +257,13 @@ std::string FraseRetta(const Classe& k) {
     if (g1.size() == 1 && g2.size() == 1)
         return "I due piani si tagliano lungo una retta: infinite soluzioni";
     if (g1.size() > 1 && g2.size() > 1)
-        return "I piani " + Elenco(g1) + " coincidono, e così i piani " + Elenco(g2) +
+        return "I piani " + PezziTesto::Elenco(g1) + " coincidono, e così i piani " +
+               PezziTesto::Elenco(g2) +
                "; i due piani si tagliano lungo una retta: infinite soluzioni";
     const auto& molti = g1.size() > 1 ? g1 : g2;
     const auto& uno = g1.size() > 1 ? g2 : g1;
-    return "I piani " + Elenco(molti) + " coincidono; il piano " + std::to_string(uno[0]) +
-           " li taglia lungo una retta: infinite soluzioni";
+    return "I piani " + PezziTesto::Elenco(molti) + " coincidono; il piano " +
+           std::to_string(uno[0]) + " li taglia lungo una retta: infinite soluzioni";
 }
 
 std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int rangoA) {
@@ -283,7 +277,8 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
     for (std::size_t p = 0; p < d.size(); ++p)
         for (std::size_t q = p + 1; q < d.size(); ++q) {
             if (!Paralleli(eq[d[p]], eq[d[q]])) continue;
-            std::string frase = "I piani " + Elenco({d[p] + 1, d[q] + 1}) + " sono paralleli";
+            std::string frase =
+                "I piani " + PezziTesto::Elenco({d[p] + 1, d[q] + 1}) + " sono paralleli";
             if (n == 3 && d.size() == 3) {
                 const int terzo = d[3 - p - q];
                 return frase + "; il piano " + std::to_string(terzo + 1) +
@@ -304,7 +299,7 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
                 if (!x) continue;
                 for (int r : d)
                     if (!Passa(eq[r], *x))
-                        return "I piani " + Elenco({d[i] + 1, d[j] + 1, d[l] + 1}) +
+                        return "I piani " + PezziTesto::Elenco({d[i] + 1, d[j] + 1, d[l] + 1}) +
                                " si incontrano nel punto " + TestoPunto(*x) + "; il piano " +
                                std::to_string(r + 1) + " non vi passa: nessun punto comune";
             }

@@ -41,6 +41,15 @@ std::string Unisci(const std::vector<std::string>& pezzi, std::string_view separ
     return r;
 }
 
+std::string Elenco(const std::vector<int>& numeri) {
+    std::string testo;
+    for (std::size_t k = 0; k < numeri.size(); ++k) {
+        if (k > 0) testo += k + 1 == numeri.size() ? " e " : ", ";
+        testo += std::to_string(numeri[k]);
+    }
+    return testo;
+}
+
 std::string Protetto(std::string_view testo) {
     std::string r;
     r.reserve(testo.size());

@@ -19,6 +19,8 @@ std::string Rifilato(std::string_view testo);
 
 // The pieces one after the other, with separatore between them.
 std::string Unisci(const std::vector<std::string>& pezzi, std::string_view separatore);
+// Numbers listed as a sentence lists them: "1", "1 e 3", "1, 2 e 3".
+std::string Elenco(const std::vector<int>& numeri);
 
 // Text made safe inside HTML: & < > " written as entities.
 std::string Protetto(std::string_view testo);

@@ -2,6 +2,7 @@
 // The story of the steps written three ways: plain text, LaTeX, rich text.
 #include "spiega/testo_passaggi.h"
 
+#include "spiega/pezzi_testo.h"
 #include "spiega/testo_numeri.h"
 
 #include <algorithm>
@@ -95,29 +96,6 @@ std::string Operazioni(const Blocco& b) {
         t.append(OperazioneSemplice(o));
     }
     return t;
-}
-
-std::string Html(std::string_view t) {
-    std::string r;
-    for (char c : t) {
-        switch (c) {
-        case '&':
-            r += "&amp;";
-            break;
-        case '<':
-            r += "&lt;";
-            break;
-        case '>':
-            r += "&gt;";
-            break;
-        case '"':
-            r += "&quot;";
-            break;
-        default:
-            r += c;
-        }
-    }
-    return r;
 }
 
 // A number as the program writes it, in math mode: "9/2" as a fraction,
@@ -295,7 +273,7 @@ std::string LatexOperazioni(const Blocco& b) {
 std::string RiccoRighe(const std::vector<std::string>& righe) {
     std::string t = "<p style=\"margin-left:24px\">";
     for (std::size_t i = 0; i < righe.size(); ++i)
-        t += (i > 0 ? "<br>" : "") + Html(righe[i]);
+        t += (i > 0 ? "<br>" : "") + PezziTesto::Protetto(righe[i]);
     return t + "</p>\n";
 }
 
@@ -304,7 +282,8 @@ std::string RiccoMatrice(const Matrice& m) {
     std::string t = "<pre>";
     for (const auto& riga : Allinea(m)) {
         std::string linea = "   " + Linea(riga, [](const Pezzo& p) {
-                                return p.Pivot ? "<b>" + Html(p.Testo) + "</b>" : Html(p.Testo);
+                                return p.Pivot ? "<b>" + PezziTesto::Protetto(p.Testo) + "</b>"
+                                               : PezziTesto::Protetto(p.Testo);
                             });
         TogliCoda(linea);
         t += linea + "\n";
@@ -344,9 +323,10 @@ std::string TestoLatex(const Racconto& r) {
 std::string TestoRicco(const Racconto& r) {
     std::string t;
     for (const auto& b : r) {
-        t += "<p>" + Html(b.Frase);
-        if (!b.Operazioni.empty()) t.append("<br><i>").append(Html(Operazioni(b))).append(".</i>");
-        if (!b.Nota.empty()) t.append(" ").append(Html(b.Nota));
+        t += "<p>" + PezziTesto::Protetto(b.Frase);
+        if (!b.Operazioni.empty())
+            t.append("<br><i>").append(PezziTesto::Protetto(Operazioni(b))).append(".</i>");
+        if (!b.Nota.empty()) t.append(" ").append(PezziTesto::Protetto(b.Nota));
         t += "</p>\n";
         if (!b.Righe.empty()) t += RiccoRighe(b.Righe);
         if (b.Dopo) t += RiccoMatrice(*b.Dopo);

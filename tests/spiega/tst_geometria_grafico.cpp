@@ -7,6 +7,8 @@
 #include "esatto/esatto.h"
 #include "spiega/didascalia.h"
 
+#include "sistemi_scritti.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTest>
@@ -18,15 +20,7 @@ using Celle = std::vector<std::vector<std::string>>;
 
 namespace {
 
-Celle Leggi(const QString& righe) {
-    Celle celle;
-    for (const QString& riga : righe.split(u'|')) {
-        celle.emplace_back();
-        for (const QString& cella : riga.split(u' ', Qt::SkipEmptyParts))
-            celle.back().push_back(cella.toStdString());
-    }
-    return celle;
-}
+using Scritti::Leggi;
 
 bool Contiene(const Grafico::Vista& v, double larghezza, double altezza, Grafico::Punto p) {
     const Grafico::Punto q = Grafico::InPixel(v, larghezza, altezza, p);

@@ -3,6 +3,8 @@
 // looks, worked out without any widget.
 #include "spiega/geometria_spazio.h"
 
+#include "sistemi_scritti.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTest>
@@ -13,15 +15,7 @@ using Celle = std::vector<std::vector<std::string>>;
 
 namespace {
 
-Celle Leggi(const QString& righe) {
-    Celle celle;
-    for (const QString& riga : righe.split(u'|')) {
-        celle.emplace_back();
-        for (const QString& cella : riga.split(u' ', Qt::SkipEmptyParts))
-            celle.back().push_back(cella.toStdString());
-    }
-    return celle;
-}
+using Scritti::Leggi;
 
 double Scarto(const Spazio::Piano& p, const Spazio::Punto& q) {
     return p.Normale[0] * q[0] + p.Normale[1] * q[1] + p.Normale[2] * q[2] - p.Termine;

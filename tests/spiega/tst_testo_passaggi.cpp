@@ -4,6 +4,8 @@
 // leaves the solve as it found it.
 #include "spiega/testo_passaggi.h"
 
+#include "sistemi_scritti.h"
+
 #include <QObject>
 #include <QRegularExpression>
 #include <QStringList>
@@ -14,30 +16,8 @@ Q_DECLARE_METATYPE(Tabella)
 
 namespace {
 
-// One solve as FormCalc makes it, with its record and its exact check.
-struct Soluzione {
-    std::vector<std::vector<std::string>> celle;
-    Modulo::Stato stato;
-    Modulo::Esito esito;
-    std::vector<Modulo::Passo> passi;
-    Esatto::Certificato certificato;
-};
-
-Soluzione Risolvi(const Tabella& righe) {
-    Soluzione s;
-    for (const auto& riga : righe) {
-        auto& r = s.celle.emplace_back();
-        for (const auto& c : riga)
-            r.push_back(c.toStdString());
-    }
-    s.stato.M = static_cast<double>(s.celle.size());
-    s.stato.N = static_cast<double>(s.celle[0].size() - 1);
-    s.esito = Modulo::CalcolaEsito(
-        s.stato, [&s](int i, int j) { return s.celle[i - 1][j - 1]; }, &s.passi);
-    s.certificato =
-        Esatto::Certifica(s.stato, s.esito, [&s](int i, int j) { return s.celle[i - 1][j - 1]; });
-    return s;
-}
+using Scritti::Risolvi;
+using Scritti::Soluzione;
 
 Passaggi::Racconto Decimali(const Soluzione& s) {
     return Passaggi::Decimali(s.celle, s.passi, s.stato, s.esito, s.certificato);

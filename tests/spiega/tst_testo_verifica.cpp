@@ -8,6 +8,8 @@
 #include "esatto/esatto.h"
 #include "spiega/testo_verifica.h"
 
+#include "sistemi_scritti.h"
+
 #include <QObject>
 #include <QRegularExpression>
 #include <QStringList>
@@ -42,33 +44,8 @@ QString Testo(const Caso& c) {
     return t;
 }
 
-Modulo::Esito Esito(const std::string& rango, const std::string& esito,
-                    std::vector<std::string> soluzione = {}, bool indeterminato = false) {
-    Modulo::Esito e;
-    e.TestoRango = rango;
-    e.TestoEsito = esito;
-    if (!soluzione.empty()) {
-        soluzione.insert(soluzione.begin(), "   X");
-        e.TestiSoluzione = soluzione;
-    }
-    e.Indeterminato = indeterminato;
-    return e;
-}
-
-Esatto::Certificato Certificato(int m, int n, int rangoA, int rangoAb, Tipo esatto, Tipo mostrato,
-                                int rangoMostrato, bool concorda) {
-    Esatto::Certificato c;
-    c.Verificato = true;
-    c.M = m;
-    c.N = n;
-    c.RangoA = rangoA;
-    c.RangoAb = rangoAb;
-    c.Esatto = esatto;
-    c.Mostrato = mostrato;
-    c.RangoMostrato = rangoMostrato;
-    c.Concorda = concorda;
-    return c;
-}
+using Scritti::Certificato;
+using Scritti::Esito;
 
 Caso Unica() {
     Caso c{{{"2", "3", "5"}, {"1", "-1", "0"}},

@@ -10,6 +10,8 @@
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/form_grafico.h"
 
+#include "sistemi_scritti.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
@@ -27,15 +29,7 @@ Q_DECLARE_METATYPE(Celle)
 
 namespace {
 
-Celle Leggi(const QString& righe) {
-    Celle celle;
-    for (const QString& riga : righe.split(u'|')) {
-        celle.emplace_back();
-        for (const QString& cella : riga.split(u' ', Qt::SkipEmptyParts))
-            celle.back().push_back(cella.toStdString());
-    }
-    return celle;
-}
+using Scritti::Leggi;
 
 // Shows the picture of the cells after the solve Calcolo runs on them, and
 // its exact check, as the button Grafico does.

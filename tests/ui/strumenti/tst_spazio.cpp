@@ -10,6 +10,8 @@
 #include "ui/strumenti/disegno_spazio.h"
 #include "ui/strumenti/form_grafico.h"
 
+#include "sistemi_scritti.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -25,15 +27,7 @@ using Celle = std::vector<std::vector<std::string>>;
 
 namespace {
 
-Celle Leggi(const QString& righe) {
-    Celle celle;
-    for (const QString& riga : righe.split(u'|')) {
-        celle.emplace_back();
-        for (const QString& cella : riga.split(u' ', Qt::SkipEmptyParts))
-            celle.back().push_back(cella.toStdString());
-    }
-    return celle;
-}
+using Scritti::Leggi;
 
 } // namespace
 

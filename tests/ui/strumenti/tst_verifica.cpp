@@ -12,6 +12,8 @@
 #include "ui/strumenti/avviso_verifica.h"
 #include "ui/strumenti/form_verifica.h"
 
+#include "sistemi_scritti.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
@@ -34,33 +36,8 @@ struct Caso {
     Esatto::Certificato certificato;
 };
 
-Modulo::Esito Esito(const std::string& rango, const std::string& esito,
-                    std::vector<std::string> soluzione = {}, bool indeterminato = false) {
-    Modulo::Esito e;
-    e.TestoRango = rango;
-    e.TestoEsito = esito;
-    if (!soluzione.empty()) {
-        soluzione.insert(soluzione.begin(), "   X");
-        e.TestiSoluzione = soluzione;
-    }
-    e.Indeterminato = indeterminato;
-    return e;
-}
-
-Esatto::Certificato Certificato(int m, int n, int rangoA, int rangoAb, Tipo esatto, Tipo mostrato,
-                                int rangoMostrato, bool concorda) {
-    Esatto::Certificato c;
-    c.Verificato = true;
-    c.M = m;
-    c.N = n;
-    c.RangoA = rangoA;
-    c.RangoAb = rangoAb;
-    c.Esatto = esatto;
-    c.Mostrato = mostrato;
-    c.RangoMostrato = rangoMostrato;
-    c.Concorda = concorda;
-    return c;
-}
+using Scritti::Certificato;
+using Scritti::Esito;
 
 // Every coefficient below the pivot threshold: shown as indeterminate.
 Caso Soglia() {
