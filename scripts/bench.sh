@@ -39,12 +39,22 @@ echo
 echo "== Start-up and memory"
 "$cartella/bench/misura_avvio" "$ripetizioni"
 # Offscreen leaves out the window server; a real one, when there is one to
-# start, maps the window and shows what a user waits for.
+# start, maps the window and shows what a user waits for. A desktop also has
+# an accessibility bus, which every window's first text connects to: it is
+# started too when it is installed, as on a user's desktop.
 if command -v xvfb-run >/dev/null; then
   echo
   echo "== Start-up and memory under a real X server (Xvfb)"
   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
     "$cartella/bench/misura_avvio" "$ripetizioni"
+  bus=/usr/libexec/at-spi-bus-launcher
+  if [[ -x $bus ]] && command -v dbus-run-session >/dev/null; then
+    echo
+    echo "== The same with the accessibility bus of a desktop"
+    dbus-run-session -- bash -c "$bus --launch-immediately & sleep 1
+      xvfb-run -a -s '-screen 0 1280x1024x24' env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        '$cartella/bench/misura_avvio' '$ripetizioni'; kill %1"
+  fi
 fi
 
 echo
