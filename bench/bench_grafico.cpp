@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The system's picture at full window size: nine lines painted onto an
 // image as the screen would get them, against filling the same image.
+#include "immagine_schermo.h"
 #include "riepilogo.h"
 
 #include "spiega/geometria_grafico.h"
@@ -27,34 +28,21 @@ const std::vector<std::vector<std::string>>& NoveRette() {
     return celle;
 }
 
-struct Banco {
-    DisegnoGrafico disegno;
-    QImage immagine;
-    explicit Banco(double rapporto)
-        : immagine(QSize(1920, 1080) * rapporto, QImage::Format_ARGB32_Premultiplied) {
-        immagine.setDevicePixelRatio(rapporto);
-        disegno.resize(1920, 1080);
-        disegno.Imposta(Grafico::Analizza(NoveRette()));
-    }
+using Banco::Riempimento;
+
+struct Schermo : Banco::SuSchermo<DisegnoGrafico> {
+    explicit Schermo(double rapporto) : SuSchermo(rapporto, Grafico::Analizza(NoveRette())) {}
 };
 
-void Riempimento(benchmark::State& prova, double rapporto) {
-    QImage immagine(QSize(1920, 1080) * rapporto, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : prova) {
-        QPainter p(&immagine);
-        p.fillRect(immagine.rect(), Qt::white);
-    }
-}
-
 void Disegno(benchmark::State& prova, double rapporto) {
-    Banco b(rapporto);
+    Schermo b(rapporto);
     for (auto _ : prova)
         b.disegno.render(&b.immagine);
 }
 
 // A drag: every paint from a view a few pixels on.
 void Trascinamento(benchmark::State& prova) {
-    Banco b(1);
+    Schermo b(1);
     Grafico::Vista v = b.disegno.Vista();
     const double passo = 3 / Grafico::Scala(v, 1920, 1080);
     for (auto _ : prova) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The picture of nine planes in space at full window size: one frame as the
 // screen would get it, one frame of a turn, and the exact work of one Mostra.
+#include "immagine_schermo.h"
 #include "riepilogo.h"
 
 #include "spiega/geometria_spazio.h"
@@ -27,34 +28,21 @@ const std::vector<std::vector<std::string>>& NovePiani() {
     return celle;
 }
 
-struct Banco {
-    DisegnoSpazio disegno;
-    QImage immagine;
-    explicit Banco(double rapporto)
-        : immagine(QSize(1920, 1080) * rapporto, QImage::Format_ARGB32_Premultiplied) {
-        immagine.setDevicePixelRatio(rapporto);
-        disegno.resize(1920, 1080);
-        disegno.Imposta(Spazio::Analizza(NovePiani()));
-    }
+using Banco::Riempimento;
+
+struct Schermo : Banco::SuSchermo<DisegnoSpazio> {
+    explicit Schermo(double rapporto) : SuSchermo(rapporto, Spazio::Analizza(NovePiani())) {}
 };
 
-void Riempimento(benchmark::State& prova, double rapporto) {
-    QImage immagine(QSize(1920, 1080) * rapporto, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : prova) {
-        QPainter p(&immagine);
-        p.fillRect(immagine.rect(), Qt::white);
-    }
-}
-
 void Disegno(benchmark::State& prova, double rapporto) {
-    Banco b(rapporto);
+    Schermo b(rapporto);
     for (auto _ : prova)
         b.disegno.render(&b.immagine);
 }
 
 // A drag: every paint from a view turned a degree on.
 void Rotazione(benchmark::State& prova) {
-    Banco b(1);
+    Schermo b(1);
     Spazio::Vista v = b.disegno.Vista();
     for (auto _ : prova) {
         v.Azimut += 1;

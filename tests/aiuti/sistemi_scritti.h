@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Scritti {
@@ -37,19 +38,26 @@ struct Soluzione {
     Esatto::Certificato certificato;
 };
 
-inline Soluzione Risolvi(const std::vector<QStringList>& righe) {
+// The cells as typed, one row a line.
+inline Soluzione RisolviCelle(Celle celle) {
     Soluzione s;
-    for (const auto& riga : righe) {
-        auto& r = s.celle.emplace_back();
-        for (const auto& c : riga)
-            r.push_back(c.toStdString());
-    }
+    s.celle = std::move(celle);
     s.stato.M = static_cast<double>(s.celle.size());
     s.stato.N = static_cast<double>(s.celle[0].size() - 1);
     const auto cella = [&s](int i, int j) { return s.celle[i - 1][j - 1]; };
     s.esito = Modulo::CalcolaEsito(s.stato, cella, &s.passi);
     s.certificato = Esatto::Certifica(s.stato, s.esito, cella);
     return s;
+}
+
+inline Soluzione Risolvi(const std::vector<QStringList>& righe) {
+    Celle celle;
+    for (const auto& riga : righe) {
+        auto& r = celle.emplace_back();
+        for (const auto& c : riga)
+            r.push_back(c.toStdString());
+    }
+    return RisolviCelle(std::move(celle));
 }
 
 // What a solve showed, for texts checked apart from the solve.

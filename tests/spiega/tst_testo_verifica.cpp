@@ -253,13 +253,8 @@ namespace {
 
 // What the working window does: solve the cells on a fresh state, then certify.
 Caso DalleCelle(const Tabella& celle) {
-    Modulo::Stato s;
-    s.M = static_cast<double>(celle.size());
-    s.N = static_cast<double>(celle[0].size() - 1);
-    const auto testo = [&](int i, int j) { return celle[i - 1][j - 1]; };
-    Caso c{celle, Modulo::CalcolaEsito(s, testo), {}};
-    c.certificato = Esatto::Certifica(s, c.esito, testo);
-    return c;
+    Scritti::Soluzione s = Scritti::RisolviCelle(celle);
+    return {celle, s.esito, s.certificato};
 }
 
 } // namespace

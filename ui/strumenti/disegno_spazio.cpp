@@ -3,6 +3,7 @@
 #include "ui/strumenti/disegno_spazio.h"
 
 #include "ui/strumenti/disegno_grafico.h"
+#include "ui/strumenti/disegno_grafico_tela.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -252,15 +253,8 @@ void DisegnoSpazio::DisegnaSoluzione(QPainter& p, const Proiezione& pr,
     if (!analisi_.Soluzione) return;
     const QPointF c = pr(*analisi_.Soluzione);
     if (!rect().contains(c.toPoint())) return;
-    // A dot in a ring, over the planes.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, 5));
-    p.drawEllipse(c, 9, 9);
-    p.setPen(QPen(Qt::black, 2));
-    p.drawEllipse(c, 9, 9);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawEllipse(c, 4, 4);
+    // The same mark as in the plane, over the planes.
+    Tela::SegnoSoluzione(p, c);
     occupati.push_back(QRectF(c - QPointF(11, 11), QSizeF(22, 22)));
 
     // Its values beside it, inside the widget and clear of the legend.
@@ -363,25 +357,20 @@ void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
         const double perUnita = pixel / (2 * s.Semilato);
         const double passo = Grafico::PassoTacche(TraTacche / perUnita);
         const double da = s.Centro[j] - s.Semilato, fino = s.Centro[j] + s.Semilato;
-        const double primo = std::ceil(da / passo), ultimo = std::floor(fino / passo);
-        if (!std::isfinite(primo) || !std::isfinite(ultimo) || ultimo - primo > 100 ||
-            primo + 1 == primo)
-            continue;
-        for (int n = 0; n <= static_cast<int>(ultimo - primo); ++n) {
-            const double valore = (primo + n) * passo;
+        Tela::PerOgniTacca(da, fino, passo, [&](double valore) {
             Punto q = e.da;
             q[j] = (valore - s.Centro[j]) / s.Semilato;
             const QPointF c = pr(q);
             p.setPen(QPen(QColor(90, 90, 90), 1));
             p.drawLine(c, c + e.fuori * 5);
-            const QString t = Testo(Grafico::Numero(std::fabs(valore) < passo / 2 ? 0 : valore));
+            const QString t = Tela::TestoTacca(valore, passo);
             const QRectF r = Accanto(c, e.fuori, 7,
                                      QSizeF(metriche.horizontalAdvance(t) + 2, metriche.height()));
-            if (!Libero(r, occupati, width(), height())) continue;
+            if (!Libero(r, occupati, width(), height())) return;
             p.setPen(QColor(50, 50, 50));
             p.drawText(r, Qt::AlignCenter, t);
             occupati.push_back(r);
-        }
+        });
     }
 }
 
