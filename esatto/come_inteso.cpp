@@ -47,9 +47,12 @@ std::optional<mpq_class> Numero(std::string_view& t, bool segno, bool& virgola) 
     return negativo ? mpq_class(-x) : x;
 }
 
-std::string_view SenzaSpazi(std::string_view t) {
+// The blanks around a part of the text. A carriage return counts as one
+// only where the reading has already ended: in front of the text it stops the
+// reading at 0, so no decimal comma there is the only fault.
+std::string_view SenzaSpazi(std::string_view t, bool inTesta = false) {
     constexpr std::string_view spazi = " \t\n\r";
-    const std::size_t inizio = t.find_first_not_of(spazi);
+    const std::size_t inizio = t.find_first_not_of(inTesta ? spazi.substr(0, 3) : spazi);
     if (inizio == std::string_view::npos) return {};
     return t.substr(inizio, t.find_last_not_of(spazi) - inizio + 1);
 }
@@ -73,7 +76,7 @@ SistemaIntero InInteri(int m, int n, const std::array<std::array<mpq_class, 10>,
 } // namespace
 
 std::optional<mpq_class> Inteso(std::string_view testo) {
-    std::string_view t = SenzaSpazi(testo);
+    std::string_view t = SenzaSpazi(testo, true);
     bool virgola = false;
     const std::optional<mpq_class> sopra = Numero(t, true, virgola);
     if (!sopra) return std::nullopt;

@@ -34,6 +34,10 @@ class ProvaComeInteso : public QObject {
         QTest::newRow("virgola, più")        << "+1,5"   << "3/2";
         QTest::newRow("solo virgola")        << ",5"     << "1/2";
         QTest::newRow("virgola, spazi")      << " 2,5 "  << "5/2";
+        QTest::newRow("virgola, a capo finale") << "2,5\r" << "5/2";
+        // The reading stops at a carriage return in front: "\r2.5" is read as 0
+        // too, so no comma can be said to be the only fault.
+        QTest::newRow("a capo in testa")     << "\r,45" << "-";
         QTest::newRow("virgola finale")      << "3,"     << "3";
         QTest::newRow("frazione")            << "1/3"    << "1/3";
         QTest::newRow("frazione negativa")   << "-2/5"   << "-2/5";
