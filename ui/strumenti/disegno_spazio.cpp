@@ -4,12 +4,14 @@
 
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/disegno_grafico_tela.h"
+#include "ui/strumenti/riempimento_convesso.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -154,6 +156,24 @@ void DisegnoSpazio::CopiaImmagine() {
 
 void DisegnoSpazio::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // A file of vectors (SVG) keeps its faces as polygons; on the screen the
+    // frame is painted into an image of its own, whose faces are blended
+    // without QPainter's threaded fills, then copied in one go.
+    if (p.paintEngine()->type() != QPaintEngine::Raster) return Disegna(p, nullptr);
+    const qreal rapporto = p.paintEngine()->paintDevice()->devicePixelRatioF();
+    const QSize misura = (QSizeF(size()) * rapporto).toSize();
+    if (tela_.size() != misura || tela_.devicePixelRatio() != rapporto) {
+        tela_ = QImage(misura, QImage::Format_ARGB32_Premultiplied);
+        tela_.setDevicePixelRatio(rapporto);
+    }
+    {
+        QPainter q(&tela_);
+        Disegna(q, &tela_);
+    }
+    p.drawImage(QPointF(0, 0), tela_);
+}
+
+void DisegnoSpazio::Disegna(QPainter& p, QImage* tela) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
     const Proiezione pr = Proietta();
@@ -161,8 +181,24 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
     const QRectF& legenda = legenda_;
     if (!analisi_.Piani.empty()) occupati.push_back(legenda);
 
-    // The box's edges, and the axes through the origin when it is inside:
-    // behind every face.
+    DisegnaScatola(p, pr);
+    DisegnaFacce(p, pr, tela);
+    DisegnaRette(p, pr);
+    DisegnaSoluzione(p, pr, occupati);
+    DisegnaAssi(p, pr, occupati);
+    if (!analisi_.Piani.empty()) DisegnaLegenda(p, legenda);
+
+    // The keyboard is here: a dotted frame says so.
+    if (hasFocus() && !senzaCornice_) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DotLine));
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}
+
+// The box's edges, and the axes through the origin when it is inside: behind
+// every face.
+void DisegnoSpazio::DisegnaScatola(QPainter& p, const Proiezione& pr) const {
     p.setPen(QPen(QColor(190, 190, 190), 1));
     for (int j = 0; j < 3; ++j)
         for (double a : {-1.0, 1.0})
@@ -176,53 +212,70 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
     const Punto origine = Spazio::NelRiquadro(analisi_.Riquadro, {0, 0, 0});
     const bool assiDentro =
         std::all_of(origine.begin(), origine.end(), [](double x) { return std::fabs(x) <= 1; });
-    if (assiDentro) {
-        p.setPen(QPen(QColor(80, 80, 80), 1.3));
-        for (int j = 0; j < 3; ++j) {
-            Punto da = origine, fino = origine;
-            da[j] = -1, fino[j] = 1;
-            p.drawLine(pr(da), pr(fino));
-        }
+    if (!assiDentro) return;
+    p.setPen(QPen(QColor(80, 80, 80), 1.3));
+    for (int j = 0; j < 3; ++j) {
+        Punto da = origine, fino = origine;
+        da[j] = -1, fino[j] = 1;
+        p.drawLine(pr(da), pr(fino));
     }
+}
 
-    // The faces, back to front: each piece lies on one side of every other
-    // plane, so the order is exact however the planes cross. Pieces of one
-    // plane that come one after the other are filled in one call: each fill
-    // has a cost of its own, beside its pixels.
+// The faces, back to front: each piece lies on one side of every other plane,
+// so the order is exact however the planes cross. With a tela the pieces are
+// blended into it directly (the painter, open on it, is paused meanwhile);
+// without, the pieces of one plane that come one after the other are filled
+// in one call, as each fill has a cost of its own beside its pixels.
+void DisegnoSpazio::DisegnaFacce(QPainter& p, const Proiezione& pr, QImage* tela) const {
     const std::vector<int> ordine = Spazio::DalFondo(facce_, normali_, pr.occhio);
+    const qreal rapporto = tela ? tela->devicePixelRatio() : 1;
     QList<QLineF> bordo;
     for (std::size_t inizio = 0; inizio < ordine.size();) {
         const int piano = facce_[ordine[inizio]].Piano;
-        std::size_t fine = inizio;
+        const QColor colore = Colore(analisi_.Piani[piano]);
+        QColor riempimento = colore;
+        riempimento.setAlpha(Trasparenza);
         QPainterPath pezzi;
         bordo.clear();
+        if (tela) p.end();
+        std::size_t fine = inizio;
         for (; fine < ordine.size() && facce_[ordine[fine]].Piano == piano; ++fine) {
             const auto& f = facce_[ordine[fine]];
             QPolygonF poligono;
             for (const Punto& v : f.Vertici)
                 poligono << pr(v);
-            pezzi.addPolygon(poligono);
-            pezzi.closeSubpath();
             for (qsizetype k = 0; k < poligono.size(); ++k)
                 if (f.Bordo[k]) bordo.append({poligono[k], poligono[(k + 1) % poligono.size()]});
+            if (tela) {
+                for (QPointF& v : poligono)
+                    v *= rapporto;
+                Riempimento::Convesso(*tela, poligono, riempimento);
+            } else {
+                pezzi.addPolygon(poligono);
+                pezzi.closeSubpath();
+            }
         }
         inizio = fine;
-        const QColor colore = Colore(analisi_.Piani[piano]);
-        QColor riempimento = colore;
-        riempimento.setAlpha(Trasparenza);
-        // Filled without antialiasing, many times cheaper: each piece's edge
-        // is the box's surface, drawn over in its colour, or a line where
-        // two planes meet, drawn over at the end.
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillPath(pezzi, riempimento);
-        p.setRenderHint(QPainter::Antialiasing);
+        if (tela) {
+            p.begin(tela);
+            p.setRenderHint(QPainter::Antialiasing);
+        } else {
+            // Filled without antialiasing, many times cheaper: each piece's
+            // edge is the box's surface, drawn over in its colour, or a line
+            // where two planes meet, drawn over at the end.
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillPath(pezzi, riempimento);
+            p.setRenderHint(QPainter::Antialiasing);
+        }
         p.setPen(QPen(colore, 1));
         p.drawLines(bordo);
     }
+}
 
-    // Where two planes meet, then the line they all share.
-    // Many of them (up to 36 with nine planes) are drawn thin and light, so
-    // the faces stay legible, and crisp, which is much cheaper.
+// Where two planes meet, then the line they all share. Many of them (up to 36
+// with nine planes) are drawn thin and light, so the faces stay legible, and
+// crisp, which is much cheaper.
+void DisegnoSpazio::DisegnaRette(QPainter& p, const Proiezione& pr) const {
     QList<QLineF> linee;
     for (const auto& s : rette_)
         linee.append({pr(s.Da), pr(s.A)});
@@ -234,17 +287,6 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
     if (comune_) {
         p.setPen(QPen(QColor(15, 15, 15), 4.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(pr(comune_->Da), pr(comune_->A));
-    }
-
-    DisegnaSoluzione(p, pr, occupati);
-    DisegnaAssi(p, pr, occupati);
-    if (!analisi_.Piani.empty()) DisegnaLegenda(p, legenda);
-
-    // The keyboard is here: a dotted frame says so.
-    if (hasFocus() && !senzaCornice_) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DotLine));
-        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
 }
 

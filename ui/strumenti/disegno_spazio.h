@@ -5,6 +5,7 @@
 #include "spiega/geometria_spazio.h"
 #include "ui/strumenti/facce_spazio.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -14,8 +15,8 @@ class QPainter;
 
 // Each equation a translucent plane cut to the box, in its row's colour with
 // its outline; the lines where two planes meet, the common line bold, the
-// solution marked; axes and ticks on the box's edges; a legend. Painted with
-// QPainter alone, back to front. Dragging turns the box about the vertical
+// solution marked; axes and ticks on the box's edges; a legend. Painted back
+// to front, with QPainter but for the faces on a screen. Dragging turns the box about the vertical
 // axis and tilts it, the wheel zooms; arrows, + and - do the same from the
 // keyboard, Home returns to the first view, Ctrl+C copies the picture.
 class DisegnoSpazio : public QWidget {
@@ -51,6 +52,10 @@ class DisegnoSpazio : public QWidget {
     struct Proiezione;
     Proiezione Proietta() const;
     QRectF MisuraLegenda() const;
+    void Disegna(QPainter& p, QImage* tela) const;
+    void DisegnaScatola(QPainter& p, const Proiezione& pr) const;
+    void DisegnaFacce(QPainter& p, const Proiezione& pr, QImage* tela) const;
+    void DisegnaRette(QPainter& p, const Proiezione& pr) const;
     void DisegnaLegenda(QPainter& p, const QRectF& riquadro) const;
     void DisegnaAssi(QPainter& p, const Proiezione& pr, std::vector<QRectF>& occupati) const;
     void DisegnaSoluzione(QPainter& p, const Proiezione& pr, std::vector<QRectF>& occupati) const;
@@ -66,4 +71,5 @@ class DisegnoSpazio : public QWidget {
     Spazio::Vista vistaPresa_;
     QRectF legenda_;            // measured once a system
     bool senzaCornice_ = false; // a copy carries no focus frame
+    QImage tela_;               // the frame on a screen, kept for the next one
 };

@@ -9,16 +9,20 @@
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/disegno_spazio.h"
 #include "ui/strumenti/form_grafico.h"
+#include "ui/strumenti/riempimento_convesso.h"
 
 #include "sistemi_scritti.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSvgGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -304,6 +308,74 @@ class ProvaSpazio : public QObject {
         Clicca(calc.Risolvi);
         Clicca(calc.Grafico);
         QVERIFY(f->Disegno->isVisible() && !f->Spaziale->isVisible());
+    }
+
+    // Pieces that share an edge tile it: every pixel of the whole is blended
+    // exactly once, whichever way the pieces turn and wherever the edge runs.
+    void pezzi_senza_cuciture_data() {
+        QTest::addColumn<QPolygonF>("intero");
+        QTest::addColumn<QList<QPolygonF>>("pezzi");
+        const QPolygonF quadrato({{10.3, 10.7}, {50.2, 10.7}, {50.2, 49.9}, {10.3, 49.9}});
+        QTest::newRow("diagonale")
+            << quadrato
+            << QList<QPolygonF>{QPolygonF({{10.3, 10.7}, {50.2, 10.7}, {50.2, 49.9}}),
+                                QPolygonF({{50.2, 49.9}, {10.3, 49.9}, {10.3, 10.7}})};
+        QTest::newRow("giri opposti")
+            << quadrato
+            << QList<QPolygonF>{QPolygonF({{10.3, 10.7}, {50.2, 10.7}, {50.2, 49.9}}),
+                                QPolygonF({{10.3, 10.7}, {10.3, 49.9}, {50.2, 49.9}})};
+        QTest::newRow("taglio orizzontale")
+            << quadrato
+            << QList<QPolygonF>{
+                   QPolygonF({{10.3, 10.7}, {50.2, 10.7}, {50.2, 30.5}, {10.3, 30.5}}),
+                   QPolygonF({{10.3, 30.5}, {50.2, 30.5}, {50.2, 49.9}, {10.3, 49.9}})};
+        QTest::newRow("ventaglio")
+            << QPolygonF({{30, 5.2}, {55.6, 25}, {44, 58.1}, {12.5, 50}, {6.1, 21}})
+            << QList<QPolygonF>{QPolygonF({{30, 5.2}, {55.6, 25}, {30.4, 31.3}}),
+                                QPolygonF({{55.6, 25}, {44, 58.1}, {30.4, 31.3}}),
+                                QPolygonF({{44, 58.1}, {12.5, 50}, {30.4, 31.3}}),
+                                QPolygonF({{12.5, 50}, {6.1, 21}, {30.4, 31.3}}),
+                                QPolygonF({{6.1, 21}, {30, 5.2}, {30.4, 31.3}})};
+        QTest::newRow("oltre i bordi")
+            << QPolygonF({{-20, -30}, {90, -10}, {70, 95}})
+            << QList<QPolygonF>{QPolygonF({{-20, -30}, {90, -10}, {40, 30}}),
+                                QPolygonF({{90, -10}, {70, 95}, {40, 30}}),
+                                QPolygonF({{70, 95}, {-20, -30}, {40, 30}})};
+    }
+    void pezzi_senza_cuciture() {
+        QFETCH(QPolygonF, intero);
+        QFETCH(QList<QPolygonF>, pezzi);
+        const QColor colore(200, 40, 90, 70);
+        QImage atteso(64, 64, QImage::Format_ARGB32_Premultiplied);
+        atteso.fill(Qt::white);
+        QImage visto = atteso;
+        Riempimento::Convesso(atteso, intero, colore);
+        for (const QPolygonF& pezzo : pezzi)
+            Riempimento::Convesso(visto, pezzo, colore);
+        QCOMPARE(visto, atteso);
+        // The whole is there, blended once: not white, not darker than once.
+        QVERIFY(atteso.pixelColor(32, 32) != QColor(Qt::white));
+        QCOMPARE(atteso.pixelColor(32, 32).red(), 255 - (255 - 200) * 70 / 255);
+    }
+
+    // A file of vectors keeps each face as a shape in its colour, not as an
+    // image of the frame.
+    void svg_a_vettori() {
+        FormGrafico f;
+        f.Mostra(Leggi("1 1 1 6|1 -1 0 -1|0 1 -1 -1"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setSize(f.Spaziale->size());
+            QPainter pittore(&svg);
+            f.Spaziale->render(&pittore);
+        }
+        const QByteArray testo = file.data();
+        QVERIFY(!testo.contains("<image"));
+        QVERIFY(testo.contains(DisegnoGrafico::ColoreRiga(1).name().toLatin1()));
     }
 
     // Saved to look at.
