@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,15 +35,32 @@ struct Schermo : Banco::SuSchermo<DisegnoSpazio> {
     explicit Schermo(double rapporto) : SuSchermo(rapporto, Spazio::Analizza(NovePiani())) {}
 };
 
+// A repaint of the picture on screen: the first paint, which also touches
+// the frame's memory for the first time, is left out, as it is below.
 void Disegno(benchmark::State& prova, double rapporto) {
     Schermo b(rapporto);
+    b.disegno.render(&b.immagine);
     for (auto _ : prova)
         b.disegno.render(&b.immagine);
+}
+
+// The first paint of a new picture, on a screen whose memory is in use.
+void PrimoDisegno(benchmark::State& prova) {
+    std::optional<Schermo> b;
+    for (auto _ : prova) {
+        prova.PauseTiming();
+        b.reset();
+        b.emplace(1);
+        b->immagine.fill(Qt::white);
+        prova.ResumeTiming();
+        b->disegno.render(&b->immagine);
+    }
 }
 
 // A drag: every paint from a view turned a degree on.
 void Rotazione(benchmark::State& prova) {
     Schermo b(1);
+    b.disegno.render(&b.immagine);
     Spazio::Vista v = b.disegno.Vista();
     for (auto _ : prova) {
         v.Azimut += 1;
@@ -75,6 +93,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Riempimento/1920x1080_x2", Riempimento, 2.0);
     benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080", Disegno, 1.0);
     benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080_x2", Disegno, 2.0);
+    benchmark::RegisterBenchmark("PrimoDisegno/9_piani_1920x1080", PrimoDisegno);
     benchmark::RegisterBenchmark("Rotazione/9_piani_1920x1080", Rotazione);
     benchmark::RegisterBenchmark("Analizza/9_piani", Analisi);
     benchmark::RegisterBenchmark("Imposta/9_piani", Imposta);
@@ -84,6 +103,8 @@ int main(int argc, char** argv) {
                                 "Riempimento/1920x1080", 0, 5e6},
                                {"Same on a dense screen (x2)", "Disegno/9_piani_1920x1080_x2",
                                 "Riempimento/1920x1080_x2"},
+                               {"First paint of a new picture", "PrimoDisegno/9_piani_1920x1080",
+                                "Riempimento/1920x1080"},
                                {"One paint while turning", "Rotazione/9_piani_1920x1080",
                                 "Riempimento/1920x1080", 0, 8e6},
                                {"Exact work of one Mostra", "Analizza/9_piani", ""},

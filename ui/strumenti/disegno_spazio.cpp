@@ -162,15 +162,25 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
     if (p.paintEngine()->type() != QPaintEngine::Raster) return Disegna(p, nullptr);
     const qreal rapporto = p.paintEngine()->paintDevice()->devicePixelRatioF();
     const QSize misura = (QSizeF(size()) * rapporto).toSize();
-    if (tela_.size() != misura || tela_.devicePixelRatio() != rapporto) {
-        tela_ = QImage(misura, QImage::Format_ARGB32_Premultiplied);
-        tela_.setDevicePixelRatio(rapporto);
-    }
+    // The pixels are kept from one paint to the next, with room to grow: new
+    // memory on every step of a resize would cost more than the frame.
+    if (memoria_.width() < misura.width() || memoria_.height() < misura.height())
+        memoria_ =
+            QImage(misura.expandedTo(memoria_.size() * 5 / 4), QImage::Format_ARGB32_Premultiplied);
+    if (memoria_.isNull() || misura.isEmpty()) return Disegna(p, nullptr); // no memory for it
+    QImage tela(memoria_.bits(), misura.width(), misura.height(), memoria_.bytesPerLine(),
+                memoria_.format());
+    tela.setDevicePixelRatio(rapporto);
     {
-        QPainter q(&tela_);
-        Disegna(q, &tela_);
+        QPainter q(&tela);
+        Disegna(q, &tela);
     }
-    p.drawImage(QPointF(0, 0), tela_);
+    p.drawImage(QPointF(0, 0), tela);
+}
+
+void DisegnoSpazio::hideEvent(QHideEvent* evento) {
+    memoria_ = QImage();
+    QWidget::hideEvent(evento);
 }
 
 void DisegnoSpazio::Disegna(QPainter& p, QImage* tela) const {

@@ -47,6 +47,7 @@ class DisegnoSpazio : public QWidget {
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
   private:
     struct Proiezione;
@@ -71,5 +72,5 @@ class DisegnoSpazio : public QWidget {
     Spazio::Vista vistaPresa_;
     QRectF legenda_;            // measured once a system
     bool senzaCornice_ = false; // a copy carries no focus frame
-    QImage tela_;               // the frame on a screen, kept for the next one
+    QImage memoria_;            // the frame's pixels on a screen, while shown
 };

@@ -161,6 +161,29 @@ class ProvaSpazio : public QObject {
         }
     }
 
+    // Shrunk, the picture keeps the memory of its larger frame and paints
+    // what a new picture of that size paints; grown back, the same as before.
+    void ridimensionata() {
+        const QString righe = QStringLiteral("1 1 1 6|1 -1 0 -1|0 1 -1 -1");
+        FormGrafico f;
+        f.resize(900, 700);
+        f.Mostra(Leggi(righe));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QImage grande = f.Spaziale->grab().toImage();
+        f.resize(620, 430);
+        QTest::qWait(20);
+        const QImage piccola = f.Spaziale->grab().toImage();
+        FormGrafico nuova;
+        nuova.resize(620, 430);
+        nuova.Mostra(Leggi(righe));
+        QVERIFY(QTest::qWaitForWindowExposed(&nuova));
+        QCOMPARE(nuova.Spaziale->size(), f.Spaziale->size());
+        QCOMPARE(piccola, nuova.Spaziale->grab().toImage());
+        f.resize(900, 700);
+        QTest::qWait(20);
+        QCOMPARE(f.Spaziale->grab().toImage(), grande);
+    }
+
     // A real drag turns the box; Vista iniziale brings back the very same picture.
     void trascina_e_vista_iniziale() {
         FormGrafico f;
