@@ -91,10 +91,12 @@ int main(int argc, char** argv) {
 
     benchmark::RegisterBenchmark("Riempimento/1920x1080", Riempimento, 1.0);
     benchmark::RegisterBenchmark("Riempimento/1920x1080_x2", Riempimento, 2.0);
-    benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080", Disegno, 1.0);
-    benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080_x2", Disegno, 2.0);
-    benchmark::RegisterBenchmark("PrimoDisegno/9_piani_1920x1080", PrimoDisegno);
-    benchmark::RegisterBenchmark("Rotazione/9_piani_1920x1080", Rotazione);
+    // A frame is what the user waits for: Qt may hand part of it to other
+    // threads, whose time the CPU clock of this one leaves out.
+    benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080", Disegno, 1.0)->UseRealTime();
+    benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080_x2", Disegno, 2.0)->UseRealTime();
+    benchmark::RegisterBenchmark("PrimoDisegno/9_piani_1920x1080", PrimoDisegno)->UseRealTime();
+    benchmark::RegisterBenchmark("Rotazione/9_piani_1920x1080", Rotazione)->UseRealTime();
     benchmark::RegisterBenchmark("Analizza/9_piani", Analisi);
     benchmark::RegisterBenchmark("Imposta/9_piani", Imposta);
 

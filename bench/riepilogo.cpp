@@ -10,7 +10,10 @@
 
 namespace {
 
+// The suffixes of benchmarks timed on the wall clock: by hand, or because
+// work handed to other threads counts too.
 constexpr std::string_view TempoManuale = "/manual_time";
+constexpr std::string_view TempoReale = "/real_time";
 
 class Reporter : public benchmark::ConsoleReporter {
   public:
@@ -21,11 +24,16 @@ class Reporter : public benchmark::ConsoleReporter {
         for (const auto& r : corse) {
             if (r.error_occurred) continue;
             std::string nome = r.run_name.str();
-            // Timed by hand (around the event only): the wall clock is the
-            // figure; otherwise the CPU time, steadier while others build.
-            const bool manuale = nome.ends_with(TempoManuale);
-            if (manuale) nome.resize(nome.size() - TempoManuale.size());
-            const double t = manuale ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
+            // Timed by hand (around the event only) or on the wall clock:
+            // that is the figure; otherwise the CPU time, steadier while
+            // others build.
+            bool reale = false;
+            for (std::string_view suffisso : {TempoManuale, TempoReale})
+                if (nome.ends_with(suffisso)) {
+                    nome.resize(nome.size() - suffisso.size());
+                    reale = true;
+                }
+            const double t = reale ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
             const double ns = t / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 mediane_[nome] = ns;
