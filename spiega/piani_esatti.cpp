@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// Planes and lines in exact rationals: reading a row, parallels, ranks, where
+// planes meet.
+#include "spiega/piani_esatti.h"
+
+#include "core/numero.h"
+#include "esatto/esatto.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Spazio {
+
+Equazione Leggi(const std::vector<std::string>& riga) {
+    auto cella = [&](std::size_t j) -> const std::string& {
+        static const std::string nulla;
+        return j < riga.size() ? riga[j] : nulla;
+    };
+    Equazione e;
+    for (std::size_t j = 0; j < 3; ++j) {
+        e.a[j] = Esatto::Valore(cella(j));
+        e.d[j] = TestoInNumero(cella(j));
+    }
+    e.b = Esatto::Valore(cella(3));
+    e.db = TestoInNumero(cella(3));
+    return e;
+}
+
+mpq_class Scalare(const Vettore& u, const Vettore& v) {
+    return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+}
+
+Vettore Vettoriale(const Vettore& u, const Vettore& v) {
+    return {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+}
+
+bool Nullo(const Vettore& v) {
+    return sgn(v[0]) == 0 && sgn(v[1]) == 0 && sgn(v[2]) == 0;
+}
+
+bool Paralleli(const Equazione& p, const Equazione& q) {
+    return Nullo(Vettoriale(p.a, q.a));
+}
+
+bool Coincidenti(const Equazione& p, const Equazione& q) {
+    if (!Paralleli(p, q)) return false;
+    for (int j = 0; j < 3; ++j)
+        if (p.a[j] * q.b != q.a[j] * p.b) return false;
+    return true;
+}
+
+bool Passa(const Equazione& e, const Vettore& x) {
+    return Scalare(e.a, x) == e.b;
+}
+
+int Rango(std::vector<std::array<mpq_class, 4>> righe, int colonne) {
+    const int m = static_cast<int>(righe.size());
+    int r = 0;
+    for (int c = 0; c < colonne && r < m; ++c) {
+        int p = r;
+        while (p < m && sgn(righe[p][c]) == 0)
+            ++p;
+        if (p == m) continue;
+        std::swap(righe[p], righe[r]);
+        for (int i = r + 1; i < m; ++i) {
+            if (sgn(righe[i][c]) == 0) continue;
+            const mpq_class f = righe[i][c] / righe[r][c];
+            for (int k = c; k < 4; ++k)
+                righe[i][k] -= f * righe[r][k];
+        }
+        ++r;
+    }
+    return r;
+}
+
+std::optional<Vettore> Incontro(const Equazione& e, const Equazione& f, const Equazione& g) {
+    const Vettore fg = Vettoriale(f.a, g.a), ge = Vettoriale(g.a, e.a), ef = Vettoriale(e.a, f.a);
+    const mpq_class det = Scalare(e.a, fg);
+    if (sgn(det) == 0) return std::nullopt;
+    Vettore x;
+    for (int j = 0; j < 3; ++j)
+        x[j] = (e.b * fg[j] + f.b * ge[j] + g.b * ef[j]) / det;
+    return x;
+}
+
+std::pair<Vettore, Vettore> Intersezione(const Equazione& e, const Equazione& f) {
+    const Vettore d = Vettoriale(e.a, f.a);
+    const Vettore fd = Vettoriale(f.a, d), de = Vettoriale(d, e.a);
+    const mpq_class dd = Scalare(d, d);
+    Vettore p;
+    for (int j = 0; j < 3; ++j)
+        p[j] = (e.b * fd[j] + f.b * de[j]) / dd;
+    return {p, d};
+}
+
+Punto Doppi(const Vettore& v) {
+    return {v[0].get_d(), v[1].get_d(), v[2].get_d()};
+}
+
+Punto Unitario(const Vettore& v) {
+    mpq_class massimo = std::max({abs(v[0]), abs(v[1]), abs(v[2])});
+    Punto u{};
+    for (int j = 0; j < 3; ++j)
+        u[j] = mpq_class(v[j] / massimo).get_d();
+    const double l = std::hypot(u[0], u[1], u[2]);
+    for (double& x : u)
+        x /= l;
+    return u;
+}
+
+} // namespace Spazio

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Planes and lines in exact rationals: the algebra that classifies a system in
+// three unknowns before anything becomes a double.
+#pragma once
+
+#include "spiega/geometria_spazio.h"
+
+#include <gmpxx.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Spazio {
+
+using Vettore = std::array<mpq_class, 3>;
+
+// One equation in exact rationals, and the doubles the program read for the legend.
+struct Equazione {
+    Vettore a;
+    mpq_class b;
+    std::array<double, 3> d{};
+    double db = 0;
+};
+
+// A row of the table: its first three cells and b, both ways.
+Equazione Leggi(const std::vector<std::string>& riga);
+
+mpq_class Scalare(const Vettore& u, const Vettore& v);
+Vettore Vettoriale(const Vettore& u, const Vettore& v);
+bool Nullo(const Vettore& v);
+bool Paralleli(const Equazione& p, const Equazione& q);
+// Same plane: (a, b) of one is a multiple of the other's.
+bool Coincidenti(const Equazione& p, const Equazione& q);
+bool Passa(const Equazione& e, const Vettore& x);
+
+// The rank of the rows' first colonne columns (3: A, 4: A|b).
+int Rango(std::vector<std::array<mpq_class, 4>> righe, int colonne);
+
+// Where three planes meet, when they meet in one point (Cramer's rule).
+std::optional<Vettore> Incontro(const Equazione& e, const Equazione& f, const Equazione& g);
+
+// The line where two planes that are not parallel meet: its point nearest the
+// origin and its direction.
+std::pair<Vettore, Vettore> Intersezione(const Equazione& e, const Equazione& f);
+
+Punto Doppi(const Vettore& v);
+// A direction as doubles of length 1, scaled first so that huge or tiny
+// components keep their ratio.
+Punto Unitario(const Vettore& v);
+
+} // namespace Spazio
