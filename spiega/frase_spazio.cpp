@@ -90,26 +90,10 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
 } // namespace
 
 std::string Legenda(int numero, const Equazione& e, Grafico::Genere tipo, int uguale) {
-    std::string testo = "riga ";
-    testo += std::to_string(numero);
-    testo += ": ";
-    bool primo = true;
-    for (int j = 0; j < 3; ++j) {
-        if (sgn(e.a[j]) == 0) continue;
-        const double c = e.d[j];
-        testo += primo ? (c < 0 ? "−" : "") : (c < 0 ? " − " : " + ");
-        testo += Grafico::Numero(std::fabs(c));
-        testo += "·X(";
-        testo += std::to_string(j + 1);
-        testo += ')';
-        primo = false;
-    }
-    if (primo) testo += '0';
-    testo += " = ";
-    if (e.db < 0) testo += "−";
-    testo += Grafico::Numero(std::fabs(e.db));
-    if (tipo == Grafico::Genere::OgniPunto) testo += ", ogni punto";
-    if (tipo == Grafico::Genere::NessunPunto) testo += ", nessun punto";
+    std::vector<Grafico::Termine> termini;
+    for (int j = 0; j < 3; ++j)
+        termini.push_back({e.d[j], sgn(e.a[j]) == 0});
+    std::string testo = Grafico::RigaLegenda(numero, termini, e.db, tipo);
     if (uguale > 0) {
         testo += ", stesso piano della riga ";
         testo += std::to_string(uguale);

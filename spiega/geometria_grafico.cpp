@@ -41,33 +41,11 @@ double Doppio(const mpq_class& q) {
     return migliore;
 }
 
-// "2·X(1) − 3·X(2) = 5": the signs become operators, terms with a zero
-// coefficient are left out, "0" when none is left.
 std::string Legenda(int numero, const Equazione& e, int n, Genere tipo) {
-    // Appended in place: GCC 12 misreads chains of "literal" + string.
-    std::string testo = "riga ";
-    testo += std::to_string(numero);
-    testo += ": ";
-    const double coefficienti[2] = {e.d1, e.d2};
-    const mpq_class* esatti[2] = {&e.a1, &e.a2};
-    bool primo = true;
-    for (int j = 0; j < n; ++j) {
-        if (sgn(*esatti[j]) == 0) continue;
-        const double c = coefficienti[j];
-        testo += primo ? (c < 0 ? "−" : "") : (c < 0 ? " − " : " + ");
-        testo += Numero(std::fabs(c));
-        testo += "·X(";
-        testo += std::to_string(j + 1);
-        testo += ')';
-        primo = false;
-    }
-    if (primo) testo += '0';
-    testo += " = ";
-    if (e.db < 0) testo += "−";
-    testo += Numero(std::fabs(e.db));
-    if (tipo == Genere::OgniPunto) testo += ", ogni punto";
-    if (tipo == Genere::NessunPunto) testo += ", nessun punto";
-    return testo;
+    std::vector<Termine> termini;
+    termini.push_back({e.d1, sgn(e.a1) == 0});
+    if (n == 2) termini.push_back({e.d2, sgn(e.a2) == 0});
+    return RigaLegenda(numero, termini, e.db, tipo);
 }
 
 std::string TestoPunto(const mpq_class& x, const mpq_class& y) {
@@ -353,6 +331,31 @@ Analisi Analizza(const std::vector<std::vector<std::string>>& celle) {
                                                 : Esatto::Tipo::Nessuna;
     a.Esatta.Rango = Rango(eq, rette, a.N);
     return a;
+}
+
+// Appended in place: GCC 12 misreads chains of "literal" + string.
+std::string RigaLegenda(int numero, const std::vector<Termine>& termini, double b, Genere tipo) {
+    std::string testo = "riga ";
+    testo += std::to_string(numero);
+    testo += ": ";
+    bool primo = true;
+    for (std::size_t j = 0; j < termini.size(); ++j) {
+        if (termini[j].Nullo) continue;
+        const double c = termini[j].Valore;
+        testo += primo ? (c < 0 ? "−" : "") : (c < 0 ? " − " : " + ");
+        testo += Numero(std::fabs(c));
+        testo += "·X(";
+        testo += std::to_string(j + 1);
+        testo += ')';
+        primo = false;
+    }
+    if (primo) testo += '0';
+    testo += " = ";
+    if (b < 0) testo += "−";
+    testo += Numero(std::fabs(b));
+    if (tipo == Genere::OgniPunto) testo += ", ogni punto";
+    if (tipo == Genere::NessunPunto) testo += ", nessun punto";
+    return testo;
 }
 
 } // namespace Grafico

@@ -89,4 +89,17 @@ std::string Numero(double x);
 // written as Numero writes it.
 std::string NumeroArrotondato(const mpq_class& x);
 
+// One term of a legend's equation: the coefficient as read, and whether it
+// is exactly 0.
+struct Termine {
+    double Valore = 0;
+    bool Nullo = false;
+};
+
+// "riga 1: 2·X(1) − 3·X(2) = 5": the signs become operators, terms whose
+// coefficient is exactly 0 are left out, "0" when none is left; a row with
+// no unknown ends ", ogni punto" or ", nessun punto". Lines in the plane and
+// planes in space are written alike.
+std::string RigaLegenda(int numero, const std::vector<Termine>& termini, double b, Genere tipo);
+
 } // namespace Grafico
