@@ -62,6 +62,23 @@ QPointF Unitario(QPointF v) {
     return l > 1e-9 ? v / l : QPointF(0, 1);
 }
 
+// The box's edge along axis j, at a and b (each -1 or 1) on the other two.
+std::pair<Punto, Punto> Spigolo(int j, double a, double b) {
+    Punto da{}, fino{};
+    da[j] = -1, fino[j] = 1;
+    da[(j + 1) % 3] = fino[(j + 1) % 3] = a;
+    da[(j + 2) % 3] = fino[(j + 2) % 3] = b;
+    return {da, fino};
+}
+
+// The origin in the box's coordinates, when it is inside the box.
+std::optional<Punto> OrigineDentro(const Spazio::Scatola& s) {
+    const Punto origine = Spazio::NelRiquadro(s, {0, 0, 0});
+    if (!std::all_of(origine.begin(), origine.end(), [](double x) { return std::fabs(x) <= 1; }))
+        return std::nullopt;
+    return origine;
+}
+
 } // namespace
 
 struct DisegnoSpazio::Proiezione {
@@ -213,19 +230,14 @@ void DisegnoSpazio::DisegnaScatola(QPainter& p, const Proiezione& pr) const {
     for (int j = 0; j < 3; ++j)
         for (double a : {-1.0, 1.0})
             for (double b : {-1.0, 1.0}) {
-                Punto da{}, fino{};
-                da[j] = -1, fino[j] = 1;
-                da[(j + 1) % 3] = fino[(j + 1) % 3] = a;
-                da[(j + 2) % 3] = fino[(j + 2) % 3] = b;
+                const auto [da, fino] = Spigolo(j, a, b);
                 p.drawLine(pr(da), pr(fino));
             }
-    const Punto origine = Spazio::NelRiquadro(analisi_.Riquadro, {0, 0, 0});
-    const bool assiDentro =
-        std::all_of(origine.begin(), origine.end(), [](double x) { return std::fabs(x) <= 1; });
-    if (!assiDentro) return;
+    const std::optional<Punto> origine = OrigineDentro(analisi_.Riquadro);
+    if (!origine) return;
     p.setPen(QPen(QColor(80, 80, 80), 1.3));
     for (int j = 0; j < 3; ++j) {
-        Punto da = origine, fino = origine;
+        Punto da = *origine, fino = *origine;
         da[j] = -1, fino[j] = 1;
         p.drawLine(pr(da), pr(fino));
     }
@@ -336,9 +348,7 @@ void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
                                 std::vector<QRectF>& occupati) const {
     const Spazio::Scatola& s = analisi_.Riquadro;
     const QPointF centro = pr({0, 0, 0});
-    const Punto origine = Spazio::NelRiquadro(s, {0, 0, 0});
-    const bool assiDentro =
-        std::all_of(origine.begin(), origine.end(), [](double x) { return std::fabs(x) <= 1; });
+    const std::optional<Punto> origine = OrigineDentro(s);
     QFont nome = font();
     nome.setPointSizeF(9);
     nome.setBold(true);
@@ -357,10 +367,7 @@ void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
         double migliore = -INFINITY;
         for (double a : {-1.0, 1.0})
             for (double b : {-1.0, 1.0}) {
-                Punto da{}, fino{};
-                da[j] = -1, fino[j] = 1;
-                da[(j + 1) % 3] = fino[(j + 1) % 3] = a;
-                da[(j + 2) % 3] = fino[(j + 2) % 3] = b;
+                const auto [da, fino] = Spigolo(j, a, b);
                 const QPointF m = (pr(da) + pr(fino)) / 2;
                 const double vicino = Per(da, pr.occhio) * 1e-3;
                 const double punteggio = (j == 2 ? -m.x() : m.y()) + vicino;
@@ -375,12 +382,12 @@ void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
     p.setFont(nome);
     for (int j = 0; j < 3; ++j) {
         Punto fine = spigoli[j].fino;
-        if (assiDentro) {
-            fine = origine;
+        if (origine) {
+            fine = *origine;
             fine[j] = 1;
         }
         const QPointF c = pr(fine);
-        QPointF via = Unitario(c - (assiDentro ? pr(origine) : pr(spigoli[j].da)));
+        QPointF via = Unitario(c - pr(origine ? *origine : spigoli[j].da));
         const QString t = QStringLiteral("X(%1)").arg(j + 1);
         const QSizeF misura(metricheNome.horizontalAdvance(t) + 6, metricheNome.height());
         for (double piega : {0.0, 0.6, -0.6, 1.2, -1.2}) {
