@@ -34,12 +34,6 @@ struct Schermo : Banco::SuSchermo<DisegnoGrafico> {
     explicit Schermo(double rapporto) : SuSchermo(rapporto, Grafico::Analizza(NoveRette())) {}
 };
 
-void Disegno(benchmark::State& prova, double rapporto) {
-    Schermo b(rapporto);
-    for (auto _ : prova)
-        b.disegno.render(&b.immagine);
-}
-
 // A drag: every paint from a view a few pixels on.
 void Trascinamento(benchmark::State& prova) {
     Schermo b(1);
@@ -66,8 +60,8 @@ int main(int argc, char** argv) {
 
     benchmark::RegisterBenchmark("Riempimento/1920x1080", Riempimento, 1.0);
     benchmark::RegisterBenchmark("Riempimento/1920x1080_x2", Riempimento, 2.0);
-    benchmark::RegisterBenchmark("Disegno/9_rette_1920x1080", Disegno, 1.0);
-    benchmark::RegisterBenchmark("Disegno/9_rette_1920x1080_x2", Disegno, 2.0);
+    benchmark::RegisterBenchmark("Disegno/9_rette_1920x1080", Banco::Ridisegno<Schermo>, 1.0);
+    benchmark::RegisterBenchmark("Disegno/9_rette_1920x1080_x2", Banco::Ridisegno<Schermo>, 2.0);
     benchmark::RegisterBenchmark("Trascinamento/9_rette_1920x1080", Trascinamento);
     benchmark::RegisterBenchmark("Analizza/9_rette", Analisi);
 

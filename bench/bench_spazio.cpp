@@ -35,15 +35,6 @@ struct Schermo : Banco::SuSchermo<DisegnoSpazio> {
     explicit Schermo(double rapporto) : SuSchermo(rapporto, Spazio::Analizza(NovePiani())) {}
 };
 
-// A repaint of the picture on screen: the first paint, which also touches
-// the frame's memory for the first time, is left out, as it is below.
-void Disegno(benchmark::State& prova, double rapporto) {
-    Schermo b(rapporto);
-    b.disegno.render(&b.immagine);
-    for (auto _ : prova)
-        b.disegno.render(&b.immagine);
-}
-
 // The first paint of a new picture, on a screen whose memory is in use.
 void PrimoDisegno(benchmark::State& prova) {
     std::optional<Schermo> b;
@@ -93,8 +84,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Riempimento/1920x1080_x2", Riempimento, 2.0);
     // A frame is what the user waits for: Qt may hand part of it to other
     // threads, whose time the CPU clock of this one leaves out.
-    benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080", Disegno, 1.0)->UseRealTime();
-    benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080_x2", Disegno, 2.0)->UseRealTime();
+    benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080", Banco::Ridisegno<Schermo>, 1.0)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Disegno/9_piani_1920x1080_x2", Banco::Ridisegno<Schermo>, 2.0)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("PrimoDisegno/9_piani_1920x1080", PrimoDisegno)->UseRealTime();
     benchmark::RegisterBenchmark("Rotazione/9_piani_1920x1080", Rotazione)->UseRealTime();
     benchmark::RegisterBenchmark("Analizza/9_piani", Analisi);

@@ -30,6 +30,15 @@ template <class Disegno> struct SuSchermo {
     }
 };
 
+// A repaint of the picture on screen: the first paint, which also touches
+// memory for the first time, is left out.
+template <class Schermo> void Ridisegno(benchmark::State& prova, double rapporto) {
+    Schermo b(rapporto);
+    b.disegno.render(&b.immagine);
+    for (auto _ : prova)
+        b.disegno.render(&b.immagine);
+}
+
 inline void Riempimento(benchmark::State& prova, double rapporto) {
     QImage immagine = ImmagineSchermo(rapporto);
     for (auto _ : prova) {
