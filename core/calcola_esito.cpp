@@ -13,12 +13,12 @@ namespace Modulo {
 
 namespace {
 
-const std::string TroppoGrandi = "Errore: numeri troppo grandi";
-
-Esito Errore(Stato& s, std::string testo) {
+Esito Errore(Stato& s, Verdetto perche) {
     s.Rango = 0; // nothing of this run may reach the general solution
     Esito e;
-    e.Errore = std::move(testo);
+    e.Conclusione = perche;
+    e.Errore = perche == Verdetto::DimensioneRifiutata ? TestoDimensioneRifiutata()
+                                                       : "Errore: numeri troppo grandi";
     return e;
 }
 
@@ -63,7 +63,7 @@ bool Arrotondabili(const Stato& s, int n, bool quadrato, bool determinato) {
 // an odd number of inversions (pairs a < c with Pivot[a] > Pivot[c]). From the
 // right, the rows already seen that lie below Pivot[a] are its inversions: a
 // mask of ten bits and its parity instead of a loop over every pair.
-bool InversioniDispari(const std::array<std::int16_t, 11>& pivot, int rango) {
+bool InversioniDispari(const std::array<std::int16_t, MassimoIncognite + 2>& pivot, int rango) {
     unsigned visti = 0;
     unsigned dispari = 0;
     for (int a = rango; a >= 1; --a) {
@@ -81,12 +81,12 @@ struct NuovoPasso {
     int riga;
     int colonna;
     double pivot;
-    const std::array<std::array<double, 11>, 10>& a;
+    const Matrice& a;
     operator Passo() const { return {tipo, riga, colonna, pivot, a}; }
 };
 
 void Registra(std::vector<Passo>& passi, TipoPasso tipo, int riga, int colonna, double pivot,
-              const std::array<std::array<double, 11>, 10>& a) {
+              const Matrice& a) {
     passi.emplace_back(NuovoPasso{tipo, riga, colonna, pivot, a});
 }
 
@@ -137,17 +137,17 @@ void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
 Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
     s.Compatibile = true;
     s.Quadrato = false;
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= MassimoIncognite + 1; ++k)
         s.Pivot[k] = 0;
     s.Rango = 0;
     s.Det = 1;
 
     Elimina(s, m, n, passi);
-    if (!Finita(s, m, n)) return Errore(s, TroppoGrandi);
+    if (!Finita(s, m, n)) return Errore(s, Verdetto::NumeriTroppoGrandi);
 
     const bool quadrato = s.Rango == s.M && s.Rango == s.N;
     const bool determinato = s.Compatibile && s.Rango == s.N;
-    if (!Arrotondabili(s, n, quadrato, determinato)) return Errore(s, TroppoGrandi);
+    if (!Arrotondabili(s, n, quadrato, determinato)) return Errore(s, Verdetto::NumeriTroppoGrandi);
 
     if (quadrato) {
         s.Quadrato = true;
@@ -156,14 +156,18 @@ Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
     }
 
     Esito e;
+    e.Conclusione = determinato     ? Verdetto::Unica
+                    : s.Compatibile ? Verdetto::Infinite
+                                    : Verdetto::Nessuna;
     // NumeroInTesto of a rank (0 to 9) is a blank and one digit.
     e.TestoRango = "Rango(A)=  0";
     e.TestoRango.back() = static_cast<char>('0' + s.Rango);
     if (determinato && !s.Quadrato)
         e.TestoEsito = "Sistema determinato";
-    else if (s.Quadrato)
+    else if (s.Quadrato) {
         ArrotondaIn(s.Det, "Det(A)= ", e.TestoEsito);
-    else if (s.Compatibile)
+        e.Det = s.Det; // rounded by the line above, as shown
+    } else if (s.Compatibile)
         e.TestoEsito = "Sistema indeterminato";
     else
         e.TestoEsito = "Sistema incompatibile";
@@ -180,7 +184,6 @@ Esito RisolviCaricato(Stato& s, int m, int n, std::vector<Passo>* passi) {
                                ScriviArrotondato(s.A[s.Pivot[i]][n + 1], memoria.data() + 1));
         e.TestiSoluzione = std::move(testi);
     }
-    e.Indeterminato = s.Compatibile && !determinato;
     return e;
 }
 
@@ -190,7 +193,7 @@ template <class Testo> Esito Calcola(Stato& s, const Testo& testo, std::vector<P
     // A stored size that failed the check is solved only when it names no row
     // (M <= 0); any other would read or write beyond the table and the matrix.
     if (s.M > 0 && !(DimensioneAmmessa(s.M) && DimensioneAmmessa(s.N)))
-        return Errore(s, TestoDimensioneRifiutata());
+        return Errore(s, Verdetto::DimensioneRifiutata);
 
     const int m = s.M > 0 ? static_cast<int>(s.M) : 0;
     const int n = m > 0 ? static_cast<int>(s.N) : 0;

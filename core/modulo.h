@@ -16,41 +16,65 @@
 
 namespace Modulo {
 
-// One linear system A x = b and what its last solve left. Row 0 and
-// column 0 of A are never used; b stands in column N + 1.
+// The largest system the program solves: 9 equations in 9 unknowns.
+inline constexpr int MassimoEquazioni = 9;
+inline constexpr int MassimoIncognite = 9;
+
+// An augmented matrix counted from 1: row 0 and column 0 are never used, and
+// b stands in column N + 1.
+using Matrice = std::array<std::array<double, MassimoIncognite + 2>, MassimoEquazioni + 1>;
+
+// One linear system A x = b and what its last solve left.
 struct Stato {
     double M = 0;
     double N = 0;
-    std::array<std::array<double, 11>, 10> A{};
-    std::array<std::int16_t, 11> Pivot{}; // Pivot[k]: row of column k's pivot, 0 if none
+    Matrice A{};
+    std::array<std::int16_t, MassimoIncognite + 2>
+        Pivot{}; // Pivot[k]: row of column k's pivot, 0 if none
     int Rango = 0;
     double Det = 0;
     bool Compatibile = false;
     bool Quadrato = false;
 };
 
-// The texts of one solve, as the windows show them.
+// What a solve concluded: one of the three kinds of answer a system can
+// have, or why no answer is shown. The exact layer and the pictures speak of
+// the same three kinds.
+enum class Verdetto {
+    Unica,               // one solution: "Det(A)= ..." or "Sistema determinato"
+    Infinite,            // "Sistema indeterminato"
+    Nessuna,             // "Sistema incompatibile"
+    DimensioneRifiutata, // the stored size is not one the program solves
+    NumeriTroppoGrandi,  // the arithmetic or a shown value left the double range
+};
+
+// One solve: what it concluded, and its texts as the windows show them (a
+// rendering of the conclusion; nothing reads them back to learn it).
 struct Esito {
+    Verdetto Conclusione = Verdetto::Unica;
     std::string TestoRango;
     std::string TestoEsito;
+    std::optional<double> Det; // the determinant as shown, rounded, when A is square of full rank
     std::optional<std::vector<std::string>> TestiSoluzione; // header "   X", then X(1)..X(N)
-    bool Indeterminato = false;
     std::optional<std::string> Errore; // set instead of the texts when no solve could be shown
+
+    // The general solution can be asked for.
+    bool Indeterminato() const { return Conclusione == Verdetto::Infinite; }
 };
 
 // One row handled by the elimination, and the whole matrix right after it.
 enum class TipoPasso { Pivot, NessunPivot, Incompatibile };
 struct Passo {
     TipoPasso Tipo = TipoPasso::Pivot;
-    int Riga = 0;                               // the row handled, 1-based
-    int Colonna = 0;                            // the pivot's column, 0 when none
-    double Pivot = 0;                           // its value before the division, 0 when none
-    std::array<std::array<double, 11>, 10> A{}; // same layout as Stato::A
+    int Riga = 0;     // the row handled, 1-based
+    int Colonna = 0;  // the pivot's column, 0 when none
+    double Pivot = 0; // its value before the division, 0 when none
+    Matrice A{};      // the whole matrix right after the step
 };
 
-inline constexpr double Soglia = 0.00001;       // smallest pivot magnitude (exclusive)
-inline constexpr double SogliaTermine = 0.0001; // smallest shown coefficient (exclusive)
-inline constexpr double Limite = 9;             // largest M and N
+inline constexpr double Soglia = 0.00001;          // smallest pivot magnitude (exclusive)
+inline constexpr double SogliaTermine = 0.0001;    // smallest shown coefficient (exclusive)
+inline constexpr double Limite = MassimoEquazioni; // largest M and N, as the size check reads it
 
 // A size the program solves: a whole number from 1 to Limite.
 bool DimensioneAmmessa(double x);
@@ -79,7 +103,8 @@ Esito CalcolaEsito(Stato& s, const std::function<std::string(int i, int j)>& tes
 // The cell texts by (i, j), in the layout of Stato::A; only the cells that
 // the stored size names are read. The same solve as above, without a copy
 // or an indirect call per cell.
-using TestiCelle = std::array<std::array<std::string_view, 11>, 10>;
+using TestiCelle =
+    std::array<std::array<std::string_view, MassimoIncognite + 2>, MassimoEquazioni + 1>;
 Esito CalcolaEsito(Stato& s, const TestiCelle& celle, std::vector<Passo>* passi = nullptr);
 
 // The general solution of the last solve, one line per basic unknown;

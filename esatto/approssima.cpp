@@ -108,11 +108,4 @@ ScritturaDecimale Approssima(const mpq_class& x) {
     return s;
 }
 
-ScritturaDecimale Approssima(std::string_view frazione) {
-    mpq_class x;
-    x.set_str(std::string(frazione), 10);
-    x.canonicalize();
-    return Approssima(x);
-}
-
 } // namespace Esatto

@@ -5,7 +5,6 @@
 #include <gmpxx.h>
 
 #include <string>
-#include <string_view>
 
 namespace Esatto {
 
@@ -25,8 +24,5 @@ struct ScritturaDecimale {
 // a long fraction to ten significant digits (E notation when they would not
 // show its whole part or would show only zeros).
 ScritturaDecimale Approssima(const mpq_class& x);
-
-// The same for a fraction written as TestoFrazione writes it ("-9/2", "4").
-ScritturaDecimale Approssima(std::string_view frazione);
 
 } // namespace Esatto

@@ -8,20 +8,16 @@
 #include "esatto/sistema_intero.h"
 #include "esatto/soluzioni.h"
 
-#include <array>
-
 namespace Esatto {
 
 namespace {
 
-using Testi = std::array<std::array<std::string, 10>, 9>;
-
 // The cells of which the reading took only a front part.
-std::vector<CellaParziale> CelleParziali(int m, int n, const Testi& testi) {
+std::vector<CellaParziale> CelleParziali(const Modulo::Celle& celle) {
     std::vector<CellaParziale> parziali;
-    for (int i = 1; i <= m; ++i)
-        for (int j = 1; j <= n + 1; ++j) {
-            const std::string& testo = testi[i - 1][j - 1];
+    for (int i = 1; i <= celle.M(); ++i)
+        for (int j = 1; j <= celle.N() + 1; ++j) {
+            const std::string& testo = celle.Cella(i, j);
             const std::string_view ignorato = ParteIgnorata(testo);
             if (ignorato.empty()) continue;
             parziali.push_back(
@@ -30,89 +26,63 @@ std::vector<CellaParziale> CelleParziali(int m, int n, const Testi& testi) {
     return parziali;
 }
 
-Tipo TipoEsatto(const Riduzione& r, int n) {
-    if (r.RangoA < r.RangoAb) return Tipo::Nessuna;
-    return r.RangoA == n ? Tipo::Unica : Tipo::Infinite;
+// The free unknowns of the shown general solution: the columns without a pivot.
+std::vector<int> LibereMostrate(const Modulo::Stato& risolto, int n) {
+    std::vector<int> libere;
+    for (int j = 1; j <= n; ++j)
+        if (risolto.Pivot[j] == 0) libere.push_back(j);
+    return libere;
+}
+
+// The residuals of the values as written on screen, which a student can check
+// by hand ("1.1429", not the double behind it), and the unknowns whose shown
+// value is off.
+void ConfrontaSoluzione(Certificato& c, const Modulo::Stato& risolto,
+                        const std::vector<std::string>& testi, const SistemaIntero& letto) {
+    std::vector<mpq_class> scritti;
+    for (std::size_t j = 1; j < testi.size(); ++j)
+        scritti.push_back(Valore(testi[j]));
+    if (scritti.size() == static_cast<std::size_t>(c.N)) c.Residui = Residui(letto, scritti);
+    if (c.Esatto != Tipo::Unica) return;
+    // What Arrotonda left of every unknown, in the pivot row of its column.
+    for (int j = 1; j <= c.N; ++j)
+        if (Diverso(risolto.A[risolto.Pivot[j]][c.N + 1], c.Soluzione[j - 1]))
+            c.ValoriDiversi.push_back(j);
+}
+
+bool Concorda(const Certificato& c) {
+    return c.Esatto == c.Mostrato &&
+           (c.Mostrato != Tipo::Infinite || c.RangoMostrato == c.RangoA) &&
+           c.ValoriDiversi.empty() && !c.DetDiverso;
 }
 
 } // namespace
 
 Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrato,
-                      const std::function<std::string(int i, int j)>& testoCella) {
+                      const Modulo::Celle& celle) {
     Certificato c;
     // A size outside 1..9 reads no cell or is refused; an error shows no
     // outcome. Either way there is nothing to set beside exact arithmetic.
     if (!Modulo::DimensioneAmmessa(risolto.M) || !Modulo::DimensioneAmmessa(risolto.N)) return c;
-    const int m = static_cast<int>(risolto.M), n = static_cast<int>(risolto.N);
-    c.M = m;
-    c.N = n;
-    // Each cell is asked for once: the reader may move the grid's current cell.
-    Testi testi;
-    for (int i = 1; i <= m; ++i)
-        for (int j = 1; j <= n + 1; ++j)
-            testi[i - 1][j - 1] = testoCella(i, j);
-    c.Parziali = CelleParziali(m, n, testi);
+    c.M = celle.M();
+    c.N = celle.N();
+    c.Parziali = CelleParziali(celle);
     if (mostrato.Errore) return c;
 
-    const SistemaIntero letto = LeggiSistema(
-        m, n, [&testi](int i, int j) -> std::string_view { return testi[i - 1][j - 1]; });
+    const SistemaIntero letto = LeggiSistema(celle);
     const Riduzione r = Riduci(letto);
+    static_cast<RisultatoEsatto&>(c) = Risultato(r);
     c.Verificato = true;
-    c.RangoA = r.RangoA;
-    c.RangoAb = r.RangoAb;
-    c.Esatto = TipoEsatto(r, n);
-    c.Mostrato = TipoDiEsito(mostrato.TestoEsito);
+    c.Mostrato = mostrato.Conclusione;
     c.RangoMostrato = risolto.Rango;
-
-    std::vector<mpq_class> soluzione;
-    if (c.Esatto == Tipo::Unica) {
-        soluzione = SoluzioneUnica(r);
-        for (const auto& x : soluzione)
-            c.Soluzione.push_back(TestoFrazione(x));
-    } else if (c.Esatto == Tipo::Infinite) {
-        SoluzioneGenerale g = RisolviInGenerale(r);
-        c.Libere = std::move(g.Libere);
-        c.Generale = std::move(g.Linee);
+    if (c.M == c.N) {
+        c.Det = Determinante(r);
+        if (mostrato.Det) c.DetDiverso = Diverso(*mostrato.Det, *c.Det);
     }
-
-    std::optional<mpq_class> determinante;
-    if (m == n) {
-        determinante = Determinante(r);
-        c.Det = TestoFrazione(*determinante);
-    }
-
-    if (mostrato.Indeterminato)
-        for (int j = 1; j <= n; ++j)
-            if (risolto.Pivot[j] == 0) c.LibereMostrate.push_back(j);
-
-    if (mostrato.TestiSoluzione) {
-        // What Arrotonda left of every unknown, in the pivot row of its column.
-        std::vector<double> x;
-        for (int j = 1; j <= n; ++j)
-            x.push_back(risolto.A[risolto.Pivot[j]][n + 1]);
-        // The residuals are those of the values as written on screen, which a
-        // student can check by hand: "1.1429", not the double behind it.
-        std::vector<mpq_class> scritti;
-        for (std::size_t j = 1; j < mostrato.TestiSoluzione->size(); ++j)
-            scritti.push_back(Valore((*mostrato.TestiSoluzione)[j]));
-        if (scritti.size() == x.size())
-            for (const auto& residuo : Residui(letto, scritti))
-                c.Residui.push_back(TestoFrazione(residuo));
-        if (c.Esatto == Tipo::Unica)
-            for (int j = 1; j <= n; ++j)
-                if (Diverso(x[j - 1], soluzione[j - 1])) c.ValoriDiversi.push_back(j);
-    }
-    if (determinante && mostrato.TestoEsito.starts_with("Det(A)="))
-        c.DetDiverso = Diverso(risolto.Det, *determinante);
-
-    if (!c.Parziali.empty())
-        c.Inteso = RisolviInteso(m, n, c.Parziali, [&testi](int i, int j) -> const std::string& {
-            return testi[i - 1][j - 1];
-        });
-
-    c.Concorda = c.Esatto == c.Mostrato &&
-                 (c.Mostrato != Tipo::Infinite || c.RangoMostrato == c.RangoA) &&
-                 c.ValoriDiversi.empty() && !c.DetDiverso;
+    if (mostrato.Indeterminato()) c.LibereMostrate = LibereMostrate(risolto, c.N);
+    if (mostrato.TestiSoluzione) ConfrontaSoluzione(c, risolto, *mostrato.TestiSoluzione, letto);
+    if (!c.Parziali.empty()) c.Inteso = RisolviInteso(celle, c.Parziali);
+    c.Concorda = Concorda(c);
     return c;
 }
 

@@ -59,7 +59,10 @@ std::string_view SenzaSpazi(std::string_view t, bool inTesta = false) {
 
 // Each row of rationals multiplied by the least common multiple of its
 // denominators: the same equations, in whole numbers.
-SistemaIntero InInteri(int m, int n, const std::array<std::array<mpq_class, 10>, 9>& a) {
+using Razionali =
+    std::array<std::array<mpq_class, Modulo::MassimoIncognite + 1>, Modulo::MassimoEquazioni>;
+
+SistemaIntero InInteri(int m, int n, const Razionali& a) {
     SistemaIntero s;
     s.M = m;
     s.N = n;
@@ -89,13 +92,13 @@ std::optional<mpq_class> Inteso(std::string_view testo) {
     return *sopra / *sotto;
 }
 
-SistemaInteso RisolviInteso(int m, int n, const std::vector<CellaParziale>& parziali,
-                            const std::function<const std::string&(int i, int j)>& testoCella) {
+SistemaInteso RisolviInteso(const Modulo::Celle& celle,
+                            const std::vector<CellaParziale>& parziali) {
     SistemaInteso s;
-    std::array<std::array<mpq_class, 10>, 9> a;
-    for (int i = 1; i <= m; ++i)
-        for (int j = 1; j <= n + 1; ++j)
-            a[i - 1][j - 1] = Valore(testoCella(i, j));
+    Razionali a;
+    for (int i = 1; i <= celle.M(); ++i)
+        for (int j = 1; j <= celle.N() + 1; ++j)
+            a[i - 1][j - 1] = Valore(celle.Cella(i, j));
     for (const CellaParziale& p : parziali) {
         const std::optional<mpq_class> x = Inteso(p.Testo);
         if (!x) {
@@ -103,26 +106,12 @@ SistemaInteso RisolviInteso(int m, int n, const std::vector<CellaParziale>& parz
             continue;
         }
         a[p.Riga - 1][p.Colonna - 1] = *x;
-        s.Letture.push_back({p.Riga, p.Colonna, p.Testo, TestoFrazione(*x)});
+        s.Letture.push_back({p.Riga, p.Colonna, p.Testo, *x});
     }
     if (!s.Oscure.empty()) return s;
 
-    const Riduzione r = Riduci(InInteri(m, n, a));
+    static_cast<RisultatoEsatto&>(s) = Risultato(Riduci(InInteri(celle.M(), celle.N(), a)));
     s.Risolto = true;
-    s.RangoA = r.RangoA;
-    s.RangoAb = r.RangoAb;
-    if (r.RangoA < r.RangoAb) {
-        s.Esatto = Tipo::Nessuna;
-    } else if (r.RangoA == n) {
-        s.Esatto = Tipo::Unica;
-        for (const mpq_class& x : SoluzioneUnica(r))
-            s.Soluzione.push_back(TestoFrazione(x));
-    } else {
-        s.Esatto = Tipo::Infinite;
-        SoluzioneGenerale g = RisolviInGenerale(r);
-        s.Libere = std::move(g.Libere);
-        s.Generale = std::move(g.Linee);
-    }
     return s;
 }
 

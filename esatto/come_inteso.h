@@ -4,14 +4,12 @@
 
 #include "esatto/esatto.h"
 
-#include <functional>
-#include <string>
+#include <vector>
 
 namespace Esatto {
 
-// The M x (N + 1) cells (1-based, as testoCella gives them) read exactly,
-// each cell of parziali as the number its text means, and solved exactly.
-SistemaInteso RisolviInteso(int m, int n, const std::vector<CellaParziale>& parziali,
-                            const std::function<const std::string&(int i, int j)>& testoCella);
+// The cells read exactly, each cell of parziali as the number its text
+// means, and solved exactly.
+SistemaInteso RisolviInteso(const Modulo::Celle& celle, const std::vector<CellaParziale>& parziali);
 
 } // namespace Esatto

@@ -29,10 +29,4 @@ std::vector<mpq_class> Residui(const SistemaIntero& s, const std::vector<mpq_cla
     return residui;
 }
 
-Tipo TipoDiEsito(const std::string& testoEsito) {
-    if (testoEsito == "Sistema indeterminato") return Tipo::Infinite;
-    if (testoEsito == "Sistema incompatibile") return Tipo::Nessuna;
-    return Tipo::Unica; // "Det(A)= ..." or "Sistema determinato"
-}
-
 } // namespace Esatto

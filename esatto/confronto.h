@@ -20,7 +20,4 @@ bool Diverso(double mostrato, const mpq_class& esatto);
 // exactly.
 std::vector<mpq_class> Residui(const SistemaIntero& s, const std::vector<mpq_class>& x);
 
-// The kind of answer a verdict text gives.
-Tipo TipoDiEsito(const std::string& testoEsito);
-
 } // namespace Esatto

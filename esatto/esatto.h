@@ -6,6 +6,7 @@
 // windows or of how its results are worded.
 #pragma once
 
+#include "core/celle.h"
 #include "core/modulo.h"
 
 #include <gmpxx.h>
@@ -38,8 +39,9 @@ mpq_class Valore(std::string_view testo);
 // A rational in lowest terms: "-4", "9/2", "0", "-1/3".
 std::string TestoFrazione(const mpq_class& x);
 
-// The three kinds of answer a system can have.
-enum class Tipo { Unica, Infinite, Nessuna };
+// The three kinds of answer a system can have; the exact layer never meets
+// the solve's two errors.
+using Tipo = Modulo::Verdetto;
 
 // A cell of which only a part was read.
 struct CellaParziale {
@@ -54,8 +56,21 @@ struct CellaParziale {
 // X(Incognita) = Costante + sum of Coefficiente * X(libera).
 struct LineaGenerale {
     int Incognita = 0;
-    std::string Costante;
-    std::vector<std::pair<int, std::string>> Termini; // (free unknown, coefficient), non-zero
+    mpq_class Costante;
+    std::vector<std::pair<int, mpq_class>> Termini; // (free unknown, coefficient), non-zero
+};
+
+// What exact arithmetic knows of a system: its ranks, its kind of answer and
+// the answer of that kind. Values stay rationals; only a window writes them.
+struct RisultatoEsatto {
+    int N = 0;
+    int RangoA = 0;
+    int RangoAb = 0;
+    Tipo Esatto = Tipo::Unica;
+    std::vector<mpq_class> Soluzione;    // X(1)..X(N) when RangoA == RangoAb == N
+    std::vector<int> Libere;             // when RangoA == RangoAb < N: the non-pivot columns,
+                                         // 1-based, pivots taken leftmost
+    std::vector<LineaGenerale> Generale; // likewise, by unknown
 };
 
 // A partly-read cell whose text clearly means a number the program did not
@@ -63,24 +78,18 @@ struct LineaGenerale {
 struct CellaIntesa {
     int Riga = 0;
     int Colonna = 0;
-    std::string Testo;  // as typed
-    std::string Valore; // what it means, as TestoFrazione writes it
+    std::string Testo; // as typed
+    mpq_class Valore;  // what it means
 };
 
 // The system the student meant: the cells as read, except that each
 // partly-read one counts as what its text clearly means. Solved only when
 // every partly-read text means something clear. Nothing of it ever reaches
 // the solve: it is set beside it, as the exact check is.
-struct SistemaInteso {
+struct SistemaInteso : RisultatoEsatto {
     std::vector<CellaIntesa> Letture;  // the partly-read cells with a clear meaning
     std::vector<CellaParziale> Oscure; // those whose text means nothing clear
-    bool Risolto = false;              // Oscure is empty, and the rest below is set
-    int RangoA = 0;
-    int RangoAb = 0;
-    Tipo Esatto = Tipo::Unica;
-    std::vector<std::string> Soluzione;  // when RangoA == RangoAb == N
-    std::vector<int> Libere;             // when RangoA == RangoAb < N
-    std::vector<LineaGenerale> Generale; // likewise
+    bool Risolto = false;              // Oscure is empty, and the exact result is set
 };
 
 // What a partly-read text clearly means: a number with a decimal comma
@@ -89,22 +98,16 @@ struct SistemaInteso {
 // "1/0", "3..4").
 std::optional<mpq_class> Inteso(std::string_view testo);
 
-struct Certificato {
+// A solve set beside exact arithmetic: the exact result of the cells as read,
+// and every way in which what the program showed differs from it.
+struct Certificato : RisultatoEsatto {
     bool Verificato = false; // false when nothing was shown, so nothing is certified
     int M = 0;
-    int N = 0;
-    int RangoA = 0;
-    int RangoAb = 0;
-    Tipo Esatto = Tipo::Unica;   // what exact arithmetic concludes
     Tipo Mostrato = Tipo::Unica; // what the program showed
     int RangoMostrato = 0;
-    std::vector<std::string> Soluzione;  // exact X(1)..X(N) when RangoA == RangoAb == N
-    std::optional<std::string> Det;      // exact determinant when M == N, "0" when singular
-    std::vector<int> Libere;             // free unknowns of the exact general solution, 1-based:
-                                         // the non-pivot columns, pivots taken leftmost
-    std::vector<LineaGenerale> Generale; // when RangoA == RangoAb < N, by unknown
+    std::optional<mpq_class> Det;        // exact determinant when M == N, 0 when singular
     std::vector<int> LibereMostrate;     // free unknowns of the shown general solution, 1-based
-    std::vector<std::string> Residui;    // b(i) - A(i)·x for x as written on screen, when shown
+    std::vector<mpq_class> Residui;      // b(i) - A(i)·x for x as written on screen, when shown
     std::vector<int> ValoriDiversi;      // unknowns whose shown value is off, 1-based
     bool DetDiverso = false;             // the shown determinant is off
     std::vector<CellaParziale> Parziali; // cells read only in part, for any size 1..9
@@ -113,8 +116,8 @@ struct Certificato {
 };
 
 // Checks a solve: risolto and mostrato are what CalcolaEsito left and
-// returned, testoCella the same cells it read.
+// returned, celle the same cells it read.
 Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrato,
-                      const std::function<std::string(int i, int j)>& testoCella);
+                      const Modulo::Celle& celle);
 
 } // namespace Esatto

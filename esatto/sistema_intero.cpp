@@ -9,19 +9,18 @@
 
 namespace Esatto {
 
-SistemaIntero LeggiSistema(int m, int n,
-                           const std::function<std::string_view(int i, int j)>& testoCella) {
+SistemaIntero LeggiSistema(const Modulo::Celle& celle) {
     SistemaIntero s;
-    s.M = m;
-    s.N = n;
-    std::array<Decimale, 10> riga;
+    const int m = s.M = celle.M();
+    const int n = s.N = celle.N();
+    std::array<Decimale, Modulo::MassimoIncognite + 1> riga;
     for (int i = 0; i < m; ++i) {
         // The lowest power of ten of the row's entries becomes its scale, so
         // a row typed with four decimals is multiplied by 10^4 and no more.
         long minimo = 0;
         bool primo = true;
         for (int j = 0; j <= n; ++j) {
-            riga[j] = LeggiDecimale(testoCella(i + 1, j + 1));
+            riga[j] = LeggiDecimale(celle.Cella(i + 1, j + 1));
             if (riga[j].Mantissa == 0) continue;
             minimo = primo ? riga[j].Esponente : std::min(minimo, riga[j].Esponente);
             primo = false;

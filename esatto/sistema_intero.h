@@ -2,11 +2,12 @@
 // The typed system scaled to whole numbers, and its exact elimination.
 #pragma once
 
+#include "core/celle.h"
+#include "core/modulo.h"
+
 #include <gmpxx.h>
 
 #include <array>
-#include <functional>
-#include <string_view>
 
 namespace Esatto {
 
@@ -15,21 +16,21 @@ namespace Esatto {
 struct SistemaIntero {
     int M = 0;
     int N = 0;
-    std::array<std::array<mpz_class, 10>, 9> A;
-    std::array<long, 9> Scala{};
+    std::array<std::array<mpz_class, Modulo::MassimoIncognite + 1>, Modulo::MassimoEquazioni> A;
+    std::array<long, Modulo::MassimoEquazioni> Scala{};
 };
 
-// Reads the M x (N + 1) cells (1-based, as testoCella takes them) exactly.
-SistemaIntero LeggiSistema(int m, int n,
-                           const std::function<std::string_view(int i, int j)>& testoCella);
+// Reads the cells exactly.
+SistemaIntero LeggiSistema(const Modulo::Celle& celle);
 
 // The exact elimination of a system: its echelon form, fraction-free.
 struct Riduzione {
     int RangoA = 0;
     int RangoAb = 0;
-    std::array<int, 10> ColonnaPivot{}; // of pivot rows 0..RangoAb-1, leftmost first
-    int Segno = 1;                      // of the row exchanges
-    SistemaIntero Forma;                // the echelon form, with the input's Scala
+    std::array<int, Modulo::MassimoIncognite + 1>
+        ColonnaPivot{};  // of pivot rows 0..RangoAb-1, leftmost first
+    int Segno = 1;       // of the row exchanges
+    SistemaIntero Forma; // the echelon form, with the input's Scala
 };
 
 // Bareiss elimination over the N + 1 columns in order, so the pivots of A

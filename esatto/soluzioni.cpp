@@ -81,13 +81,31 @@ SoluzioneGenerale RisolviInGenerale(const Riduzione& r) {
         const auto& e = espressione[p];
         LineaGenerale linea;
         linea.Incognita = p + 1;
-        linea.Costante = TestoFrazione(e[n]);
+        linea.Costante = e[n];
         for (const int libera : g.Libere)
-            if (e[libera - 1] != 0)
-                linea.Termini.emplace_back(libera, TestoFrazione(e[libera - 1]));
+            if (e[libera - 1] != 0) linea.Termini.emplace_back(libera, e[libera - 1]);
         g.Linee.push_back(std::move(linea));
     }
     return g;
+}
+
+RisultatoEsatto Risultato(const Riduzione& r) {
+    RisultatoEsatto e;
+    e.N = r.Forma.N;
+    e.RangoA = r.RangoA;
+    e.RangoAb = r.RangoAb;
+    if (r.RangoA < r.RangoAb) {
+        e.Esatto = Tipo::Nessuna;
+    } else if (r.RangoA == e.N) {
+        e.Esatto = Tipo::Unica;
+        e.Soluzione = SoluzioneUnica(r);
+    } else {
+        e.Esatto = Tipo::Infinite;
+        SoluzioneGenerale g = RisolviInGenerale(r);
+        e.Libere = std::move(g.Libere);
+        e.Generale = std::move(g.Linee);
+    }
+    return e;
 }
 
 } // namespace Esatto

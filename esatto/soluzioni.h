@@ -25,4 +25,8 @@ struct SoluzioneGenerale {
 };
 SoluzioneGenerale RisolviInGenerale(const Riduzione& r);
 
+// The exact result of a reduced system: its ranks, its kind of answer and
+// the answer of that kind.
+RisultatoEsatto Risultato(const Riduzione& r);
+
 } // namespace Esatto

@@ -10,7 +10,7 @@ namespace Didascalia {
 bool Diverso(const Conclusione& disegnato, const Modulo::Esito& mostrato,
              const Esatto::Certificato& certificato) {
     if (mostrato.Errore) return false;
-    const Esatto::Tipo tipo = Esatto::TipoDiEsito(mostrato.TestoEsito);
+    const Esatto::Tipo tipo = mostrato.Conclusione;
     if (tipo != disegnato.Tipo) return true;
     if (tipo == Esatto::Tipo::Infinite)
         return certificato.Verificato && certificato.RangoMostrato != disegnato.Rango;

@@ -24,22 +24,19 @@ void Aggiungi(std::string& somma, bool negativo, const std::string& pezzo) {
 }
 
 // A coefficient times an unknown: "X(3)", "-X(3)", "3·X(3)", "(1/2)·X(3)".
-void AggiungiTermine(std::string& somma, const std::string& coefficiente, const std::string& nome) {
-    if (coefficiente == "0") return;
-    const bool negativo = !coefficiente.empty() && coefficiente.front() == '-';
-    const std::string valore = negativo ? coefficiente.substr(1) : coefficiente;
+void AggiungiTermine(std::string& somma, const mpq_class& coefficiente, const std::string& nome) {
+    if (coefficiente == 0) return;
+    const mpq_class valore = abs(coefficiente);
+    const std::string testo = Esatto::TestoFrazione(valore);
     std::string pezzo = nome;
-    if (valore != "1")
-        pezzo = (valore.find('/') != std::string::npos ? "(" + valore + ")" : valore) + "·" + nome;
-    Aggiungi(somma, negativo, pezzo);
+    if (valore != 1) pezzo = (valore.get_den() != 1 ? "(" + testo + ")" : testo) + "·" + nome;
+    Aggiungi(somma, coefficiente < 0, pezzo);
 }
 
 std::string LineaGenerale(const Esatto::LineaGenerale& linea) {
     std::string somma;
-    if (linea.Costante != "0") {
-        const bool negativo = !linea.Costante.empty() && linea.Costante.front() == '-';
-        Aggiungi(somma, negativo, negativo ? linea.Costante.substr(1) : linea.Costante);
-    }
+    if (linea.Costante != 0)
+        Aggiungi(somma, linea.Costante < 0, Esatto::TestoFrazione(abs(linea.Costante)));
     for (const auto& [libera, coefficiente] : linea.Termini)
         AggiungiTermine(somma, coefficiente, Incognita(libera));
     return Incognita(linea.Incognita) + " = " + (somma.empty() ? "0" : somma);
@@ -79,21 +76,22 @@ std::string InParole(int k) {
     return k >= 0 && k <= 9 ? parole[static_cast<std::size_t>(k)] : Intero(k);
 }
 
-std::string Decimale(const std::string& frazione) {
-    const Esatto::ScritturaDecimale d = Esatto::Approssima(frazione);
+std::string Decimale(const mpq_class& x) {
+    const Esatto::ScritturaDecimale d = Esatto::Approssima(x);
     return (d.Esatta ? "" : "≈ ") + d.Testo;
 }
 
-std::string Valore(const std::string& nome, const std::string& frazione) {
-    if (frazione.find('/') == std::string::npos) return nome + " = " + frazione;
-    const Esatto::ScritturaDecimale d = Esatto::Approssima(frazione);
+std::string Valore(const std::string& nome, const mpq_class& x) {
+    const std::string frazione = Esatto::TestoFrazione(x);
+    if (x.get_den() == 1) return nome + " = " + frazione;
+    const Esatto::ScritturaDecimale d = Esatto::Approssima(x);
     if (d.Lunga)
         return nome + " ≈ " + d.Testo + " (la frazione esatta ha " + Intero(d.CifreSopra) +
                " cifre sopra e " + Intero(d.CifreSotto) + " sotto: " + frazione + ")";
     return nome + " = " + frazione + (d.Esatta ? " = " : " ≈ ") + d.Testo;
 }
 
-std::vector<std::string> Ranghi(const Risultato& r) {
+std::vector<std::string> Ranghi(const Esatto::RisultatoEsatto& r) {
     std::string conclusione;
     if (r.RangoA != r.RangoAb) {
         conclusione = "rango(A) = " + Intero(r.RangoA) + " e rango(A|b) = " + Intero(r.RangoAb) +
@@ -117,7 +115,7 @@ std::vector<std::string> Ranghi(const Risultato& r) {
             conclusione};
 }
 
-std::vector<std::string> Soluzione(const Risultato& r) {
+std::vector<std::string> Soluzione(const Esatto::RisultatoEsatto& r) {
     if (r.RangoA != r.RangoAb)
         return {"Nessuna soluzione: combinando le equazioni se ne ottiene una del tipo 0 = c, con "
                 "c diverso da 0."};

@@ -22,30 +22,20 @@ std::string ElencoIncognite(const std::vector<int>& incognite);
 // 1..9 in words, for counting: "uno", "due", ...; larger as digits.
 std::string InParole(int k);
 
-// An exact value given as TestoFrazione writes it, as a decimal beside what
-// was shown: "4.5", "≈ 1.142857", "≈ -51268.60776".
-std::string Decimale(const std::string& frazione);
+// An exact value as a decimal beside what was shown: "4.5", "≈ 1.142857",
+// "≈ -51268.60776".
+std::string Decimale(const mpq_class& x);
 
 // "nome = 8/7 ≈ 1.142857", "nome = 9/2 = 4.5", "nome = -4"; a fraction too
 // long to read gives its decimal first, then how long it is and itself.
-std::string Valore(const std::string& nome, const std::string& frazione);
-
-// What exact arithmetic found of one system.
-struct Risultato {
-    int N = 0;
-    int RangoA = 0;
-    int RangoAb = 0;
-    const std::vector<std::string>& Soluzione;
-    const std::vector<int>& Libere;
-    const std::vector<Esatto::LineaGenerale>& Generale;
-};
+std::string Valore(const std::string& nome, const mpq_class& x);
 
 // "Rango di A: 2.  Rango di A|b: 2.  Incognite: N = 2." and what
 // Rouché–Capelli's theorem concludes from them.
-std::vector<std::string> Ranghi(const Risultato& r);
+std::vector<std::string> Ranghi(const Esatto::RisultatoEsatto& r);
 
 // The solution: none, the one (as Valore writes each unknown) or the general
 // one, each basic unknown in terms of the free ones.
-std::vector<std::string> Soluzione(const Risultato& r);
+std::vector<std::string> Soluzione(const Esatto::RisultatoEsatto& r);
 
 } // namespace ScriviEsatto

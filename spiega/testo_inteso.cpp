@@ -24,9 +24,10 @@ std::string Cella(int riga, int colonna, int n, const std::string& testo) {
 // its own reading: "riga 2, colonna 2: 1/3".
 std::string Lettura(const Esatto::CellaIntesa& l, int n) {
     const std::string scritto = PezziTesto::Rifilato(l.Testo);
+    const std::string valore = Esatto::TestoFrazione(l.Valore);
     return "riga " + Intero(l.Riga) + ", colonna " + Intero(l.Colonna) +
            (l.Colonna == n + 1 ? " (b)" : "") + ": " + scritto +
-           (scritto == l.Valore ? "" : " = " + l.Valore);
+           (scritto == valore ? "" : " = " + valore);
 }
 
 // One sentence naming the cells whose text means nothing clear.
@@ -65,9 +66,8 @@ std::string Html(const Esatto::Certificato& c) {
     for (const auto& l : s.Letture)
         letture.push_back(Lettura(l, c.N));
     html += Paragrafo(letture);
-    const ScriviEsatto::Risultato r{c.N, s.RangoA, s.RangoAb, s.Soluzione, s.Libere, s.Generale};
-    html += Paragrafo(ScriviEsatto::Ranghi(r));
-    html += Paragrafo(ScriviEsatto::Soluzione(r));
+    html += Paragrafo(ScriviEsatto::Ranghi(s));
+    html += Paragrafo(ScriviEsatto::Soluzione(s));
     html += Paragrafo({"Questo risultato non viene dal programma, che ha risolto il sistema letto: "
                        "per fargli risolvere questo, scrivi i decimali con il punto e le frazioni "
                        "come decimali."});

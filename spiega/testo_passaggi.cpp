@@ -14,14 +14,17 @@ bool PassoValido(const Modulo::Passo& p, int m, int n) {
     return p.Tipo != Modulo::TipoPasso::Pivot || (p.Colonna >= 1 && p.Colonna <= n);
 }
 
-Tabella<double> Letta(const std::vector<std::vector<std::string>>& celle) {
-    Tabella<double> t;
-    for (const auto& riga : celle) {
-        auto& r = t.emplace_back();
-        for (const auto& c : riga)
-            r.push_back(TestoInNumero(c));
-    }
+// The cells as a table from 0, each read by the given reader.
+template <class T, class Leggi> Tabella<T> InTabella(const Modulo::Celle& celle, Leggi leggi) {
+    Tabella<T> t(static_cast<std::size_t>(celle.M()));
+    for (int i = 1; i <= celle.M(); ++i)
+        for (int j = 1; j <= celle.N() + 1; ++j)
+            t[i - 1].push_back(leggi(celle.Cella(i, j)));
     return t;
+}
+
+Tabella<double> Letta(const Modulo::Celle& celle) {
+    return InTabella<double>(celle, [](const std::string& c) { return TestoInNumero(c); });
 }
 
 Tabella<double> DalPasso(const Modulo::Passo& p, int m, int n) {
@@ -32,10 +35,6 @@ Tabella<double> DalPasso(const Modulo::Passo& p, int m, int n) {
     return t;
 }
 
-int Colonne(const std::vector<std::vector<std::string>>& celle) {
-    return celle.empty() ? 0 : static_cast<int>(celle[0].size()) - 1;
-}
-
 // The steps the story can follow: each one inside the matrix.
 std::size_t PassiValidi(const std::vector<Modulo::Passo>& passi, int m, int n) {
     std::size_t s = 0;
@@ -44,13 +43,9 @@ std::size_t PassiValidi(const std::vector<Modulo::Passo>& passi, int m, int n) {
     return s;
 }
 
-// No matrix to tell of: no cells, or rows of different lengths.
-std::optional<Blocco> SenzaMatrice(const std::vector<std::vector<std::string>>& celle,
-                                   const Modulo::Esito& mostrato) {
-    bool forma = !celle.empty() && celle[0].size() >= 2;
-    for (const auto& riga : celle)
-        forma = forma && riga.size() == celle[0].size();
-    if (forma) return std::nullopt;
+// No matrix to tell of: no cells were read.
+std::optional<Blocco> SenzaMatrice(const Modulo::Celle& celle, const Modulo::Esito& mostrato) {
+    if (celle.M() >= 1 && celle.N() >= 1) return std::nullopt;
     std::string frase = "Non c'è una matrice da ridurre: nessuna cella è stata letta.";
     if (mostrato.Errore)
         frase += " Il programma mostra: " + *mostrato.Errore + ".";
@@ -80,14 +75,8 @@ bool Leggibili(const Tabella<mpq_class>& t) {
     return true;
 }
 
-Tabella<mpq_class> LettaEsatta(const std::vector<std::vector<std::string>>& celle) {
-    Tabella<mpq_class> e;
-    for (const auto& riga : celle) {
-        auto& r = e.emplace_back();
-        for (const auto& c : riga)
-            r.push_back(Esatto::Valore(c));
-    }
-    return e;
+Tabella<mpq_class> LettaEsatta(const Modulo::Celle& celle) {
+    return InTabella<mpq_class>(celle, [](const std::string& c) { return Esatto::Valore(c); });
 }
 
 std::string PivotNulloInFrazioni(const Modulo::Passo& p) {
@@ -113,7 +102,7 @@ void RiduciEsatta(Tabella<mpq_class>& e, int i, int k) {
 // The matrices of the first validi steps in fractions, as far as they stay
 // short enough to read. A pivot that is exactly 0 in fractions ends them, in
 // arresto.
-std::vector<Tabella<mpq_class>> MatriciFrazioni(const std::vector<std::vector<std::string>>& celle,
+std::vector<Tabella<mpq_class>> MatriciFrazioni(const Modulo::Celle& celle,
                                                 const std::vector<Modulo::Passo>& passi,
                                                 std::size_t validi,
                                                 std::optional<std::string>& arresto) {
@@ -161,11 +150,10 @@ Racconto Insieme(Racconto prima, Racconto dopo) {
 }
 
 // The story in decimals, after its opening.
-Racconto SoloDecimali(const std::vector<std::vector<std::string>>& celle,
-                      const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                      const Modulo::Esito& mostrato) {
-    const int m = static_cast<int>(celle.size());
-    const int n = Colonne(celle);
+Racconto SoloDecimali(const Modulo::Celle& celle, const std::vector<Modulo::Passo>& passi,
+                      const Modulo::Stato& risolto, const Modulo::Esito& mostrato) {
+    const int m = celle.M();
+    const int n = celle.N();
     std::vector<Tabella<double>> matrici{Letta(celle)};
     const std::size_t validi = PassiValidi(passi, m, n);
     for (std::size_t s = 0; s < validi; ++s)
@@ -194,20 +182,18 @@ Racconto PassaAiDecimali(Racconto frazioni, Racconto decimali, std::size_t passo
 
 } // namespace
 
-Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
-                  const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                  const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
+Racconto Decimali(const Esatto::Registro& registro) {
+    const auto& [celle, risolto, mostrato, passi, certificato] = registro;
     Racconto r = Premessa(certificato);
     if (auto vuoto = SenzaMatrice(celle, mostrato)) return Insieme(std::move(r), {*vuoto});
     return Insieme(std::move(r), SoloDecimali(celle, passi, risolto, mostrato));
 }
 
-Racconto Frazioni(const std::vector<std::vector<std::string>>& celle,
-                  const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                  const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
+Racconto Frazioni(const Esatto::Registro& registro) {
+    const auto& [celle, risolto, mostrato, passi, certificato] = registro;
     Racconto r = Premessa(certificato);
     if (auto vuoto = SenzaMatrice(celle, mostrato)) return Insieme(std::move(r), {*vuoto});
-    const std::size_t validi = PassiValidi(passi, static_cast<int>(celle.size()), Colonne(celle));
+    const std::size_t validi = PassiValidi(passi, celle.M(), celle.N());
     std::optional<std::string> arresto;
     if (validi < passi.size()) arresto = "Il resto del calcolo esce dalla matrice letta.";
     const auto matrici = MatriciFrazioni(celle, passi, validi, arresto);

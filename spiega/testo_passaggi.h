@@ -4,6 +4,7 @@
 
 #include "core/modulo.h"
 #include "esatto/esatto.h"
+#include "esatto/registro.h"
 
 #include <optional>
 #include <string>
@@ -44,20 +45,14 @@ using Racconto = std::vector<Blocco>;
 // all is too long to read beside the others.
 inline constexpr int CifreFrazione = 12;
 
-// celle[i-1][j-1]: equation i, column j (N + 1 is b), the texts the solve read;
-// passi its record; risolto the state it left; mostrato what it returned;
-// certificato the exact check of it. The story opens by saying when the exact
-// answer differs, and which cells were read only in part.
-Racconto Decimali(const std::vector<std::vector<std::string>>& celle,
-                  const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                  const Modulo::Esito& mostrato, const Esatto::Certificato& certificato);
+// The steps of one solve as it computed them. The story opens by saying when
+// the exact answer differs, and which cells were read only in part.
+Racconto Decimali(const Esatto::Registro& registro);
 
 // The same steps, with the record's pivot rows and columns, in exact fractions.
 // From the step where a fraction grows beyond CifreFrazione digits: a sentence
 // that says so, then the decimals.
-Racconto Frazioni(const std::vector<std::vector<std::string>>& celle,
-                  const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                  const Modulo::Esito& mostrato, const Esatto::Certificato& certificato);
+Racconto Frazioni(const Esatto::Registro& registro);
 
 std::string TestoSemplice(const Racconto& r);
 // A fragment for a document with amsmath, which a comment names first:

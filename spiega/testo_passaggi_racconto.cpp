@@ -319,8 +319,7 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& matrici,
         return r;
     }
     r.push_back(BloccoRango(trovati.colonne));
-    if (risolto.Quadrato && mostrato.TestoEsito.starts_with("Det(A)="))
-        r.push_back(BloccoDeterminante<Ar>(trovati.valori, risolto));
+    if (mostrato.Det) r.push_back(BloccoDeterminante<Ar>(trovati.valori, risolto));
     r.push_back(BloccoEsito<Ar>(matrici.back(), risolto, mostrato, trovati));
     return r;
 }

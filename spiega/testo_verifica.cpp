@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 
 namespace TestoVerifica {
 
@@ -40,8 +41,8 @@ std::string Colonna(int colonna, int n) {
     return "colonna " + Intero(colonna) + (colonna == n + 1 ? " (b)" : "");
 }
 
-double Letto(const std::vector<std::vector<std::string>>& celle, std::size_t i, std::size_t j) {
-    return j < celle[i].size() ? TestoInNumero(celle[i][j]) : 0.0;
+double Letto(const Modulo::Celle& celle, int i, int j) {
+    return TestoInNumero(celle.Cella(i, j));
 }
 
 // Joins signed pieces into a sum: "2·X(1) - 3·X(2)", the first sign only when negative.
@@ -52,14 +53,14 @@ void Aggiungi(std::string& somma, bool negativo, const std::string& pezzo) {
         somma += (negativo ? " - " : " + ") + pezzo;
 }
 
-std::string Equazione(const std::vector<std::vector<std::string>>& celle, std::size_t i, int n) {
+std::string Equazione(const Modulo::Celle& celle, int i) {
     std::string somma;
-    for (int j = 1; j <= n; ++j) {
-        const double a = Letto(celle, i, static_cast<std::size_t>(j - 1));
+    for (int j = 1; j <= celle.N(); ++j) {
+        const double a = Letto(celle, i, j);
         Aggiungi(somma, std::signbit(a) && a != 0, Numero(std::fabs(a)) + "·" + Incognita(j));
     }
-    const double b = Letto(celle, i, static_cast<std::size_t>(n));
-    return "riga " + Intero(static_cast<long long>(i) + 1) + ":  " + somma + " = " + Numero(b);
+    const double b = Letto(celle, i, celle.N() + 1);
+    return "riga " + Intero(i) + ":  " + somma + " = " + Numero(b);
 }
 
 std::string Parziale(const Esatto::CellaParziale& c, int n) {
@@ -74,7 +75,7 @@ std::string Soluzioni(Tipo t) {
         return "ha una sola soluzione";
     case Tipo::Infinite:
         return "ha infinite soluzioni";
-    case Tipo::Nessuna:
+    default:
         break;
     }
     return "non ha soluzioni";
@@ -87,7 +88,7 @@ std::string DiNuovo(Tipo t) {
         return "ne ha una sola";
     case Tipo::Infinite:
         return "ne ha infinite";
-    case Tipo::Nessuna:
+    default:
         break;
     }
     return "non ne ha";
@@ -108,25 +109,23 @@ struct Grandezze {
 
 // A number as typed, blanks dropped; a partly-read cell as read instead, since
 // only that part was used.
-std::string ComeScritto(const std::vector<std::vector<std::string>>& celle, const Certificato& c,
-                        std::size_t i, std::size_t j) {
-    const bool parziale = std::any_of(c.Parziali.begin(), c.Parziali.end(), [&](const auto& p) {
-        return p.Riga == static_cast<int>(i) + 1 && p.Colonna == static_cast<int>(j) + 1;
-    });
+std::string ComeScritto(const Modulo::Celle& celle, const Certificato& c, int i, int j) {
+    const bool parziale = std::any_of(c.Parziali.begin(), c.Parziali.end(),
+                                      [&](const auto& p) { return p.Riga == i && p.Colonna == j; });
     if (parziale) return Numero(std::fabs(Letto(celle, i, j)));
-    std::string testo = PezziTesto::SenzaSpazi(celle[i][j]);
+    std::string testo = PezziTesto::SenzaSpazi(celle.Cella(i, j));
     if (!testo.empty() && (testo.front() == '+' || testo.front() == '-')) testo.erase(0, 1);
     return testo;
 }
 
-Grandezze Misura(const std::vector<std::vector<std::string>>& celle, const Certificato& c) {
+Grandezze Misura(const Modulo::Celle& celle, const Certificato& c) {
     Grandezze g;
-    for (std::size_t i = 0; i < celle.size(); ++i)
-        for (std::size_t j = 0; j <= static_cast<std::size_t>(c.N); ++j) {
+    for (int i = 1; i <= celle.M(); ++i)
+        for (int j = 1; j <= celle.N() + 1; ++j) {
             const double x = std::fabs(Letto(celle, i, j));
             if (x == 0 || !std::isfinite(x)) continue;
             const auto prendi = [&](Letta& l) { l = {x, ComeScritto(celle, c, i, j)}; };
-            if (j < static_cast<std::size_t>(c.N) && x > g.massimoA.valore) prendi(g.massimoA);
+            if (j <= celle.N() && x > g.massimoA.valore) prendi(g.massimoA);
             if (x > g.massimo.valore) prendi(g.massimo);
             if (g.minimo.valore == 0 || x < g.minimo.valore) prendi(g.minimo);
         }
@@ -165,7 +164,7 @@ std::string Quante(Tipo t) {
         return "una sola";
     case Tipo::Infinite:
         return "infinite";
-    case Tipo::Nessuna:
+    default:
         break;
     }
     return "nessuna";
@@ -184,14 +183,8 @@ std::string Differenze(const Modulo::Esito& e, const Certificato& c) {
         righe.push_back({"soluzioni", Quante(c.Mostrato), Quante(c.Esatto)});
     if (c.RangoMostrato != c.RangoA && !RangoFermatoAllaContraddizione(c))
         righe.push_back({"rango di A", Intero(c.RangoMostrato), Intero(c.RangoA)});
-    if (c.DetDiverso && c.Det) {
-        const std::string& det = e.TestoEsito;
-        const std::size_t uguale = det.find('=');
-        righe.push_back(
-            {"det(A)",
-             PezziTesto::Rifilato(uguale == std::string::npos ? det : det.substr(uguale + 1)),
-             ScriviEsatto::Decimale(*c.Det)});
-    }
+    if (c.DetDiverso && c.Det && e.Det)
+        righe.push_back({"det(A)", Numero(*e.Det), ScriviEsatto::Decimale(*c.Det)});
     for (const int k : c.ValoriDiversi) {
         const auto j = static_cast<std::size_t>(k);
         if (!e.TestiSoluzione || j >= e.TestiSoluzione->size() || j > c.Soluzione.size()) continue;
@@ -256,7 +249,7 @@ std::string FraseParziali(const char* alcune, const Certificato& c) {
 
 // The opening sentence: agreement, or what differs and why. A partly-read
 // cell is told even when both results agree: they agree on what was read.
-std::string Apertura(const std::vector<std::vector<std::string>>& celle, const Certificato& c) {
+std::string Apertura(const Modulo::Celle& celle, const Certificato& c) {
     if (c.Concorda)
         return c.Parziali.empty() ? "Il risultato esatto concorda con quello mostrato."
                                   : "Attenzione. Il risultato esatto concorda con quello "
@@ -271,8 +264,7 @@ std::string Apertura(const std::vector<std::vector<std::string>>& celle, const C
 
 // The opening, with why the shown rank is what it is when a contradiction
 // stopped the solve.
-std::string Riepilogo(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& e,
-                      const Certificato& c) {
+std::string Riepilogo(const Modulo::Celle& celle, const Modulo::Esito& e, const Certificato& c) {
     std::string frase = Apertura(celle, c);
     if (RangoFermatoAllaContraddizione(c))
         frase += " " + e.TestoRango +
@@ -322,8 +314,9 @@ std::string SuggerimentoCella(const Esatto::CellaParziale& cella) {
     return testo;
 }
 
-std::string Html(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
-                 const Esatto::Certificato& c) {
+std::string Html(const Esatto::Registro& registro) {
+    const auto& [celle, mostrato, c] =
+        std::tie(registro.Celle, registro.Mostrato, registro.Certificato);
     if (!c.Verificato) {
         std::string html = Riquadro("Non c'è niente da verificare: l'ultimo calcolo non ha "
                                     "mostrato un risultato.",
@@ -337,8 +330,8 @@ std::string Html(const std::vector<std::vector<std::string>>& celle, const Modul
     if (!c.Concorda) html += Differenze(mostrato, c);
     html += Titolo("Il sistema letto");
     Righe equazioni;
-    for (std::size_t i = 0; i < celle.size(); ++i)
-        equazioni.push_back(Equazione(celle, i, c.N));
+    for (int i = 1; i <= celle.M(); ++i)
+        equazioni.push_back(Equazione(celle, i));
     html += Paragrafo(equazioni);
     if (!c.Parziali.empty()) html += Parziali(c);
 
@@ -346,11 +339,10 @@ std::string Html(const std::vector<std::vector<std::string>>& celle, const Modul
     html += Paragrafo(Mostrati(mostrato));
 
     html += Titolo("Il calcolo esatto");
-    const ScriviEsatto::Risultato r{c.N, c.RangoA, c.RangoAb, c.Soluzione, c.Libere, c.Generale};
-    html += Paragrafo(ScriviEsatto::Ranghi(r));
+    html += Paragrafo(ScriviEsatto::Ranghi(c));
     if (c.Det)
         html += Paragrafo({"Determinante esatto: " + ScriviEsatto::Valore("det(A)", *c.Det)});
-    html += Paragrafo(ScriviEsatto::Soluzione(r));
+    html += Paragrafo(ScriviEsatto::Soluzione(c));
     if (const std::string altre = AltreLibere(c); !altre.empty()) html += Paragrafo({altre});
 
     if (!c.Residui.empty()) {

@@ -4,6 +4,7 @@
 
 #include "core/modulo.h"
 #include "esatto/esatto.h"
+#include "esatto/registro.h"
 
 #include <string>
 #include <vector>
@@ -13,10 +14,8 @@
 // answer differs, why.
 namespace TestoVerifica {
 
-// The whole text as HTML. celle[i-1][j-1] is what equation i, column j held
-// at the last solve (column N + 1 is b); mostrato is what that solve showed.
-std::string Html(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
-                 const Esatto::Certificato& certificato);
+// The whole text of one solve as HTML.
+std::string Html(const Esatto::Registro& registro);
 
 // Plain text for a partly-read cell, as its tooltip in the grid says it:
 // letto come 2, ignorato ",5" — scrivi 2.5

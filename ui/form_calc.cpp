@@ -267,66 +267,57 @@ void FormCalc::Risolvi_Click() {
     NascondiStrumenti();
     NascondiSpiegazioni();
 
-    Modulo::Stato& s = programma_.Problema();
-    // The texts are kept as they are read (row by row, so the slot for a new
-    // row is made on its first column) for the windows that explain the solve.
-    celle_.clear();
-    passi_.clear();
-    // A cell that the grid does not hold (after a reset shrank it) reads as empty.
-    esito_ = Modulo::CalcolaEsito(
-        s,
-        [this](int i, int j) {
-            const bool riga = Matrice->SetRow(i);
-            const bool colonna = Matrice->SetCol(j);
-            std::string testo = riga && colonna ? Matrice->Text().toStdString() : std::string();
-            if (j == 1) celle_.emplace_back();
-            celle_.back().push_back(testo);
-            return testo;
-        },
-        &passi_);
-    const Modulo::Esito& esito = esito_;
-    risolto_ = s;
-    // The exact check reads the kept texts, so the grid's current cell stays
-    // where the solve left it.
-    certificato_ = Esatto::Certifica(s, esito, [this](int i, int j) {
-        return celle_.at(static_cast<std::size_t>(i - 1)).at(static_cast<std::size_t>(j - 1));
-    });
-    SegnaParziali(*Matrice, certificato_.Parziali);
+    // The solve reads each cell once, moving the grid's current cell as it
+    // goes; the record keeps the texts for the windows that explain it.
+    registro_ =
+        Esatto::Registra(programma_.Problema(), [this](int i, int j) { return LeggiCella(i, j); });
+    SegnaParziali(*Matrice, registro_.Certificato.Parziali);
+    const Modulo::Esito& esito = registro_.Mostrato;
     if (esito.Errore) {
         Segnala(Testo(*esito.Errore));
         return;
     }
+    MostraRisultato(esito);
+    if (esito.Indeterminato()) Avanti->show();
+    MostraStrumenti();
+}
 
+std::string FormCalc::LeggiCella(int i, int j) {
+    // A cell that the grid does not hold (after a reset shrank it) reads as empty.
+    const bool riga = Matrice->SetRow(i);
+    const bool colonna = Matrice->SetCol(j);
+    return riga && colonna ? Matrice->Text().toStdString() : std::string();
+}
+
+void FormCalc::MostraRisultato(const Modulo::Esito& esito) {
     TxtRango->show();
     TxtDet->show();
     TxtRango->setText(Testo(esito.TestoRango));
     TxtDet->setText(Testo(esito.TestoEsito));
+    if (!esito.TestiSoluzione) return;
 
-    if (esito.TestiSoluzione) {
-        const auto& testi = *esito.TestiSoluzione;
-        Soluz->show();
-        Soluz->SetRows(s.Rango + 1);
-        Soluz->SetCols(1);
-        Soluz->SetRow(0);
-        Soluz->SetCol(0);
-        Soluz->SetText(Testo(testi.at(0)));
-        for (int i = 1; i <= s.Rango; ++i) {
-            Soluz->SetRow(i);
-            Soluz->SetText(Testo(testi.at(static_cast<std::size_t>(i))));
-        }
+    const auto& testi = *esito.TestiSoluzione;
+    const int rango = registro_.Risolto.Rango;
+    Soluz->show();
+    Soluz->SetRows(rango + 1);
+    Soluz->SetCols(1);
+    Soluz->SetRow(0);
+    Soluz->SetCol(0);
+    Soluz->SetText(Testo(testi.at(0)));
+    for (int i = 1; i <= rango; ++i) {
+        Soluz->SetRow(i);
+        Soluz->SetText(Testo(testi.at(static_cast<std::size_t>(i))));
     }
-
-    if (esito.Indeterminato) Avanti->show();
-    MostraStrumenti();
 }
 
 void FormCalc::MostraStrumenti() {
-    AspettoVerifica(*Verifica, certificato_.Concorda, !certificato_.Parziali.empty());
+    const Esatto::Certificato& certificato = registro_.Certificato;
+    AspettoVerifica(*Verifica, certificato.Concorda, !certificato.Parziali.empty());
     Verifica->show();
     Passaggi->show();
     // Points on a line, lines in the plane and planes in space can be drawn.
-    const double n = risolto_.N;
-    Grafico->setVisible(!celle_.empty() && (n == 1 || n == 2 || n == 3));
+    const int n = registro_.Celle.N();
+    Grafico->setVisible(!registro_.Celle.Vuote() && (n == 1 || n == 2 || n == 3));
 }
 
 void FormCalc::NascondiStrumenti() {
@@ -342,15 +333,15 @@ void FormCalc::NascondiSpiegazioni() {
 }
 
 void FormCalc::Verifica_Click() {
-    Apri(verifica_, this).Mostra(celle_, esito_, certificato_);
+    Apri(verifica_, this).Mostra(registro_);
 }
 
 void FormCalc::Passaggi_Click() {
-    Apri(passaggi_, this).Mostra(celle_, passi_, risolto_, esito_, certificato_);
+    Apri(passaggi_, this).Mostra(registro_);
 }
 
 void FormCalc::Grafico_Click() {
-    Apri(grafico_, this).Mostra(celle_, esito_, certificato_);
+    Apri(grafico_, this).Mostra(registro_);
 }
 
 void FormCalc::Avanti_Click() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/modulo.h"
-#include "esatto/esatto.h"
+#include "esatto/registro.h"
 #include "ui/base/finestra.h"
 #include "ui/storia.h"
 
@@ -104,6 +104,10 @@ class FormCalc : public Finestra {
     void MenuMatrice(const QPoint& punto);
     void Avvisa(const QString& titolo, const QString& testo);
 
+    // Risolvi's steps: one cell's text as the solve reads it, and the answer shown.
+    std::string LeggiCella(int i, int j);
+    void MostraRisultato(const Modulo::Esito& esito);
+
     void MostraStrumenti();
     // The windows that explain a solve close when a new one starts or the
     // table is set up anew.
@@ -111,14 +115,9 @@ class FormCalc : public Finestra {
 
     Programma& programma_;
 
-    // What the last solve read, did and showed, kept for the windows that
-    // explain it: later rounding of the shared state by the general solution
-    // must not change their story.
-    std::vector<std::vector<std::string>> celle_;
-    std::vector<Modulo::Passo> passi_;
-    Modulo::Stato risolto_;
-    Modulo::Esito esito_;
-    Esatto::Certificato certificato_;
+    // What the last solve read, did and showed, and its exact check, kept for
+    // the windows that explain it.
+    Esatto::Registro registro_;
 
     FormVerifica* verifica_ = nullptr;
     FormPassaggi* passaggi_ = nullptr;

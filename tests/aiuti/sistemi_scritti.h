@@ -5,7 +5,9 @@
 #pragma once
 
 #include "core/modulo.h"
+#include "core/numero.h"
 #include "esatto/esatto.h"
+#include "esatto/registro.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,48 +18,36 @@
 
 namespace Scritti {
 
-using Celle = std::vector<std::vector<std::string>>;
+using Celle = Modulo::Celle;
 
 // "1 1 3|1 -1 -1": rows by "|", cells by blanks.
 inline Celle Leggi(const QString& righe) {
-    Celle celle;
+    std::vector<std::vector<std::string>> celle;
     for (const QString& riga : righe.split(u'|')) {
         celle.emplace_back();
         for (const QString& cella : riga.split(u' ', Qt::SkipEmptyParts))
             celle.back().push_back(cella.toStdString());
     }
-    return celle;
+    return Celle(celle);
 }
 
 // One solve as FormCalc makes it, with its record and its exact check.
-struct Soluzione {
-    Celle celle;
-    Modulo::Stato stato;
-    Modulo::Esito esito;
-    std::vector<Modulo::Passo> passi;
-    Esatto::Certificato certificato;
-};
+using Soluzione = Esatto::Registro;
 
 // The cells as typed, one row a line.
-inline Soluzione RisolviCelle(Celle celle) {
-    Soluzione s;
-    s.celle = std::move(celle);
-    s.stato.M = static_cast<double>(s.celle.size());
-    s.stato.N = static_cast<double>(s.celle[0].size() - 1);
-    const auto cella = [&s](int i, int j) { return s.celle[i - 1][j - 1]; };
-    s.esito = Modulo::CalcolaEsito(s.stato, cella, &s.passi);
-    s.certificato = Esatto::Certifica(s.stato, s.esito, cella);
-    return s;
+inline Soluzione RisolviCelle(const Celle& celle) {
+    Modulo::Stato stato;
+    return Esatto::Registra(stato, celle);
 }
 
 inline Soluzione Risolvi(const std::vector<QStringList>& righe) {
-    Celle celle;
+    std::vector<std::vector<std::string>> celle;
     for (const auto& riga : righe) {
         auto& r = celle.emplace_back();
         for (const auto& c : riga)
             r.push_back(c.toStdString());
     }
-    return RisolviCelle(std::move(celle));
+    return RisolviCelle(Celle(celle));
 }
 
 // What a solve showed, for texts checked apart from the solve.
@@ -70,7 +60,11 @@ inline Modulo::Esito Esito(const std::string& rango, const std::string& esito,
         soluzione.insert(soluzione.begin(), "   X");
         e.TestiSoluzione = soluzione;
     }
-    e.Indeterminato = indeterminato;
+    // The verdict the texts render.
+    e.Conclusione = indeterminato                      ? Modulo::Verdetto::Infinite
+                    : esito == "Sistema incompatibile" ? Modulo::Verdetto::Nessuna
+                                                       : Modulo::Verdetto::Unica;
+    if (esito.starts_with("Det(A)=")) e.Det = TestoInNumero(esito.substr(7));
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include "stesso_stato.h"
 
 #include "core/modulo.h"
+#include "core/numero.h"
 
 #include <bit>
 #include <cmath>
@@ -35,7 +36,8 @@ void ConfrontaEsiti(const Modulo::Esito& a, const Modulo::Esito& b) {
     QCOMPARE(a.TestoRango, b.TestoRango);
     QCOMPARE(a.TestoEsito, b.TestoEsito);
     QCOMPARE(a.TestiSoluzione, b.TestiSoluzione);
-    QCOMPARE(a.Indeterminato, b.Indeterminato);
+    QCOMPARE(a.Conclusione, b.Conclusione);
+    QCOMPARE(a.Det, b.Det);
 }
 
 // Shortest exact form, whatever the locale; a zero of either sign is "0".
@@ -128,7 +130,15 @@ class ProvaCalcolaEsito : public QObject {
         QTEST(Q(e.TestoRango), "rango");
         QTEST(Q(e.TestoEsito), "esito");
         QTEST(e.TestiSoluzione ? Unisci(*e.TestiSoluzione, "|") : QString("-"), "soluzione");
-        QTEST(e.Indeterminato, "indeterminato");
+        QTEST(e.Indeterminato(), "indeterminato");
+        // The verdict and the determinant are what the texts render.
+        QFETCH(QString, esito);
+        const auto atteso = esito == "Sistema indeterminato"   ? Modulo::Verdetto::Infinite
+                            : esito == "Sistema incompatibile" ? Modulo::Verdetto::Nessuna
+                                                               : Modulo::Verdetto::Unica;
+        QCOMPARE(e.Conclusione, atteso);
+        QCOMPARE(e.Det.has_value(), esito.startsWith("Det(A)="));
+        if (e.Det) QCOMPARE("Det(A)= " + Q(NumeroInTesto(*e.Det)), esito);
 
         // Every named cell is read once, row by row; no other.
         std::vector<std::pair<int, int>> attese;
@@ -221,7 +231,8 @@ class ProvaCalcolaEsito : public QObject {
             QTEST(QString("-"), "rango");
             QTEST(Q(*e.Errore), "esito");
             QVERIFY(e.TestoRango.empty() && e.TestoEsito.empty() && !e.TestiSoluzione);
-            QVERIFY(!e.Indeterminato);
+            QVERIFY(!e.Indeterminato() && !e.Det);
+            QCOMPARE(e.Conclusione, Modulo::Verdetto::NumeriTroppoGrandi);
             QVERIFY(Modulo::LineeSoluzione(s).empty());
             return;
         }
@@ -231,7 +242,7 @@ class ProvaCalcolaEsito : public QObject {
         if (e.TestiSoluzione)
             for (const auto& t : *e.TestiSoluzione)
                 QVERIFY2(!Q(t).contains("Overflow"), t.c_str());
-        if (e.Indeterminato) QCOMPARE(int(Modulo::LineeSoluzione(s).size()), s.Rango);
+        if (e.Indeterminato()) QCOMPARE(int(Modulo::LineeSoluzione(s).size()), s.Rango);
     }
 
     void determinatoConPivotEnormi() {
@@ -264,7 +275,7 @@ class ProvaCalcolaEsito : public QObject {
         const Modulo::Esito e = sistema.Risolvi(s, &passi);
         QCOMPARE(Q(e.Errore.value_or("")), QString("M ed N >1 e < 9"));
         QVERIFY(e.TestoRango.empty() && e.TestoEsito.empty() && !e.TestiSoluzione);
-        QVERIFY(!e.Indeterminato);
+        QCOMPARE(e.Conclusione, Modulo::Verdetto::DimensioneRifiutata);
         // A refused size reads nothing, records nothing, and touches neither
         // the matrix nor the pivots.
         QVERIFY(sistema.letture.empty());

@@ -26,10 +26,14 @@ Risolto Risolvi(double M, double N, const Celle& celle) {
     return r;
 }
 
-QString Unisci(const std::vector<std::string>& testi) {
+QString Frazione(const mpq_class& x) {
+    return Q(Esatto::TestoFrazione(x));
+}
+
+QString Unisci(const std::vector<mpq_class>& valori) {
     QStringList l;
-    for (const auto& t : testi)
-        l << Q(t);
+    for (const auto& x : valori)
+        l << Frazione(x);
     return l.isEmpty() ? "-" : l.join('|');
 }
 
@@ -37,9 +41,9 @@ QString Unisci(const std::vector<std::string>& testi) {
 QString Generale(const Certificato& c) {
     QStringList l;
     for (const auto& linea : c.Generale) {
-        QString s = QString("X(%1) = %2").arg(linea.Incognita).arg(Q(linea.Costante));
+        QString s = QString("X(%1) = %2").arg(linea.Incognita).arg(Frazione(linea.Costante));
         for (const auto& [libera, coefficiente] : linea.Termini)
-            s += QString(" + %1 X(%2)").arg(Q(coefficiente)).arg(libera);
+            s += QString(" + %1 X(%2)").arg(Frazione(coefficiente)).arg(libera);
         l << s;
     }
     return l.isEmpty() ? "-" : l.join('|');
@@ -144,7 +148,8 @@ class ProvaCertifica : public QObject {
         QCOMPARE(cert.RangoA, rangoA);
         QCOMPARE(cert.RangoAb, rangoAb);
         if (soluzione != "*") QCOMPARE(Unisci(cert.Soluzione), soluzione);
-        if (determinante != "*") QCOMPARE(cert.Det ? Q(*cert.Det) : QString("-"), determinante);
+        if (determinante != "*")
+            QCOMPARE(cert.Det ? Frazione(*cert.Det) : QString("-"), determinante);
         QCOMPARE(cert.Concorda, concorda);
         QCOMPARE(cert.RangoMostrato, r.stato.Rango);
         if (cert.Verificato)
@@ -224,9 +229,8 @@ class ProvaCertifica : public QObject {
         const mpq_class x1 = Esatto::Valore(r.esito.TestiSoluzione->at(1));
         const mpq_class x2 = Esatto::Valore(r.esito.TestiSoluzione->at(2));
         QCOMPARE(x2, mpq_class(1429, 10000)); // " .1429", not 1/7 nor its double
-        const std::vector<std::string> attesi{
-            Esatto::TestoFrazione(2 - 3 * x1 - x2), Esatto::TestoFrazione(1 - 7 * x2),
-            Esatto::TestoFrazione(mpq_class(62, 100000) - mpq_class(1, 1000) * x1)};
+        const std::vector<mpq_class> attesi{2 - 3 * x1 - x2, 1 - 7 * x2,
+                                            mpq_class(62, 100000) - mpq_class(1, 1000) * x1};
         QCOMPARE(cert.Residui, attesi);
         QCOMPARE(cert.RangoAb, 3);
         QCOMPARE(cert.Esatto, Tipo::Nessuna);
@@ -241,7 +245,7 @@ class ProvaCertifica : public QObject {
         QCOMPARE(r.esito.TestiSoluzione->at(1), std::string("  1.1429"));
         QCOMPARE(r.esito.TestiSoluzione->at(2), std::string(" -.4286"));
         const Certificato cert = Esatto::Certifica(r.stato, r.esito, c);
-        QCOMPARE(cert.Residui, (std::vector<std::string>{"0", "-1/5000"}));
+        QCOMPARE(Unisci(cert.Residui), QString("0|-1/5000"));
     }
 
     // A shown value or determinant is off only beyond the four decimals, or
@@ -266,7 +270,7 @@ class ProvaCertifica : public QObject {
         QCOMPARE(cert.ValoriDiversi, std::vector<int>{1});
 
         r.stato.A[riga1][3] = 1e12;
-        r.stato.Det = 6.0002;
+        r.esito.Det = 6.0002; // as if shown so
         cert = Esatto::Certifica(r.stato, r.esito, c);
         QVERIFY(cert.ValoriDiversi.empty());
         QVERIFY(cert.DetDiverso);

@@ -11,10 +11,10 @@
 
 namespace {
 
-QString Unisci(const std::vector<std::string>& testi) {
+QString Unisci(const std::vector<mpq_class>& valori) {
     QStringList l;
-    for (const auto& t : testi)
-        l << Q(t);
+    for (const auto& x : valori)
+        l << Q(Esatto::TestoFrazione(x));
     return l.isEmpty() ? "-" : l.join('|');
 }
 
@@ -109,7 +109,10 @@ class ProvaComeInteso : public QObject {
         const Esatto::SistemaInteso& i = *cert.Inteso;
         QStringList l, o;
         for (const auto& x : i.Letture)
-            l << QString("%1,%2=%3").arg(x.Riga).arg(x.Colonna).arg(Q(x.Valore));
+            l << QString("%1,%2=%3")
+                     .arg(x.Riga)
+                     .arg(x.Colonna)
+                     .arg(Q(Esatto::TestoFrazione(x.Valore)));
         for (const auto& x : i.Oscure)
             o << QString("%1,%2").arg(x.Riga).arg(x.Colonna);
         QCOMPARE(l.isEmpty() ? "-" : l.join('|'), letture);
@@ -160,7 +163,7 @@ class ProvaComeInteso : public QObject {
         QFETCH(QString, testo);
         QFETCH(bool, esatta);
         QFETCH(bool, lunga);
-        const auto s = Esatto::Approssima(frazione.toStdString());
+        const auto s = Esatto::Approssima(mpq_class(frazione.toStdString()));
         QCOMPARE(Q(s.Testo), testo);
         QCOMPARE(s.Esatta, esatta);
         QCOMPARE(s.Lunga, lunga);

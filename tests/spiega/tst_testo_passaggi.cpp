@@ -20,11 +20,11 @@ using Scritti::Risolvi;
 using Scritti::Soluzione;
 
 Passaggi::Racconto Decimali(const Soluzione& s) {
-    return Passaggi::Decimali(s.celle, s.passi, s.stato, s.esito, s.certificato);
+    return Passaggi::Decimali(s);
 }
 
 Passaggi::Racconto Frazioni(const Soluzione& s) {
-    return Passaggi::Frazioni(s.celle, s.passi, s.stato, s.esito, s.certificato);
+    return Passaggi::Frazioni(s);
 }
 
 QString Semplice(const Passaggi::Racconto& r) {
@@ -179,18 +179,18 @@ void ProvaTestoPassaggi::lasciaIlCalcoloComeEra() {
     const Soluzione prima = s;
     Semplice(Decimali(s));
     Semplice(Frazioni(s));
-    const auto& d = s.stato;
-    const auto& e = prima.stato;
+    const auto& d = s.Risolto;
+    const auto& e = prima.Risolto;
     QVERIFY(d.A == e.A && d.Pivot == e.Pivot);
     QCOMPARE(d.Det, e.Det); // already rounded by the solve, never again by the window
     QVERIFY(d.M == e.M && d.N == e.N && d.Rango == e.Rango && d.Compatibile == e.Compatibile &&
             d.Quadrato == e.Quadrato);
-    QCOMPARE(s.passi.size(), prima.passi.size());
-    for (std::size_t p = 0; p < s.passi.size(); ++p) {
-        QCOMPARE(s.passi[p].Riga, prima.passi[p].Riga);
-        QCOMPARE(s.passi[p].Colonna, prima.passi[p].Colonna);
-        QCOMPARE(s.passi[p].Pivot, prima.passi[p].Pivot);
-        QVERIFY(s.passi[p].A == prima.passi[p].A);
+    QCOMPARE(s.Passi.size(), prima.Passi.size());
+    for (std::size_t p = 0; p < s.Passi.size(); ++p) {
+        QCOMPARE(s.Passi[p].Riga, prima.Passi[p].Riga);
+        QCOMPARE(s.Passi[p].Colonna, prima.Passi[p].Colonna);
+        QCOMPARE(s.Passi[p].Pivot, prima.Passi[p].Pivot);
+        QVERIFY(s.Passi[p].A == prima.Passi[p].A);
     }
 }
 
@@ -246,13 +246,13 @@ void ProvaTestoPassaggi::frazioni() {
 
 // Where the doubles found a pivot that is exactly 0, the fractions stop.
 void ProvaTestoPassaggi::pivotEsattoNullo() {
-    const std::vector<std::vector<std::string>> celle{{"0", "1"}};
-    Modulo::Passo passo;
+    Esatto::Registro r;
+    r.Celle = Modulo::Celle{{"0", "1"}};
+    Modulo::Passo& passo = r.Passi.emplace_back();
     passo.Riga = 1;
     passo.Colonna = 1;
     passo.Pivot = 3e-5;
-    const QString t = QString::fromStdString(
-        Passaggi::TestoSemplice(Passaggi::Frazioni(celle, {passo}, {}, {}, {})));
+    const QString t = QString::fromStdString(Passaggi::TestoSemplice(Passaggi::Frazioni(r)));
     Contiene(t, {"Riga 1: in frazioni il coefficiente della colonna 1 vale esattamente 0 (in "
                  "decimali 3E-05, un resto degli arrotondamenti): non può fare da pivot, e le "
                  "frazioni si fermano qui.\n"});
@@ -262,11 +262,11 @@ void ProvaTestoPassaggi::pivotEsattoNullo() {
 // Before any data the solve reads no cell: nothing to reduce, and the story says so.
 void ProvaTestoPassaggi::senzaDati() {
     Modulo::Stato s;
-    const auto esito = Modulo::CalcolaEsito(s, [](int, int) { return std::string(); });
+    const Esatto::Registro r = Esatto::Registra(s, [](int, int) { return std::string(); });
     const QString atteso = "Non c'è una matrice da ridurre: nessuna cella è stata letta. Il "
                            "programma mostra: Rango(A)=  0, Det(A)=  1.\n\n";
-    QCOMPARE(Semplice(Passaggi::Decimali({}, {}, s, esito, {})), atteso);
-    QCOMPARE(Semplice(Passaggi::Frazioni({}, {}, s, esito, {})), atteso);
+    QCOMPARE(Semplice(Passaggi::Decimali(r)), atteso);
+    QCOMPARE(Semplice(Passaggi::Frazioni(r)), atteso);
 }
 
 // Every number of a sentence, and (A | b), in math mode: minus signs and bars

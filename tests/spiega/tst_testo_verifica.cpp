@@ -24,15 +24,27 @@ using Esatto::Tipo;
 namespace {
 
 struct Caso {
-    Tabella celle;
+    Modulo::Celle celle;
     Modulo::Esito esito;
     Esatto::Certificato certificato;
 };
 
+// Exact values as they are written: "9/2".
+mpq_class F(const char* frazione) {
+    return mpq_class(frazione);
+}
+std::vector<mpq_class> F(std::initializer_list<const char*> frazioni) {
+    std::vector<mpq_class> valori;
+    for (const char* f : frazioni)
+        valori.push_back(F(f));
+    return valori;
+}
+
 // What the reader sees, near enough: the HTML with each line break and block
 // end as a new line, table cells apart by " | ", tags dropped, entities read.
 QString Testo(const Caso& c) {
-    QString t = QString::fromStdString(TestoVerifica::Html(c.celle, c.esito, c.certificato));
+    QString t =
+        QString::fromStdString(TestoVerifica::Html({c.celle, {}, c.esito, {}, c.certificato}));
     t.replace(QRegularExpression(QStringLiteral("</t[dh]>\\s*<t[dh][^>]*>")),
               QStringLiteral(" | "));
     t.replace(QRegularExpression(QStringLiteral("<br>|</p>|</h3>|</tr>")), QStringLiteral("\n"));
@@ -51,9 +63,9 @@ Caso Unica() {
     Caso c{{{"2", "3", "5"}, {"1", "-1", "0"}},
            Esito("Rango(A)=  2", "Det(A)= -5", {"  1", "  1"}),
            Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Unica, 2, true)};
-    c.certificato.Soluzione = {"1", "1"};
-    c.certificato.Det = "-5";
-    c.certificato.Residui = {"0", "0"};
+    c.certificato.Soluzione = F({"1", "1"});
+    c.certificato.Det = F("-5");
+    c.certificato.Residui = F({"0", "0"});
     return c;
 }
 
@@ -62,8 +74,8 @@ Caso Soglia() {
     Caso c{{{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}},
            Esito("Rango(A)=  0", "Sistema indeterminato", {}, true),
            Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Infinite, 0, false)};
-    c.certificato.Soluzione = {"-4", "9/2"};
-    c.certificato.Det = "-1/500000000000";
+    c.certificato.Soluzione = F({"-4", "9/2"});
+    c.certificato.Det = F("-1/500000000000");
     return c;
 }
 
@@ -72,8 +84,8 @@ Caso Sottrazione() {
     Caso c{{{"1", "1", "2"}, {"1", "1.000001", "2.000001"}},
            Esito("Rango(A)=  1", "Sistema indeterminato", {}, true),
            Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Infinite, 1, false)};
-    c.certificato.Soluzione = {"1", "1"};
-    c.certificato.Det = "1/1000000";
+    c.certificato.Soluzione = F({"1", "1"});
+    c.certificato.Det = F("1/1000000");
     return c;
 }
 
@@ -82,7 +94,7 @@ Caso Generale() {
            Esito("Rango(A)=  2", "Sistema indeterminato", {}, true),
            Certificato(2, 3, 2, 2, Tipo::Infinite, Tipo::Infinite, 2, true)};
     c.certificato.Libere = {3};
-    c.certificato.Generale = {{1, "4", {{3, "-1"}}}, {2, "1", {{3, "1"}}}};
+    c.certificato.Generale = {{1, F("4"), {{3, F("-1")}}}, {2, F("1"), {{3, F("1")}}}};
     return c;
 }
 
@@ -91,7 +103,7 @@ Caso DueLibere() {
            Esito("Rango(A)=  1", "Sistema indeterminato", {}, true),
            Certificato(1, 3, 1, 1, Tipo::Infinite, Tipo::Infinite, 1, true)};
     c.certificato.Libere = {2, 3};
-    c.certificato.Generale = {{1, "0", {{2, "-1/2"}, {3, "3/2"}}}};
+    c.certificato.Generale = {{1, F("0"), {{2, F("-1/2")}, {3, F("3/2")}}}};
     return c;
 }
 
@@ -99,7 +111,7 @@ Caso Nessuna() {
     Caso c{{{"1", "1", "1"}, {"2", "2", "3"}},
            Esito("Rango(A)=  1", "Sistema incompatibile"),
            Certificato(2, 2, 1, 2, Tipo::Nessuna, Tipo::Nessuna, 1, true)};
-    c.certificato.Det = "0";
+    c.certificato.Det = F("0");
     return c;
 }
 
@@ -108,10 +120,10 @@ Caso Arrotondamento() {
     Caso c{{{"100000000000", "100000000001", "1"}, {"300000000000", "300000000003", "3"}},
            Esito("Rango(A)=  2", "Det(A)=  .0001", {"  1", " -1"}),
            Certificato(2, 2, 1, 1, Tipo::Infinite, Tipo::Unica, 2, false)};
-    c.certificato.Det = "0";
+    c.certificato.Det = F("0");
     c.certificato.Libere = {2};
-    c.certificato.Generale = {{1, "1/100000000000", {{2, "-100000000001/100000000000"}}}};
-    c.certificato.Residui = {"0", "0"};
+    c.certificato.Generale = {{1, F("1/100000000000"), {{2, F("-100000000001/100000000000")}}}};
+    c.certificato.Residui = F({"0", "0"});
     return c;
 }
 
@@ -119,10 +131,10 @@ Caso ValoriDiversi() {
     Caso c{{{"1", "1", "2"}, {"1", "-1", "0"}},
            Esito("Rango(A)=  2", "Det(A)= -2", {"  1", "  1.0001"}),
            Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Unica, 2, false)};
-    c.certificato.Soluzione = {"1", "1"};
-    c.certificato.Det = "-2";
+    c.certificato.Soluzione = F({"1", "1"});
+    c.certificato.Det = F("-2");
     c.certificato.ValoriDiversi = {2};
-    c.certificato.Residui = {"-1/10000", "1/10000"};
+    c.certificato.Residui = F({"-1/10000", "1/10000"});
     return c;
 }
 
@@ -130,9 +142,9 @@ Caso Parziale() {
     Caso c{{{"2,5", "5"}},
            Esito("Rango(A)=  1", "Det(A)=  2", {"  2.5"}),
            Certificato(1, 1, 1, 1, Tipo::Unica, Tipo::Unica, 1, true)};
-    c.certificato.Soluzione = {"5/2"};
-    c.certificato.Det = "2";
-    c.certificato.Residui = {"0"};
+    c.certificato.Soluzione = F({"5/2"});
+    c.certificato.Det = F("2");
+    c.certificato.Residui = F({"0"});
     c.certificato.Parziali = {{1, 1, "2,5", " 2", ",5"}};
     return c;
 }
@@ -254,7 +266,7 @@ namespace {
 // What the working window does: solve the cells on a fresh state, then certify.
 Caso DalleCelle(const Tabella& celle) {
     Scritti::Soluzione s = Scritti::RisolviCelle(celle);
-    return {celle, s.esito, s.certificato};
+    return {celle, s.Mostrato, s.Certificato};
 }
 
 } // namespace

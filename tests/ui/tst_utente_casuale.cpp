@@ -444,7 +444,7 @@ void UtenteCasuale::DopoRisolvi() {
     ++conteggi_[3];
     ++conteggi_[e.Errore                                  ? 7
                 : e.TestiSoluzione                        ? 4
-                : e.Indeterminato                         ? 5
+                : e.Indeterminato()                       ? 5
                 : e.TestoEsito == "Sistema incompatibile" ? 6
                                                           : 4];
     auto* txtMsg = Controllo<QLineEdit>("FormCalc", "TxtMsg");
@@ -458,13 +458,13 @@ void UtenteCasuale::DopoRisolvi() {
     }
     if (Visibile(Controllo("FormCalc", "Soluz")) != e.TestiSoluzione.has_value())
         Fallisce(QStringLiteral("the solution column against the verdict"));
-    if (Visibile(Controllo("FormCalc", "Avanti")) != e.Indeterminato)
+    if (Visibile(Controllo("FormCalc", "Avanti")) != e.Indeterminato())
         Fallisce(QStringLiteral("the forward button against the verdict"));
 }
 
 // The general solution: the lines of a fresh solve, however often printed.
 void UtenteCasuale::DopoVisualizza() {
-    if (!ultimo_ || !ultimo_->esito.Indeterminato)
+    if (!ultimo_ || !ultimo_->esito.Indeterminato())
         return Fallisce(QStringLiteral("the general solution without an indeterminate solve"));
     ++conteggi_[8];
     conteggi_[9] += !ultimo_->linee.empty();
@@ -546,7 +546,7 @@ void UtenteCasuale::Controlla() {
             return Fallisce(QStringLiteral("Soluz shows %1, a fresh solve %2")
                                 .arg(colonna.join('|'), attese.join('|')));
     }
-    if (Visibile(Controllo("FormCalc", "Avanti")) && !e.Indeterminato)
+    if (Visibile(Controllo("FormCalc", "Avanti")) && !e.Indeterminato())
         return Fallisce(
             QStringLiteral("the forward button after a solve that is not indeterminate"));
 }

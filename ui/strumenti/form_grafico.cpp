@@ -2,7 +2,7 @@
 // FormGrafico: the picture of the system, its caption and legend.
 #include "ui/strumenti/form_grafico.h"
 
-#include "esatto/esatto.h"
+#include "esatto/registro.h"
 #include "spiega/didascalia.h"
 #include "spiega/geometria_grafico.h"
 #include "spiega/geometria_spazio.h"
@@ -21,6 +21,14 @@
 using namespace Toolkit;
 
 namespace {
+
+std::vector<std::vector<std::string>> InRighe(const Modulo::Celle& celle) {
+    std::vector<std::vector<std::string>> righe(static_cast<std::size_t>(celle.M()));
+    for (int i = 1; i <= celle.M(); ++i)
+        for (int j = 1; j <= celle.N() + 1; ++j)
+            righe[i - 1].push_back(celle.Cella(i, j));
+    return righe;
+}
 
 QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
     auto* d = new QPlainTextEdit(&finestra);
@@ -65,37 +73,32 @@ FormGrafico::FormGrafico(QWidget* parent)
     connect(Indietro, &QPushButton::clicked, this, &FormGrafico::Indietro_Click);
 }
 
-void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle,
-                         const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
-    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, &mostrato, &certificato);
-    MostraPiano(celle, &mostrato, &certificato);
+void FormGrafico::Mostra(const Esatto::Registro& registro) {
+    if (registro.Celle.N() == 3) return MostraSpazio(registro.Celle, &registro);
+    MostraPiano(registro.Celle, &registro);
 }
 
-void FormGrafico::Mostra(const std::vector<std::vector<std::string>>& celle) {
-    if (!celle.empty() && celle[0].size() == 4) return MostraSpazio(celle, nullptr, nullptr);
-    MostraPiano(celle, nullptr, nullptr);
+void FormGrafico::Mostra(const Modulo::Celle& celle) {
+    if (celle.N() == 3) return MostraSpazio(celle, nullptr);
+    MostraPiano(celle, nullptr);
 }
 
-void FormGrafico::MostraPiano(const std::vector<std::vector<std::string>>& celle,
-                              const Modulo::Esito* mostrato,
-                              const Esatto::Certificato* certificato) {
-    Grafico::Analisi analisi = Grafico::Analizza(celle);
-    if (mostrato && certificato)
-        analisi.Frase =
-            Didascalia::Completa(analisi.Frase, analisi.Esatta, *mostrato, *certificato);
+void FormGrafico::MostraPiano(const Modulo::Celle& celle, const Esatto::Registro* registro) {
+    Grafico::Analisi analisi = Grafico::Analizza(InRighe(celle));
+    if (registro)
+        analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,
+                                             registro->Certificato);
     MostraDidascalia(analisi.Frase, analisi.Righe);
     Disegno->Imposta(std::move(analisi));
     pagine_->setCurrentWidget(Disegno);
     Toolkit::Mostra(*this);
 }
 
-void FormGrafico::MostraSpazio(const std::vector<std::vector<std::string>>& celle,
-                               const Modulo::Esito* mostrato,
-                               const Esatto::Certificato* certificato) {
-    Spazio::Analisi analisi = Spazio::Analizza(celle);
-    if (mostrato && certificato)
-        analisi.Frase =
-            Didascalia::Completa(analisi.Frase, analisi.Esatta, *mostrato, *certificato);
+void FormGrafico::MostraSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro) {
+    Spazio::Analisi analisi = Spazio::Analizza(InRighe(celle));
+    if (registro)
+        analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,
+                                             registro->Certificato);
     MostraDidascalia(analisi.Frase, analisi.Piani);
     Spaziale->Imposta(std::move(analisi));
     pagine_->setCurrentWidget(Spaziale);

@@ -15,10 +15,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 namespace Esatto {
-struct Certificato;
+struct Registro;
 }
 namespace Modulo {
-struct Esito;
+class Celle;
 }
 
 // A system as a picture: lines that meet, run parallel or lie on one
@@ -28,14 +28,12 @@ class FormGrafico : public FinestraAggiunta {
   public:
     explicit FormGrafico(QWidget* parent = nullptr);
 
-    // celle[i-1][j-1]: equation i, column j, b last; 1, 2 or 3 unknowns.
-    // mostrato and certificato are what Calcolo showed and what Verifica
-    // found of it: the caption says when the picture's answer is another.
+    // The cells of one solve, in 1, 2 or 3 unknowns: the caption says when the
+    // picture's answer is not what Calcolo showed or what Verifica found of it.
     // Works the picture out once and shows the window.
-    void Mostra(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
-                const Esatto::Certificato& certificato);
+    void Mostra(const Esatto::Registro& registro);
     // The picture alone, with nothing to compare it with.
-    void Mostra(const std::vector<std::vector<std::string>>& celle);
+    void Mostra(const Modulo::Celle& celle);
 
     void Indietro_Click();
     void VistaIniziale_Click();
@@ -48,11 +46,9 @@ class FormGrafico : public FinestraAggiunta {
 
   private:
     // In the plane (or on the line) and in space; the caption's endings only
-    // when what Calcolo showed is given.
-    void MostraPiano(const std::vector<std::vector<std::string>>& celle,
-                     const Modulo::Esito* mostrato, const Esatto::Certificato* certificato);
-    void MostraSpazio(const std::vector<std::vector<std::string>>& celle,
-                      const Modulo::Esito* mostrato, const Esatto::Certificato* certificato);
+    // when a solve is given.
+    void MostraPiano(const Modulo::Celle& celle, const Esatto::Registro* registro);
+    void MostraSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro);
     template <typename Righe> void MostraDidascalia(const std::string& frase, const Righe& righe);
     QStackedWidget* const pagine_;
 };

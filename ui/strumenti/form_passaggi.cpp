@@ -60,11 +60,9 @@ FormPassaggi::FormPassaggi(QWidget* parent)
     connect(Testo, &QWidget::customContextMenuRequested, this, &FormPassaggi::MenuTesto);
 }
 
-void FormPassaggi::Mostra(const std::vector<std::vector<std::string>>& celle,
-                          const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                          const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
-    decimali_ = Passaggi::Decimali(celle, passi, risolto, mostrato, certificato);
-    frazioni_ = Passaggi::Frazioni(celle, passi, risolto, mostrato, certificato);
+void FormPassaggi::Mostra(const Esatto::Registro& registro) {
+    decimali_ = Passaggi::Decimali(registro);
+    frazioni_ = Passaggi::Frazioni(registro);
     Aggiorna();
     Toolkit::Mostra(*this);
 }

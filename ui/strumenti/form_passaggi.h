@@ -2,15 +2,11 @@
 // FormPassaggi: the steps of the last solve, in decimals or fractions.
 #pragma once
 
-#include "core/modulo.h"
-#include "esatto/esatto.h"
+#include "esatto/registro.h"
 #include "spiega/testo_passaggi.h"
 
 #include "ui/strumenti/finestra_aggiunta.h"
 #include <QString>
-
-#include <string>
-#include <vector>
 
 class QPushButton;
 class QTextBrowser;
@@ -22,12 +18,8 @@ class FormPassaggi : public FinestraAggiunta {
   public:
     explicit FormPassaggi(QWidget* parent = nullptr);
 
-    // celle[i-1][j-1]: equation i, column j (N + 1 is b), as the solve read
-    // them; passi its record; risolto the state it left; mostrato what it
-    // returned; certificato the exact check of it. Fills the window and shows it.
-    void Mostra(const std::vector<std::vector<std::string>>& celle,
-                const std::vector<Modulo::Passo>& passi, const Modulo::Stato& risolto,
-                const Modulo::Esito& mostrato, const Esatto::Certificato& certificato);
+    // Tells the steps of one solve and shows the window.
+    void Mostra(const Esatto::Registro& registro);
 
     // What is in view, as the copy buttons give it.
     QString TestoSemplice() const;

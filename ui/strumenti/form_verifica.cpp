@@ -28,8 +28,7 @@ FormVerifica::FormVerifica(QWidget* parent)
     colonna->addLayout(pulsanti);
 }
 
-void FormVerifica::Mostra(const std::vector<std::vector<std::string>>& celle,
-                          const Modulo::Esito& mostrato, const Esatto::Certificato& certificato) {
-    Testo->setHtml(QString::fromStdString(TestoVerifica::Html(celle, mostrato, certificato)));
+void FormVerifica::Mostra(const Esatto::Registro& registro) {
+    Testo->setHtml(QString::fromStdString(TestoVerifica::Html(registro)));
     Toolkit::Mostra(*this);
 }

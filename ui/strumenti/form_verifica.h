@@ -2,13 +2,9 @@
 // FormVerifica: the last solve set beside exact arithmetic.
 #pragma once
 
-#include "core/modulo.h"
-#include "esatto/esatto.h"
+#include "esatto/registro.h"
 
 #include "ui/strumenti/finestra_aggiunta.h"
-
-#include <string>
-#include <vector>
 
 class QPushButton;
 class QTextBrowser;
@@ -20,10 +16,8 @@ class FormVerifica : public FinestraAggiunta {
   public:
     explicit FormVerifica(QWidget* parent = nullptr);
 
-    // Fills the window and shows it. celle[i-1][j-1] is equation i, column j
-    // (N + 1 is b), as the solve read them.
-    void Mostra(const std::vector<std::vector<std::string>>& celle, const Modulo::Esito& mostrato,
-                const Esatto::Certificato& certificato);
+    // Sets one solve beside exact arithmetic and shows the window.
+    void Mostra(const Esatto::Registro& registro);
 
     QTextBrowser* const Testo;
     QPushButton* const Indietro;

@@ -34,13 +34,7 @@ using Scritti::Leggi;
 // Shows the picture of the cells after the solve Calcolo runs on them, and
 // its exact check, as the button Grafico does.
 void Mostra(FormGrafico& f, const QString& righe) {
-    const Celle celle = Leggi(righe);
-    Modulo::Stato s;
-    s.M = static_cast<double>(celle.size());
-    s.N = static_cast<double>(celle[0].size() - 1);
-    auto testo = [&](int i, int j) { return celle.at(i - 1).at(j - 1); };
-    const Modulo::Esito esito = Modulo::CalcolaEsito(s, testo);
-    f.Mostra(celle, esito, Esatto::Certifica(s, esito, testo));
+    f.Mostra(Scritti::RisolviCelle(Leggi(righe)));
 }
 
 // Moves the view so that the plane's point p falls on the widget's pixel.

@@ -27,7 +27,7 @@ using Scritti::Risolvi;
 using Scritti::Soluzione;
 
 void Mostra(FormPassaggi& f, const Soluzione& s) {
-    f.Mostra(s.celle, s.passi, s.stato, s.esito, s.certificato);
+    f.Mostra(s);
 }
 
 void Contiene(const QString& testo, const QStringList& frasi) {
@@ -84,14 +84,12 @@ void ProvaPassaggi::vista() {
     const auto testo = [](const Passaggi::Racconto& r) {
         return QString::fromStdString(Passaggi::TestoSemplice(r));
     };
-    const auto decimaliInVista =
-        testo(Passaggi::Decimali(s.celle, s.passi, s.stato, s.esito, s.certificato));
+    const auto decimaliInVista = testo(Passaggi::Decimali(s));
     QCOMPARE(f.TestoSemplice(), decimaliInVista);
     Contiene(f.Testo->toPlainText(), {decimali});
     QTest::mouseClick(f.Frazioni, Qt::LeftButton);
     QVERIFY(f.Frazioni->isChecked());
-    QCOMPARE(f.TestoSemplice(),
-             testo(Passaggi::Frazioni(s.celle, s.passi, s.stato, s.esito, s.certificato)));
+    QCOMPARE(f.TestoSemplice(), testo(Passaggi::Frazioni(s)));
     Contiene(f.Testo->toPlainText(), {frazioni});
     QTest::mouseClick(f.Frazioni, Qt::LeftButton);
     QCOMPARE(f.TestoSemplice(), decimaliInVista);
@@ -100,9 +98,8 @@ void ProvaPassaggi::vista() {
 // Before any data the solve reads no cell: the window says there is nothing to reduce.
 void ProvaPassaggi::senzaDati() {
     Modulo::Stato s;
-    const auto esito = Modulo::CalcolaEsito(s, [](int, int) { return std::string(); });
     FormPassaggi f;
-    f.Mostra({}, {}, s, esito, {});
+    f.Mostra(Esatto::Registra(s, [](int, int) { return std::string(); }));
     QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));
     f.Frazioni->click();
     QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));

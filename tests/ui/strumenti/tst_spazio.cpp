@@ -281,7 +281,7 @@ class ProvaSpazio : public QObject {
         c.RangoA = c.RangoAb = c.RangoMostrato = 3;
         if (parziali) c.Parziali.push_back({1, 1, "1,5", " 1", ",5"});
         FormGrafico f;
-        f.Mostra(Leggi(righe), mostrato, c);
+        f.Mostra({Leggi(righe), {}, mostrato, {}, c});
         QCOMPARE(f.Spaziale->accessibleDescription(), frase);
         QCOMPARE(f.accessibleDescription(), frase);
         QStringList righeDidascalia = f.Didascalia->toPlainText().split(u'\n');
@@ -295,16 +295,11 @@ class ProvaSpazio : public QObject {
     void calcolo_diverso() {
         const Celle celle =
             Leggi("0.000001 0 0 0.000001|0 0.000001 0 0.000002|0 0 0.000001 0.000003");
-        Modulo::Stato s;
-        s.M = 3;
-        s.N = 3;
-        auto testo = [&](int i, int j) { return celle.at(i - 1).at(j - 1); };
-        const Modulo::Esito mostrato = Modulo::CalcolaEsito(s, testo);
-        QCOMPARE(QString::fromStdString(mostrato.TestoEsito),
+        const Scritti::Soluzione r = Scritti::RisolviCelle(celle);
+        QCOMPARE(QString::fromStdString(r.Mostrato.TestoEsito),
                  QStringLiteral("Sistema indeterminato"));
-        const Esatto::Certificato c = Esatto::Certifica(s, mostrato, testo);
         FormGrafico f;
-        f.Mostra(celle, mostrato, c);
+        f.Mostra(r);
         QCOMPARE(f.accessibleDescription(),
                  QStringLiteral("I tre piani si incontrano nel punto X(1) = 1, X(2) = 2, X(3) = 3. "
                                 "Il risultato mostrato nella finestra Calcolo è diverso: vedi "

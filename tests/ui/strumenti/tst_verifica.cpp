@@ -25,34 +25,29 @@
 #include <string>
 #include <vector>
 
-using Tabella = std::vector<std::vector<std::string>>;
 using Esatto::Tipo;
 
 namespace {
 
-struct Caso {
-    Tabella celle;
-    Modulo::Esito esito;
-    Esatto::Certificato certificato;
-};
+using Caso = Esatto::Registro;
 
 using Scritti::Certificato;
 using Scritti::Esito;
 
 // Every coefficient below the pivot threshold: shown as indeterminate.
 Caso Soglia() {
-    Caso c{{{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}},
-           Esito("Rango(A)=  0", "Sistema indeterminato", {}, true),
-           Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Infinite, 0, false)};
-    c.certificato.Soluzione = {"-4", "9/2"};
-    c.certificato.Det = "-1/500000000000";
+    Caso c;
+    c.Celle = {{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}};
+    c.Mostrato = Esito("Rango(A)=  0", "Sistema indeterminato", {}, true);
+    c.Certificato = Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Infinite, 0, false);
+    c.Certificato.Soluzione = {mpq_class(-4), mpq_class(9, 2)};
+    c.Certificato.Det = mpq_class(-1, 500000000000);
     return c;
 }
 
 // What the working window does: solve the cells on a fresh state, then certify.
-Caso DalleCelle(const Tabella& celle) {
-    Scritti::Soluzione s = Scritti::RisolviCelle(celle);
-    return {celle, s.esito, s.certificato};
+Caso DalleCelle(const Modulo::Celle& celle) {
+    return Scritti::RisolviCelle(celle);
 }
 
 } // namespace
@@ -245,7 +240,7 @@ void ProvaVerifica::indietroEChiusuraNascondono() {
     QVERIFY(f->Testo->textInteractionFlags() & Qt::TextSelectableByMouse);
     QVERIFY(!f->Testo->accessibleName().isEmpty());
 
-    f->Mostra(Soglia().celle, Soglia().esito, Soglia().certificato);
+    f->Mostra(Soglia());
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     Clicca(f->Indietro);
@@ -262,7 +257,7 @@ void ProvaVerifica::indietroEChiusuraNascondono() {
 
 void ProvaVerifica::testoSiCopia() {
     FormVerifica f;
-    f.Mostra(Soglia().celle, Soglia().esito, Soglia().certificato);
+    f.Mostra(Soglia());
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     f.Testo->setFocus();
@@ -296,7 +291,7 @@ void ProvaVerifica::immagini() {
          DalleCelle({{"1", "1", "1", "1"}, {"2", "2", "2", "3"}, {"1", "-1", "0", "0"}})}};
     for (const auto& [nome, caso] : finestre) {
         FormVerifica f;
-        f.Mostra(caso.celle, caso.esito, caso.certificato);
+        f.Mostra(caso);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.grab().save(QString::fromLatin1(nome)));
