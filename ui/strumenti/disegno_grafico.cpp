@@ -4,15 +4,9 @@
 
 #include "ui/strumenti/disegno_grafico_tela.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +21,8 @@ constexpr double SemiampiezzaMax = 1e300;
 // tick's value then needs at most 12 significant digits, well within the 15
 // a number's text keeps, so no two ticks read alike.
 constexpr double ZoomRelativo = 1e-9;
+// An arrow pans by a tenth of the shorter side: this part of its half.
+constexpr double PartiFreccia = 5;
 
 QString Testo(const std::string& s) {
     return QString::fromStdString(s);
@@ -36,20 +32,18 @@ double SemiampiezzaMinima(double x, double y) {
     return std::max(SemiampiezzaMin, ZoomRelativo * std::max(std::fabs(x), std::fabs(y)));
 }
 
+// The half width s within the zoom's limits about the centre (x, y). Only an
+// infinite centre puts the least above the most: then the least wins.
+double SemiampiezzaValida(double s, double x, double y) {
+    const double minima = SemiampiezzaMinima(x, y);
+    return std::clamp(s, minima, std::max(minima, SemiampiezzaMax));
+}
+
 } // namespace
 
-DisegnoGrafico::DisegnoGrafico(QWidget* parent) : QWidget(parent) {
+DisegnoGrafico::DisegnoGrafico(QWidget* parent) : DisegnoMobile(parent) {
     setObjectName(QStringLiteral("Disegno"));
     setAccessibleName(QStringLiteral("Grafico del sistema"));
-    setMinimumSize(200, 150);
-    setCursor(Qt::OpenHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copia = new QAction(QStringLiteral("Copia immagine"), this);
-    copia->setObjectName(QStringLiteral("CopiaImmagine"));
-    connect(copia, &QAction::triggered, this, &DisegnoGrafico::CopiaImmagine);
-    addAction(copia);
 }
 
 void DisegnoGrafico::Imposta(Grafico::Analisi analisi) {
@@ -61,8 +55,7 @@ void DisegnoGrafico::Imposta(Grafico::Analisi analisi) {
 void DisegnoGrafico::ImpostaVista(const Grafico::Vista& vista) {
     vista_ = vista;
     if (analisi_.N == 1) vista_.CentroY = 0; // the number line stays in the middle
-    vista_.Semiampiezza = std::max(std::min(vista_.Semiampiezza, SemiampiezzaMax),
-                                   SemiampiezzaMinima(vista_.CentroX, vista_.CentroY));
+    vista_.Semiampiezza = SemiampiezzaValida(vista_.Semiampiezza, vista_.CentroX, vista_.CentroY);
     update();
 }
 
@@ -77,13 +70,6 @@ QPointF DisegnoGrafico::InPixel(Punto p) const {
 
 QColor DisegnoGrafico::ColoreRiga(int numero) {
     return Tela::ColoreRiga(numero);
-}
-
-void DisegnoGrafico::CopiaImmagine() {
-    copia_ = true;
-    const QImage immagine = grab().toImage();
-    copia_ = false;
-    QGuiApplication::clipboard()->setImage(immagine);
 }
 
 void DisegnoGrafico::paintEvent(QPaintEvent*) {
@@ -111,13 +97,7 @@ void DisegnoGrafico::paintEvent(QPaintEvent*) {
     legenda_ = legenda.Riquadro;
     etichette_ = Tela::PosaEtichette(q, analisi_, legenda_);
     Tela::DisegnaEtichette(p, q, etichette_);
-
-    // The keyboard is here: a dotted frame says so, but not on a copy.
-    if (hasFocus() && !copia_) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DotLine));
-        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
+    DisegnaCornice(p);
 }
 
 QString DisegnoGrafico::Suggerimento(QPointF pixel) const {
@@ -148,7 +128,7 @@ QString DisegnoGrafico::Suggerimento(QPointF pixel) const {
 }
 
 bool DisegnoGrafico::event(QEvent* evento) {
-    if (evento->type() != QEvent::ToolTip) return QWidget::event(evento);
+    if (evento->type() != QEvent::ToolTip) return DisegnoMobile::event(evento);
     const auto* aiuto = static_cast<QHelpEvent*>(evento);
     const QString testo = Suggerimento(aiuto->pos());
     if (testo.isEmpty()) {
@@ -160,87 +140,39 @@ bool DisegnoGrafico::event(QEvent* evento) {
     return true;
 }
 
-void DisegnoGrafico::focusInEvent(QFocusEvent* evento) {
-    QWidget::focusInEvent(evento);
-    update();
-}
-
-void DisegnoGrafico::focusOutEvent(QFocusEvent* evento) {
-    QWidget::focusOutEvent(evento);
-    update();
-}
-
-void DisegnoGrafico::mousePressEvent(QMouseEvent* evento) {
-    if (evento->button() != Qt::LeftButton) return QWidget::mousePressEvent(evento);
-    presa_ = evento->position();
+void DisegnoGrafico::Afferra() {
     vistaPresa_ = vista_;
-    setCursor(Qt::ClosedHandCursor);
 }
 
-void DisegnoGrafico::mouseMoveEvent(QMouseEvent* evento) {
-    if (!presa_) return;
+void DisegnoGrafico::Trascina(QPointF spostamento) {
     const double k = Grafico::Scala(vistaPresa_, width(), height());
-    const QPointF spostamento = evento->position() - *presa_;
     Grafico::Vista nuova = vistaPresa_;
     nuova.CentroX -= spostamento.x() / k;
     nuova.CentroY += spostamento.y() / k;
     ImpostaVista(nuova);
 }
 
-void DisegnoGrafico::mouseReleaseEvent(QMouseEvent* evento) {
-    if (evento->button() != Qt::LeftButton || !presa_) return QWidget::mouseReleaseEvent(evento);
-    mouseMoveEvent(evento);
-    presa_.reset();
-    setCursor(Qt::OpenHandCursor);
+void DisegnoGrafico::Rotella(double scatti, QPointF attorno) {
+    Ingrandisci(std::pow(FattoreRiduzione, scatti), attorno);
 }
 
-void DisegnoGrafico::wheelEvent(QWheelEvent* evento) {
-    const int scatti = evento->angleDelta().y();
-    if (scatti == 0) return;
-    // One notch (120) zooms in by a fifth.
-    Ingrandisci(std::pow(0.8, scatti / 120.0), evento->position());
-    evento->accept();
+void DisegnoGrafico::Avvicina(bool piu) {
+    Ingrandisci(piu ? FattoreRiduzione : FattoreIngrandimento, rect().center());
 }
 
-void DisegnoGrafico::keyPressEvent(QKeyEvent* evento) {
-    // The keyboard's way to the same moves: arrows pan by a tenth of the
-    // shorter side, + and - zoom about the centre, Home returns.
-    const double decimo = vista_.Semiampiezza / 5;
+void DisegnoGrafico::Freccia(QPoint verso) {
+    const double passo = vista_.Semiampiezza / PartiFreccia;
     Grafico::Vista nuova = vista_;
-    if (evento->matches(QKeySequence::Copy)) return CopiaImmagine();
-    switch (evento->key()) {
-    case Qt::Key_Left:
-        nuova.CentroX -= decimo;
-        break;
-    case Qt::Key_Right:
-        nuova.CentroX += decimo;
-        break;
-    case Qt::Key_Up:
-        nuova.CentroY += decimo;
-        break;
-    case Qt::Key_Down:
-        nuova.CentroY -= decimo;
-        break;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return Ingrandisci(0.8, rect().center());
-    case Qt::Key_Minus:
-        return Ingrandisci(1 / 0.8, rect().center());
-    case Qt::Key_Home:
-        return VistaIniziale();
-    default:
-        return QWidget::keyPressEvent(evento);
-    }
+    nuova.CentroX += verso.x() * passo;
+    nuova.CentroY -= verso.y() * passo;
     ImpostaVista(nuova);
 }
 
 void DisegnoGrafico::Ingrandisci(double fattore, QPointF attorno) {
-    // The point under attorno stays put.
     const Punto sotto = Grafico::InPiano(vista_, width(), height(), {attorno.x(), attorno.y()});
     Grafico::Vista nuova = vista_;
-    nuova.Semiampiezza =
-        std::max(std::min(vista_.Semiampiezza * fattore, SemiampiezzaMax),
-                 SemiampiezzaMinima(vista_.CentroX, analisi_.N == 1 ? 0 : vista_.CentroY));
+    nuova.Semiampiezza = SemiampiezzaValida(vista_.Semiampiezza * fattore, vista_.CentroX,
+                                            analisi_.N == 1 ? 0 : vista_.CentroY);
     const double f = nuova.Semiampiezza / vista_.Semiampiezza;
     nuova.CentroX = sotto.X - (sotto.X - vista_.CentroX) * f;
     nuova.CentroY = sotto.Y - (sotto.Y - vista_.CentroY) * f;

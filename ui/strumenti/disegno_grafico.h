@@ -4,12 +4,11 @@
 
 #include "spiega/geometria_grafico.h"
 #include "ui/strumenti/disegno_grafico_etichette.h"
+#include "ui/strumenti/disegno_mobile.h"
 
 #include <QPoint>
 #include <QRectF>
-#include <QWidget>
 
-#include <optional>
 #include <vector>
 
 // The picture of a system in one or two unknowns: axes, grid, one coloured
@@ -19,7 +18,7 @@
 // do the same from the keyboard, Home returns to the first view, Ctrl+C
 // copies the picture. The pointer on a crossing or the solution shows its
 // coordinates.
-class DisegnoGrafico : public QWidget {
+class DisegnoGrafico : public DisegnoMobile {
     Q_OBJECT
   public:
     explicit DisegnoGrafico(QWidget* parent = nullptr);
@@ -30,15 +29,13 @@ class DisegnoGrafico : public QWidget {
 
     Grafico::Vista Vista() const { return vista_; }
     void ImpostaVista(const Grafico::Vista& vista);
-    void VistaIniziale();
+    void VistaIniziale() override;
 
     // Where a point of the plane falls on the widget, in logical pixels.
     QPointF InPixel(Grafico::Punto p) const;
 
     // The colour of equation numero (1-based), distinct for nine rows.
     static QColor ColoreRiga(int numero);
-
-    void CopiaImmagine();
 
     // The texts of the last paint and their boxes, in logical pixels.
     const std::vector<Tela::Etichetta>& Etichette() const { return etichette_; }
@@ -51,22 +48,20 @@ class DisegnoGrafico : public QWidget {
   protected:
     bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
-    void mousePressEvent(QMouseEvent* evento) override;
-    void mouseMoveEvent(QMouseEvent* evento) override;
-    void mouseReleaseEvent(QMouseEvent* evento) override;
-    void wheelEvent(QWheelEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void focusInEvent(QFocusEvent* evento) override;
-    void focusOutEvent(QFocusEvent* evento) override;
+    void Afferra() override;
+    void Trascina(QPointF spostamento) override;
+    void Rotella(double scatti, QPointF attorno) override;
+    void Avvicina(bool piu) override;
+    void Freccia(QPoint verso) override;
 
   private:
+    // fattore scales the half width: below 1 zooms in. The point under
+    // attorno stays put.
     void Ingrandisci(double fattore, QPointF attorno);
 
     Grafico::Analisi analisi_;
     Grafico::Vista vista_;
-    std::optional<QPointF> presa_; // where a drag started
-    Grafico::Vista vistaPresa_;
-    bool copia_ = false; // painting for the clipboard: no focus frame
+    Grafico::Vista vistaPresa_; // the view a drag started from
     std::vector<Tela::Etichetta> etichette_;
     QRectF legenda_;
 };

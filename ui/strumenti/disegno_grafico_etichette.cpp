@@ -4,6 +4,7 @@
 
 #include "spiega/geometria_grafico.h"
 #include "ui/strumenti/disegno_grafico_tela.h"
+#include "ui/strumenti/tinte_disegno.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -33,9 +34,9 @@ QRectF RiquadroEtichetta(const QFontMetricsF& metriche, const QString& testo) {
 
 void DisegnaEtichetta(QPainter& p, const QRectF& riquadro, const QString& testo,
                       const QColor& colore, bool cornice) {
-    p.setBrush(QColor(255, 255, 255, 225));
+    p.setBrush(Tinte::FondoEtichetta);
     if (cornice) {
-        p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+        p.setPen(QPen(Tinte::BordoEtichetta, 1));
         p.drawRoundedRect(riquadro.adjusted(.5, .5, -.5, -.5), 3, 3);
     } else {
         p.setPen(Qt::NoPen);
@@ -156,7 +157,7 @@ struct Lavoro {
     void Assi() {
         const double asseX = q.Y(0);
         const double destra = q.w - Margine - 1;
-        const QColor colore(40, 40, 40);
+        const QColor& colore = Tinte::NomeAsse;
         if (asseX >= 0 && asseX <= q.h)
             Aggiungi(Genere::Asse, QStringLiteral("X(1)"), colore,
                      {{{destra, asseX - 5}, Qt::BottomRightCorner},
@@ -172,7 +173,7 @@ struct Lavoro {
     }
 
     void Tacche() {
-        const QColor colore(70, 70, 70);
+        const QColor& colore = Tinte::Assi;
         const QFontMetricsF metriche(q.piccolo);
         const bool asseInVista = q.Y(0) == q.rigaX;
         PerOgniTacca(q.alto.X, q.basso.X, q.passo, [&](double x) {

@@ -2,6 +2,8 @@
 // The parts of the picture under its labels.
 #include "ui/strumenti/disegno_grafico_tela.h"
 
+#include "ui/strumenti/tinte_disegno.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -79,7 +81,7 @@ QColor ColoreRiga(int numero) {
 void Griglia(QPainter& p, const Quadro& q) {
     // Without antialiasing: crisp one-pixel lines, and much cheaper.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(QColor(228, 228, 228), 0));
+    p.setPen(QPen(Tinte::Griglia, 0));
     PerOgniTacca(q.alto.X, q.basso.X, q.passo,
                  [&](double x) { p.drawLine(QPointF(q.X(x), 0), QPointF(q.X(x), q.h)); });
     if (q.piano)
@@ -89,14 +91,13 @@ void Griglia(QPainter& p, const Quadro& q) {
 }
 
 void Assi(QPainter& p, const Quadro& q) {
-    const QColor assi(70, 70, 70);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(assi, 1.5));
+    p.setPen(QPen(Tinte::Assi, 1.5));
     const double asseX = q.Y(0), asseY = q.X(0);
     if (asseX >= 0 && asseX <= q.h) p.drawLine(QPointF(0, asseX), QPointF(q.w, asseX));
     if (q.piano && asseY >= 0 && asseY <= q.w) p.drawLine(QPointF(asseY, 0), QPointF(asseY, q.h));
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(assi, 1));
+    p.setPen(QPen(Tinte::Assi, 1));
     PerOgniTacca(q.alto.X, q.basso.X, q.passo, [&](double x) {
         p.drawLine(QPointF(q.X(x), q.rigaX - 3), QPointF(q.X(x), q.rigaX + 3));
     });
@@ -143,7 +144,7 @@ void Punti(QPainter& p, const Quadro& q, const Grafico::Analisi& a) {
 void Incroci(QPainter& p, const Quadro& q, const Grafico::Analisi& a) {
     // Small dark dots ringed in white, so they show on any line.
     p.setPen(QPen(Qt::white, 1.5));
-    p.setBrush(QColor(40, 40, 40));
+    p.setBrush(Tinte::Incrocio);
     for (const auto& incrocio : a.Incroci) {
         // The solution's own mark stands there.
         if (a.Soluzione && incrocio.Posizione.X == a.Soluzione->X &&
@@ -214,8 +215,8 @@ void DisegnaLegenda(QPainter& p, const Quadro& q, const Grafico::Analisi& a, con
     if (l.Riquadro.isEmpty()) return;
     const QFontMetricsF metriche(q.piccolo);
     p.setFont(q.piccolo);
-    p.setBrush(QColor(255, 255, 255, 230));
-    p.setPen(QPen(QColor(160, 160, 160), 1));
+    p.setBrush(Tinte::FondoLegenda);
+    p.setPen(QPen(Tinte::BordoLegenda, 1));
     p.drawRect(l.Riquadro);
     const double passoRiga = metriche.height() + 2;
     for (std::size_t i = 0; i < a.Righe.size(); ++i) {
@@ -231,7 +232,7 @@ void DisegnaLegenda(QPainter& p, const Quadro& q, const Grafico::Analisi& a, con
                 p.drawEllipse(QPointF(l.Riquadro.left() + 16, y), 4, 4);
             }
         }
-        p.setPen(QColor(20, 20, 20));
+        p.setPen(Tinte::TestoLegenda);
         p.drawText(QPointF(l.Riquadro.left() + 32, y - metriche.height() / 2 + metriche.ascent()),
                    TestoLegenda(r, l.Compatta));
     }

@@ -5,29 +5,27 @@
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/disegno_grafico_tela.h"
 #include "ui/strumenti/riempimento_convesso.h"
+#include "ui/strumenti/tinte_disegno.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using Spazio::Punto;
 
 namespace {
 
-constexpr double Gradi = 3.14159265358979323846 / 180;
+constexpr double Gradi = std::numbers::pi / 180;
 constexpr double Margine = 26;        // pixels kept round the box for its labels
 constexpr double RaggioScatola = 1.6; // of the cube's outline, in its half sides
 constexpr double TraTacche = 60;      // least pixels between two ticks
 constexpr int Trasparenza = 70;       // of a plane's face, out of 255
+constexpr double GradiFreccia = 5;    // an arrow's turn
+constexpr double PixelGrado = 2;      // a drag's way for a degree's turn
 
 double Per(const Punto& u, const Punto& v) {
     return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
@@ -35,6 +33,13 @@ double Per(const Punto& u, const Punto& v) {
 
 QString Testo(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+QFont Carattere(const QFont& base, double punti, bool grassetto) {
+    QFont f = base;
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    return f;
 }
 
 QColor Colore(const Spazio::Piano& piano) {
@@ -71,6 +76,19 @@ std::pair<Punto, Punto> Spigolo(int j, double a, double b) {
     return {da, fino};
 }
 
+// The first place for a text of that size beside c, along via or ever more
+// bent away from it, that is free.
+std::optional<QRectF> PostoAccanto(QPointF c, QPointF via, QSizeF misura,
+                                   const std::vector<QRectF>& occupati, double w, double h) {
+    for (double piega : {0.0, 0.6, -0.6, 1.2, -1.2}) {
+        const QPointF verso =
+            Unitario(QPointF(via.x() - piega * via.y(), via.y() + piega * via.x()));
+        const QRectF r = Accanto(c, verso, 5, misura);
+        if (Libero(r, occupati, w, h)) return r;
+    }
+    return std::nullopt;
+}
+
 // The origin in the box's coordinates, when it is inside the box.
 std::optional<Punto> OrigineDentro(const Spazio::Scatola& s) {
     const Punto origine = Spazio::NelRiquadro(s, {0, 0, 0});
@@ -89,18 +107,14 @@ struct DisegnoSpazio::Proiezione {
     }
 };
 
-DisegnoSpazio::DisegnoSpazio(QWidget* parent) : QWidget(parent) {
+struct DisegnoSpazio::Tacche {
+    Punto da, fino; // the edge that carries them
+    QPointF fuori;  // away from the box
+};
+
+DisegnoSpazio::DisegnoSpazio(QWidget* parent) : DisegnoMobile(parent) {
     setObjectName(QStringLiteral("DisegnoSpazio"));
     setAccessibleName(QStringLiteral("Grafico del sistema nello spazio"));
-    setMinimumSize(200, 150);
-    setCursor(Qt::OpenHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copia = new QAction(QStringLiteral("Copia immagine"), this);
-    copia->setObjectName(QStringLiteral("CopiaImmagine"));
-    connect(copia, &QAction::triggered, this, &DisegnoSpazio::CopiaImmagine);
-    addAction(copia);
 }
 
 void DisegnoSpazio::Imposta(Spazio::Analisi analisi) {
@@ -133,10 +147,7 @@ void DisegnoSpazio::VistaIniziale() {
 }
 
 QRectF DisegnoSpazio::MisuraLegenda() const {
-    QFont piccolo = font();
-    piccolo.setPointSizeF(8);
-    piccolo.setBold(false);
-    const QFontMetricsF metriche(piccolo);
+    const QFontMetricsF metriche(Carattere(font(), 8, false));
     double larghezza = 0;
     for (const auto& piano : analisi_.Piani)
         larghezza = std::max(larghezza, metriche.horizontalAdvance(Testo(piano.Legenda)));
@@ -162,13 +173,6 @@ DisegnoSpazio::Proiezione DisegnoSpazio::Proietta() const {
 
 QPointF DisegnoSpazio::InPixel(const Punto& mondo) const {
     return Proietta()(Spazio::NelRiquadro(analisi_.Riquadro, mondo));
-}
-
-void DisegnoSpazio::CopiaImmagine() {
-    senzaCornice_ = true;
-    const QImage immagine = grab().toImage();
-    senzaCornice_ = false;
-    QGuiApplication::clipboard()->setImage(immagine);
 }
 
 void DisegnoSpazio::paintEvent(QPaintEvent*) {
@@ -197,7 +201,7 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
 
 void DisegnoSpazio::hideEvent(QHideEvent* evento) {
     memoria_ = QImage();
-    QWidget::hideEvent(evento);
+    DisegnoMobile::hideEvent(evento);
 }
 
 void DisegnoSpazio::Disegna(QPainter& p, QImage* tela) const {
@@ -214,19 +218,13 @@ void DisegnoSpazio::Disegna(QPainter& p, QImage* tela) const {
     DisegnaSoluzione(p, pr, occupati);
     DisegnaAssi(p, pr, occupati);
     if (!analisi_.Piani.empty()) DisegnaLegenda(p, legenda);
-
-    // The keyboard is here: a dotted frame says so.
-    if (hasFocus() && !senzaCornice_) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DotLine));
-        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
+    DisegnaCornice(p);
 }
 
 // The box's edges, and the axes through the origin when it is inside: behind
 // every face.
 void DisegnoSpazio::DisegnaScatola(QPainter& p, const Proiezione& pr) const {
-    p.setPen(QPen(QColor(190, 190, 190), 1));
+    p.setPen(QPen(Tinte::Scatola, 1));
     for (int j = 0; j < 3; ++j)
         for (double a : {-1.0, 1.0})
             for (double b : {-1.0, 1.0}) {
@@ -235,7 +233,7 @@ void DisegnoSpazio::DisegnaScatola(QPainter& p, const Proiezione& pr) const {
             }
     const std::optional<Punto> origine = OrigineDentro(analisi_.Riquadro);
     if (!origine) return;
-    p.setPen(QPen(QColor(80, 80, 80), 1.3));
+    p.setPen(QPen(Tinte::AssiScatola, 1.3));
     for (int j = 0; j < 3; ++j) {
         Punto da = *origine, fino = *origine;
         da[j] = -1, fino[j] = 1;
@@ -303,11 +301,11 @@ void DisegnoSpazio::DisegnaRette(QPainter& p, const Proiezione& pr) const {
         linee.append({pr(s.Da), pr(s.A)});
     const bool molte = rette_.size() > 3;
     p.setRenderHint(QPainter::Antialiasing, !molte);
-    p.setPen(molte ? QPen(QColor(95, 95, 95), 1) : QPen(QColor(45, 45, 45), 1.6));
+    p.setPen(molte ? QPen(Tinte::RetteMolte, 1) : QPen(Tinte::Rette, 1.6));
     p.drawLines(linee);
     p.setRenderHint(QPainter::Antialiasing);
     if (comune_) {
-        p.setPen(QPen(QColor(15, 15, 15), 4.5, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Tinte::Comune, 4.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(pr(comune_->Da), pr(comune_->A));
     }
 }
@@ -322,9 +320,7 @@ void DisegnoSpazio::DisegnaSoluzione(QPainter& p, const Proiezione& pr,
     occupati.push_back(QRectF(c - QPointF(11, 11), QSizeF(22, 22)));
 
     // Its values beside it, inside the widget and clear of the legend.
-    QFont etichetta = font();
-    etichetta.setPointSizeF(9);
-    etichetta.setBold(true);
+    const QFont etichetta = Carattere(font(), 9, true);
     p.setFont(etichetta);
     const QFontMetricsF metriche(etichetta);
     const QString t = Testo(analisi_.TestoSoluzione);
@@ -334,8 +330,8 @@ void DisegnoSpazio::DisegnaSoluzione(QPainter& p, const Proiezione& pr,
         riquadro.moveCenter(c + QPointF(verso.x() * (12 + misura.width() / 2),
                                         verso.y() * (12 + misura.height() / 2)));
         if (!Libero(riquadro, occupati, width(), height())) continue;
-        p.setBrush(QColor(255, 255, 255, 225));
-        p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+        p.setBrush(Tinte::FondoEtichetta);
+        p.setPen(QPen(Tinte::BordoEtichetta, 1));
         p.drawRoundedRect(riquadro, 3, 3);
         p.setPen(Qt::black);
         p.drawText(riquadro, Qt::AlignCenter, t);
@@ -344,26 +340,20 @@ void DisegnoSpazio::DisegnaSoluzione(QPainter& p, const Proiezione& pr,
     }
 }
 
+// Each axis's name at its end, then its ticks along an edge of the box.
 void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
                                 std::vector<QRectF>& occupati) const {
-    const Spazio::Scatola& s = analisi_.Riquadro;
-    const QPointF centro = pr({0, 0, 0});
-    const std::optional<Punto> origine = OrigineDentro(s);
-    QFont nome = font();
-    nome.setPointSizeF(9);
-    nome.setBold(true);
-    QFont piccolo = font();
-    piccolo.setPointSizeF(8);
-    piccolo.setBold(false);
-    const QFontMetricsF metricheNome(nome), metriche(piccolo);
+    const std::array<Tacche, 3> spigoli = SpigoliTacche(pr);
+    DisegnaNomiAssi(p, pr, spigoli, occupati);
+    DisegnaTacche(p, pr, spigoli, occupati);
+}
 
-    struct Tacche {
-        Punto da, fino; // the edge that carries them
-        QPointF fuori;  // away from the box
-    };
+// X(1) and X(2) on the lowest edge on screen, X(3) on the leftmost; of two
+// alike, the nearer.
+std::array<DisegnoSpazio::Tacche, 3> DisegnoSpazio::SpigoliTacche(const Proiezione& pr) const {
+    const QPointF centro = pr({0, 0, 0});
     std::array<Tacche, 3> spigoli;
     for (int j = 0; j < 3; ++j) {
-        // X(1) and X(2) on the lowest edge on screen, X(3) on the leftmost.
         double migliore = -INFINITY;
         for (double a : {-1.0, 1.0})
             for (double b : {-1.0, 1.0}) {
@@ -377,8 +367,17 @@ void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
                 }
             }
     }
+    return spigoli;
+}
 
-    // The names first: each at the positive end of its axis, or of its edge.
+// Each at the positive end of its axis, or of its edge, on a light ground so
+// that no line runs through it.
+void DisegnoSpazio::DisegnaNomiAssi(QPainter& p, const Proiezione& pr,
+                                    const std::array<Tacche, 3>& spigoli,
+                                    std::vector<QRectF>& occupati) const {
+    const std::optional<Punto> origine = OrigineDentro(analisi_.Riquadro);
+    const QFont nome = Carattere(font(), 9, true);
+    const QFontMetricsF metriche(nome);
     p.setFont(nome);
     for (int j = 0; j < 3; ++j) {
         Punto fine = spigoli[j].fino;
@@ -387,26 +386,27 @@ void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
             fine[j] = 1;
         }
         const QPointF c = pr(fine);
-        QPointF via = Unitario(c - pr(origine ? *origine : spigoli[j].da));
+        const QPointF via = Unitario(c - pr(origine ? *origine : spigoli[j].da));
         const QString t = QStringLiteral("X(%1)").arg(j + 1);
-        const QSizeF misura(metricheNome.horizontalAdvance(t) + 6, metricheNome.height());
-        for (double piega : {0.0, 0.6, -0.6, 1.2, -1.2}) {
-            const QPointF verso =
-                Unitario(QPointF(via.x() - piega * via.y(), via.y() + piega * via.x()));
-            QRectF r = Accanto(c, verso, 5, misura);
-            if (!Libero(r, occupati, width(), height())) continue;
-            // On a light ground, so no line runs through the name.
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, 210));
-            p.drawRoundedRect(r, 3, 3);
-            p.setPen(QColor(40, 40, 40));
-            p.drawText(r, Qt::AlignCenter, t);
-            occupati.push_back(r);
-            break;
-        }
+        const QSizeF misura(metriche.horizontalAdvance(t) + 6, metriche.height());
+        const std::optional<QRectF> r = PostoAccanto(c, via, misura, occupati, width(), height());
+        if (!r) continue;
+        p.setPen(Qt::NoPen);
+        p.setBrush(Tinte::FondoNome);
+        p.drawRoundedRect(*r, 3, 3);
+        p.setPen(Tinte::NomeAsse);
+        p.drawText(*r, Qt::AlignCenter, t);
+        occupati.push_back(*r);
     }
+}
 
-    // Ticks at round steps along the three chosen edges, where they fit.
+// At round steps along the chosen edges, where they fit.
+void DisegnoSpazio::DisegnaTacche(QPainter& p, const Proiezione& pr,
+                                  const std::array<Tacche, 3>& spigoli,
+                                  std::vector<QRectF>& occupati) const {
+    const Spazio::Scatola& s = analisi_.Riquadro;
+    const QFont piccolo = Carattere(font(), 8, false);
+    const QFontMetricsF metriche(piccolo);
     p.setFont(piccolo);
     for (int j = 0; j < 3; ++j) {
         const Tacche& e = spigoli[j];
@@ -420,13 +420,13 @@ void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
             Punto q = e.da;
             q[j] = (valore - s.Centro[j]) / s.Semilato;
             const QPointF c = pr(q);
-            p.setPen(QPen(QColor(90, 90, 90), 1));
+            p.setPen(QPen(Tinte::Tacca, 1));
             p.drawLine(c, c + e.fuori * 5);
             const QString t = Tela::TestoTacca(valore, passo);
             const QRectF r = Accanto(c, e.fuori, 7,
                                      QSizeF(metriche.horizontalAdvance(t) + 2, metriche.height()));
             if (!Libero(r, occupati, width(), height())) return;
-            p.setPen(QColor(50, 50, 50));
+            p.setPen(Tinte::ValoreTacca);
             p.drawText(r, Qt::AlignCenter, t);
             occupati.push_back(r);
         });
@@ -434,14 +434,12 @@ void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
 }
 
 void DisegnoSpazio::DisegnaLegenda(QPainter& p, const QRectF& legenda) const {
-    QFont piccolo = font();
-    piccolo.setPointSizeF(8);
-    piccolo.setBold(false);
+    const QFont piccolo = Carattere(font(), 8, false);
     p.setFont(piccolo);
     const QFontMetricsF metriche(piccolo);
     const double passoRiga = metriche.height() + 2;
-    p.setBrush(QColor(255, 255, 255, 230));
-    p.setPen(QPen(QColor(160, 160, 160), 1));
+    p.setBrush(Tinte::FondoLegenda);
+    p.setPen(QPen(Tinte::BordoLegenda, 1));
     p.drawRect(legenda);
     for (std::size_t i = 0; i < analisi_.Piani.size(); ++i) {
         const auto& piano = analisi_.Piani[i];
@@ -456,79 +454,35 @@ void DisegnoSpazio::DisegnaLegenda(QPainter& p, const QRectF& legenda) const {
             p.setPen(QPen(colore, 1.5));
             p.drawRect(QRectF(legenda.left() + 7, y - 5, 18, 10));
         }
-        p.setPen(QColor(20, 20, 20));
+        p.setPen(Tinte::TestoLegenda);
         p.drawText(QPointF(legenda.left() + 32, y - metriche.height() / 2 + metriche.ascent()),
                    Testo(piano.Legenda));
     }
 }
 
-void DisegnoSpazio::focusInEvent(QFocusEvent* evento) {
-    QWidget::focusInEvent(evento);
-    update();
-}
-
-void DisegnoSpazio::focusOutEvent(QFocusEvent* evento) {
-    QWidget::focusOutEvent(evento);
-    update();
-}
-
-void DisegnoSpazio::mousePressEvent(QMouseEvent* evento) {
-    if (evento->button() != Qt::LeftButton) return QWidget::mousePressEvent(evento);
-    presa_ = evento->position();
+void DisegnoSpazio::Afferra() {
     vistaPresa_ = vista_;
-    setCursor(Qt::ClosedHandCursor);
 }
 
-void DisegnoSpazio::mouseMoveEvent(QMouseEvent* evento) {
-    if (!presa_) return;
-    // Half a degree a pixel: what was in front follows the pointer.
-    const QPointF spostamento = evento->position() - *presa_;
+// What was in front follows the pointer.
+void DisegnoSpazio::Trascina(QPointF spostamento) {
+    ImpostaVista({vistaPresa_.Azimut - spostamento.x() / PixelGrado,
+                  vistaPresa_.Elevazione + spostamento.y() / PixelGrado},
+                 ingrandimento_);
+}
+
+// About the box's centre, wherever the pointer is.
+void DisegnoSpazio::Rotella(double scatti, QPointF) {
+    ImpostaVista(vista_, ingrandimento_ * std::pow(FattoreIngrandimento, scatti));
+}
+
+void DisegnoSpazio::Avvicina(bool piu) {
+    ImpostaVista(vista_, piu ? ingrandimento_ * FattoreIngrandimento
+                             : ingrandimento_ / FattoreIngrandimento);
+}
+
+void DisegnoSpazio::Freccia(QPoint verso) {
     ImpostaVista(
-        {vistaPresa_.Azimut - spostamento.x() / 2, vistaPresa_.Elevazione + spostamento.y() / 2},
+        {vista_.Azimut - verso.x() * GradiFreccia, vista_.Elevazione + verso.y() * GradiFreccia},
         ingrandimento_);
-}
-
-void DisegnoSpazio::mouseReleaseEvent(QMouseEvent* evento) {
-    if (evento->button() != Qt::LeftButton || !presa_) return QWidget::mouseReleaseEvent(evento);
-    mouseMoveEvent(evento);
-    presa_.reset();
-    setCursor(Qt::OpenHandCursor);
-}
-
-void DisegnoSpazio::wheelEvent(QWheelEvent* evento) {
-    const int scatti = evento->angleDelta().y();
-    if (scatti == 0) return;
-    // One notch (120) zooms in by a quarter, about the box's centre.
-    ImpostaVista(vista_, ingrandimento_ * std::pow(1.25, scatti / 120.0));
-    evento->accept();
-}
-
-void DisegnoSpazio::keyPressEvent(QKeyEvent* evento) {
-    // Arrows turn by 5 degrees, + and - zoom, Home returns.
-    Spazio::Vista nuova = vista_;
-    if (evento->matches(QKeySequence::Copy)) return CopiaImmagine();
-    switch (evento->key()) {
-    case Qt::Key_Left:
-        nuova.Azimut += 5;
-        break;
-    case Qt::Key_Right:
-        nuova.Azimut -= 5;
-        break;
-    case Qt::Key_Up:
-        nuova.Elevazione -= 5;
-        break;
-    case Qt::Key_Down:
-        nuova.Elevazione += 5;
-        break;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return ImpostaVista(vista_, ingrandimento_ * 1.25);
-    case Qt::Key_Minus:
-        return ImpostaVista(vista_, ingrandimento_ / 1.25);
-    case Qt::Key_Home:
-        return VistaIniziale();
-    default:
-        return QWidget::keyPressEvent(evento);
-    }
-    ImpostaVista(nuova, ingrandimento_);
 }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "spiega/geometria_spazio.h"
+#include "ui/strumenti/disegno_mobile.h"
 #include "ui/strumenti/facce_spazio.h"
 
 #include <QImage>
-#include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,7 @@ class QPainter;
 // to front, with QPainter but for the faces on a screen. Dragging turns the box about the vertical
 // axis and tilts it, the wheel zooms; arrows, + and - do the same from the
 // keyboard, Home returns to the first view, Ctrl+C copies the picture.
-class DisegnoSpazio : public QWidget {
+class DisegnoSpazio : public DisegnoMobile {
     Q_OBJECT
   public:
     explicit DisegnoSpazio(QWidget* parent = nullptr);
@@ -31,26 +32,23 @@ class DisegnoSpazio : public QWidget {
     Spazio::Vista Vista() const { return vista_; }
     double Ingrandimento() const { return ingrandimento_; }
     void ImpostaVista(const Spazio::Vista& vista, double ingrandimento = 1);
-    void VistaIniziale();
+    void VistaIniziale() override;
 
     // Where a point in the unknowns' units falls on the widget, in logical pixels.
     QPointF InPixel(const Spazio::Punto& mondo) const;
 
-    void CopiaImmagine();
-
   protected:
     void paintEvent(QPaintEvent* evento) override;
-    void mousePressEvent(QMouseEvent* evento) override;
-    void mouseMoveEvent(QMouseEvent* evento) override;
-    void mouseReleaseEvent(QMouseEvent* evento) override;
-    void wheelEvent(QWheelEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void focusInEvent(QFocusEvent* evento) override;
-    void focusOutEvent(QFocusEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    void Afferra() override;
+    void Trascina(QPointF spostamento) override;
+    void Rotella(double scatti, QPointF attorno) override;
+    void Avvicina(bool piu) override;
+    void Freccia(QPoint verso) override;
 
   private:
     struct Proiezione;
+    struct Tacche;
     Proiezione Proietta() const;
     QRectF MisuraLegenda() const;
     void Disegna(QPainter& p, QImage* tela) const;
@@ -59,6 +57,11 @@ class DisegnoSpazio : public QWidget {
     void DisegnaRette(QPainter& p, const Proiezione& pr) const;
     void DisegnaLegenda(QPainter& p, const QRectF& riquadro) const;
     void DisegnaAssi(QPainter& p, const Proiezione& pr, std::vector<QRectF>& occupati) const;
+    std::array<Tacche, 3> SpigoliTacche(const Proiezione& pr) const;
+    void DisegnaNomiAssi(QPainter& p, const Proiezione& pr, const std::array<Tacche, 3>& spigoli,
+                         std::vector<QRectF>& occupati) const;
+    void DisegnaTacche(QPainter& p, const Proiezione& pr, const std::array<Tacche, 3>& spigoli,
+                       std::vector<QRectF>& occupati) const;
     void DisegnaSoluzione(QPainter& p, const Proiezione& pr, std::vector<QRectF>& occupati) const;
 
     Spazio::Analisi analisi_;
@@ -68,9 +71,7 @@ class DisegnoSpazio : public QWidget {
     std::optional<Spazio::Segmento> comune_;
     Spazio::Vista vista_;
     double ingrandimento_ = 1;
-    std::optional<QPointF> presa_; // where a drag started
-    Spazio::Vista vistaPresa_;
-    QRectF legenda_;            // measured once a system
-    bool senzaCornice_ = false; // a copy carries no focus frame
-    QImage memoria_;            // the frame's pixels on a screen, while shown
+    Spazio::Vista vistaPresa_; // the view a drag started from
+    QRectF legenda_;           // measured once a system
+    QImage memoria_;           // the frame's pixels on a screen, while shown
 };
