@@ -5,6 +5,9 @@
 
 #include "spiega/didascalia.h"
 #include "spiega/geometria_grafico.h"
+#include "spiega/inquadratura.h"
+
+#include "esatto/esatto.h"
 
 #include <array>
 #include <optional>
@@ -24,7 +27,7 @@ using Punto = std::array<double, 3>;
 // three, so the planes keep their true angles.
 struct Scatola {
     Punto Centro{};
-    double Semilato = 5;
+    double Semilato = Inquadratura::SemiampiezzaVuota;
 };
 
 // Where the picture is first seen from: turned about the vertical X(3) axis
@@ -55,7 +58,7 @@ struct Retta {
 
 struct Analisi {
     std::vector<Piano> Piani;
-    Grafico::Tipo Esito = Grafico::Tipo::Unica;
+    Esatto::Tipo Esito = Esatto::Tipo::Unica;
     int RangoA = 0;                      // of the drawn rows (the rows that are planes)
     int RangoAb = 0;                     // the same with b
     std::optional<Punto> Soluzione;      // the exact unique solution, in the box

@@ -36,11 +36,20 @@ bool Paralleli(const Equazione& p, const Equazione& q);
 bool Coincidenti(const Equazione& p, const Equazione& q);
 bool Passa(const Equazione& e, const Vettore& x);
 
-// The rank of the rows' first colonne columns (3: A, 4: A|b).
-int Rango(std::vector<std::array<mpq_class, 4>> righe, int colonne);
-
-// Where three planes meet, when they meet in one point (Cramer's rule).
+// Where three planes meet, when they meet in one point (Cramer's rule). The
+// solution, the sentence's point and the first box all come from here.
 std::optional<Vettore> Incontro(const Equazione& e, const Equazione& f, const Equazione& g);
+
+// Three of the planes (indices into the equations) and the one point where they meet.
+struct Terna {
+    std::array<int, 3> Righe{};
+    Vettore Posizione;
+};
+
+// Each three of the planes righe, taken in order, that meet in one point.
+std::vector<Terna> Incontri(const std::vector<Equazione>& eq, const std::vector<int>& righe);
+// The first of them, found without working out the rest.
+std::optional<Terna> PrimoIncontro(const std::vector<Equazione>& eq, const std::vector<int>& righe);
 
 // The line where two planes that are not parallel meet: its point nearest the
 // origin and its direction.

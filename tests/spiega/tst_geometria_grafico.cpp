@@ -50,7 +50,7 @@ class ProvaGeometriaGrafico : public QObject {
         QTest::addColumn<QString>("righe");
         QTest::addColumn<QString>("frase");
         QTest::addColumn<int>("esito");
-        using T = Grafico::Tipo;
+        using T = Esatto::Tipo;
         // clang-format off
         QTest::newRow("incontro")      << "1 1 3|1 -1 -1"            << "Le due rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
         QTest::newRow("tre_rette")     << "1 1 3|1 -1 -1|2 1 4"      << "Le tre rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
@@ -80,7 +80,7 @@ class ProvaGeometriaGrafico : public QObject {
         const auto a = Grafico::Analizza(Leggi(righe));
         QCOMPARE(QString::fromStdString(a.Frase), frase);
         QCOMPARE(int(a.Esito), esito);
-        QCOMPARE(a.Soluzione.has_value(), esito == int(Grafico::Tipo::Unica));
+        QCOMPARE(a.Soluzione.has_value(), esito == int(Esatto::Tipo::Unica));
     }
 
     // The view first holds the solution and every crossing, at one scale for both axes.
