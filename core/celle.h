@@ -20,7 +20,9 @@ class Celle {
     // shorter row reads as empty cells.
     Celle(const std::vector<std::vector<std::string>>& righe)
         : Celle(static_cast<int>(righe.size()),
-                righe.empty() ? 0 : static_cast<int>(righe.front().size()) - 1) {
+                righe.empty() || righe.front().empty()
+                    ? 0
+                    : static_cast<int>(righe.front().size()) - 1) {
         for (int i = 1; i <= m_; ++i)
             for (int j = 1; j <= n_ + 1 && j <= static_cast<int>(righe[i - 1].size()); ++j)
                 Cella(i, j) = righe[i - 1][j - 1];

@@ -57,25 +57,6 @@ std::string_view SenzaSpazi(std::string_view t, bool inTesta = false) {
     return t.substr(inizio, t.find_last_not_of(spazi) - inizio + 1);
 }
 
-// Each row of rationals multiplied by the least common multiple of its
-// denominators: the same equations, in whole numbers.
-using Razionali =
-    std::array<std::array<mpq_class, Modulo::MassimoIncognite + 1>, Modulo::MassimoEquazioni>;
-
-SistemaIntero InInteri(int m, int n, const Razionali& a) {
-    SistemaIntero s;
-    s.M = m;
-    s.N = n;
-    for (int i = 0; i < m; ++i) {
-        mpz_class multiplo = 1;
-        for (int j = 0; j <= n; ++j)
-            mpz_lcm(multiplo.get_mpz_t(), multiplo.get_mpz_t(), a[i][j].get_den_mpz_t());
-        for (int j = 0; j <= n; ++j)
-            s.A[i][j] = a[i][j].get_num() * (multiplo / a[i][j].get_den());
-    }
-    return s;
-}
-
 } // namespace
 
 std::optional<mpq_class> Inteso(std::string_view testo) {
@@ -95,7 +76,8 @@ std::optional<mpq_class> Inteso(std::string_view testo) {
 SistemaInteso RisolviInteso(const Modulo::Celle& celle,
                             const std::vector<CellaParziale>& parziali) {
     SistemaInteso s;
-    Razionali a;
+    std::vector<std::vector<mpq_class>> a(static_cast<std::size_t>(celle.M()),
+                                          std::vector<mpq_class>(celle.N() + 1));
     for (int i = 1; i <= celle.M(); ++i)
         for (int j = 1; j <= celle.N() + 1; ++j)
             a[i - 1][j - 1] = Valore(celle.Cella(i, j));
@@ -110,7 +92,7 @@ SistemaInteso RisolviInteso(const Modulo::Celle& celle,
     }
     if (!s.Oscure.empty()) return s;
 
-    static_cast<RisultatoEsatto&>(s) = Risultato(Riduci(InInteri(celle.M(), celle.N(), a)));
+    static_cast<RisultatoEsatto&>(s) = Risultato(Riduci(InInteri(a)));
     s.Risolto = true;
     return s;
 }

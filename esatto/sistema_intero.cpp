@@ -38,6 +38,20 @@ SistemaIntero LeggiSistema(const Modulo::Celle& celle) {
     return s;
 }
 
+SistemaIntero InInteri(const std::vector<std::vector<mpq_class>>& righe) {
+    SistemaIntero s;
+    s.M = static_cast<int>(righe.size());
+    s.N = righe.empty() ? 0 : static_cast<int>(righe[0].size()) - 1;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        mpz_class multiplo = 1;
+        for (const mpq_class& x : righe[i])
+            multiplo = lcm(multiplo, x.get_den());
+        for (std::size_t j = 0; j < righe[i].size(); ++j)
+            s.A.at(i).at(j) = righe[i][j].get_num() * (multiplo / righe[i][j].get_den());
+    }
+    return s;
+}
+
 Riduzione Riduci(SistemaIntero s) {
     Riduzione r;
     const int m = s.M, n = s.N;

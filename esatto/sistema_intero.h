@@ -8,6 +8,7 @@
 #include <gmpxx.h>
 
 #include <array>
+#include <vector>
 
 namespace Esatto {
 
@@ -22,6 +23,12 @@ struct SistemaIntero {
 
 // Reads the cells exactly.
 SistemaIntero LeggiSistema(const Modulo::Celle& celle);
+
+// Rows of rationals (A|b, b last, as many entries in each, at most as many as
+// a typed system) with each row multiplied by the least common multiple of
+// its denominators: the same equations in whole numbers. Too many rows or
+// columns throw rather than overrun.
+SistemaIntero InInteri(const std::vector<std::vector<mpq_class>>& righe);
 
 // The exact elimination of a system: its echelon form, fraction-free.
 struct Riduzione {

@@ -71,18 +71,16 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
                                                     "rette parallele: nessun punto comune"
                                                   : "I piani si tagliano a due a due lungo rette "
                                                     "parallele: nessun punto comune");
-    // Three that meet in one point, and one that misses it.
-    for (std::size_t i = 0; i < d.size(); ++i)
-        for (std::size_t j = i + 1; j < d.size(); ++j)
-            for (std::size_t l = j + 1; l < d.size(); ++l) {
-                const auto x = Incontro(eq[d[i]], eq[d[j]], eq[d[l]]);
-                if (!x) continue;
-                for (int r : d)
-                    if (!Passa(eq[r], *x))
-                        return "I piani " + PezziTesto::Elenco({d[i] + 1, d[j] + 1, d[l] + 1}) +
-                               " si incontrano nel punto " + TestoPunto(*x) + "; il piano " +
-                               std::to_string(r + 1) + " non vi passa: nessun punto comune";
-            }
+    // Three that meet in one point, and one that misses it. The first three
+    // that meet will do: were every plane through their point, A|b would not
+    // have the greater rank.
+    if (const auto t = PrimoIncontro(eq, d))
+        for (int r : d)
+            if (!Passa(eq[r], t->Posizione))
+                return "I piani " +
+                       PezziTesto::Elenco({t->Righe[0] + 1, t->Righe[1] + 1, t->Righe[2] + 1}) +
+                       " si incontrano nel punto " + TestoPunto(t->Posizione) + "; il piano " +
+                       std::to_string(r + 1) + " non vi passa: nessun punto comune";
     return "I " + Didascalia::InParole(static_cast<int>(n)) +
            " piani non passano per uno stesso punto: nessun punto comune";
 }

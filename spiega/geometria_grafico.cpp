@@ -8,8 +8,10 @@
 #include "core/modulo.h"
 #include "core/numero.h"
 #include "esatto/esatto.h"
+#include "esatto/rango.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -61,141 +63,157 @@ bool Coincidenti(const Equazione& p, const Equazione& q) {
     return Parallele(p, q) && p.a1 * q.b - p.b * q.a1 == 0 && p.a2 * q.b - p.b * q.a2 == 0;
 }
 
-// The view that holds every point with a margin. The origin joins them when it
-// is near enough not to crowd them together, so the axes help to read them.
+// The view that holds every point with a margin.
 Vista Inquadra(const std::vector<Punto>& punti) {
-    std::vector<Punto> finiti;
+    std::vector<std::array<double, 2>> coordinate;
     for (const Punto& p : punti)
-        if (std::isfinite(p.X) && std::isfinite(p.Y)) finiti.push_back(p);
-    if (finiti.empty()) return {};
-    auto minX = finiti[0].X, maxX = minX, minY = finiti[0].Y, maxY = minY;
-    for (const Punto& p : finiti) {
-        minX = std::min(minX, p.X), maxX = std::max(maxX, p.X);
-        minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
-    }
-    const double lato = std::max(maxX - minX, maxY - minY);
-    const double distanza = std::hypot((minX + maxX) / 2, (minY + maxY) / 2);
-    if (lato == 0 || distanza <= 5 * lato) {
-        minX = std::min(minX, 0.0), maxX = std::max(maxX, 0.0);
-        minY = std::min(minY, 0.0), maxY = std::max(maxY, 0.0);
-    }
-    const double ampiezza = std::max(maxX - minX, maxY - minY);
-    Vista v;
-    v.CentroX = (minX + maxX) / 2;
-    v.CentroY = (minY + maxY) / 2;
-    v.Semiampiezza = ampiezza > 0 && std::isfinite(ampiezza) ? ampiezza / 2 * 1.5 : 5;
-    return v;
+        coordinate.push_back({p.X, p.Y});
+    const auto r = Inquadratura::Inquadra(coordinate);
+    return {r.Centro[0], r.Centro[1], r.Semiampiezza};
 }
 
-void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vector<int>& rette,
-                   std::optional<int> vuota) {
-    // Two lines that cross fix the only candidate.
-    std::optional<std::pair<mpq_class, mpq_class>> punto;
-    for (std::size_t p = 0; p < rette.size() && !punto; ++p)
-        for (std::size_t q = p + 1; q < rette.size() && !punto; ++q) {
-            const Equazione& e = eq[rette[p]];
-            const Equazione& f = eq[rette[q]];
-            const mpq_class determinante = e.a1 * f.a2 - e.a2 * f.a1;
-            if (determinante != 0)
-                punto.emplace((e.b * f.a2 - e.a2 * f.b) / determinante,
-                              (e.a1 * f.b - e.b * f.a1) / determinante);
-        }
-    auto passa = [&](const Equazione& e) {
-        return e.a1 * punto->first + e.a2 * punto->second == e.b;
-    };
+// A point of the plane in exact rationals.
+struct PuntoEsatto {
+    mpq_class X, Y;
+};
 
+// Where two lines meet, when they cross in one point: Cramer's rule on
+// their a1·X(1) + a2·X(2) = b. The crossings drawn, the sentence's point and
+// the lines' anchors all come from here.
+std::optional<PuntoEsatto> Incontro(const Equazione& e, const Equazione& f) {
+    const mpq_class determinante = e.a1 * f.a2 - e.a2 * f.a1;
+    if (determinante == 0) return std::nullopt;
+    return PuntoEsatto{(e.b * f.a2 - e.a2 * f.b) / determinante,
+                       (e.a1 * f.b - e.b * f.a1) / determinante};
+}
+
+bool Passa(const Equazione& e, const PuntoEsatto& x) {
+    return e.a1 * x.X + e.a2 * x.Y == e.b;
+}
+
+// Two of the lines (indices into the equations) and where they cross.
+struct IncrocioEsatto {
+    int Prima = 0;
+    int Seconda = 0;
+    PuntoEsatto Posizione;
+};
+
+// Every pair of the lines that cross, in the table's order.
+std::vector<IncrocioEsatto> IncrociEsatti(const std::vector<Equazione>& eq,
+                                          const std::vector<int>& rette) {
+    std::vector<IncrocioEsatto> incroci;
+    for (std::size_t p = 0; p < rette.size(); ++p)
+        for (std::size_t q = p + 1; q < rette.size(); ++q)
+            if (auto x = Incontro(eq[rette[p]], eq[rette[q]]))
+                incroci.push_back({rette[p], rette[q], std::move(*x)});
+    return incroci;
+}
+
+// Why no point solves the system: a row 0 = b, two parallels, or no common point.
+std::string FraseNessuna(const std::vector<Equazione>& eq, const std::vector<int>& rette,
+                         std::optional<int> vuota) {
+    if (vuota)
+        return "La riga " + std::to_string(*vuota + 1) + " dice 0 = " + Numero(eq[*vuota].db) +
+               ": nessuna soluzione";
+    for (std::size_t p = 0; p < rette.size(); ++p)
+        for (std::size_t q = p + 1; q < rette.size(); ++q)
+            if (Parallele(eq[rette[p]], eq[rette[q]]) && !Coincidenti(eq[rette[p]], eq[rette[q]]))
+                return "Le rette " + PezziTesto::Elenco({rette[p] + 1, rette[q] + 1}) +
+                       " sono parallele: nessun punto comune";
+    return "Le " + Didascalia::InParole(static_cast<int>(rette.size())) +
+           " rette non passano per uno stesso punto: nessun punto comune";
+}
+
+// All the lines are one, or there is none: every point of it (or of the plane) solves.
+std::string FraseInfinite(const std::vector<int>& rette) {
+    if (rette.empty()) return "Ogni punto del piano è soluzione: infinite soluzioni";
     std::vector<int> numeri;
     for (int r : rette)
         numeri.push_back(r + 1);
-    const std::string quante = Didascalia::InParole(static_cast<int>(rette.size()));
+    return rette.size() == 1
+               ? "Ogni punto della retta " + PezziTesto::Elenco(numeri) +
+                     " è soluzione: infinite soluzioni"
+               : "Le rette " + PezziTesto::Elenco(numeri) + " coincidono: infinite soluzioni";
+}
 
-    if (punto) {
-        const bool tutte =
-            std::all_of(rette.begin(), rette.end(), [&](int r) { return passa(eq[r]); });
-        if (tutte && !vuota) {
-            a.Esito = Tipo::Unica;
-            a.Soluzione = Punto{Doppio(punto->first), Doppio(punto->second)};
-            a.Esatta.Punto = {punto->first, punto->second};
-            a.TestoSoluzione = TestoPunto(punto->first, punto->second);
-            a.Frase = "Le " + quante + " rette si incontrano nel punto " + a.TestoSoluzione;
-        } else {
-            a.Esito = Tipo::Nessuna;
-        }
-    } else if (!vuota && std::all_of(rette.begin(), rette.end(),
-                                     [&](int r) { return Coincidenti(eq[r], eq[rette[0]]); })) {
-        a.Esito = Tipo::Infinite;
-        if (rette.empty()) {
-            a.Frase = "Ogni punto del piano è soluzione: infinite soluzioni";
-        } else {
-            a.Comune = rette[0];
-            a.Frase = rette.size() == 1 ? "Ogni punto della retta " + PezziTesto::Elenco(numeri) +
-                                              " è soluzione: infinite soluzioni"
-                                        : "Le rette " + PezziTesto::Elenco(numeri) +
-                                              " coincidono: infinite soluzioni";
-        }
+// The outcome and its sentence. Two lines that cross fix the only candidate,
+// punto; with none, the lines either all coincide or do not meet.
+void Classifica(Analisi& a, const std::vector<Equazione>& eq, const std::vector<int>& rette,
+                const std::optional<PuntoEsatto>& punto, std::optional<int> vuota) {
+    auto tutte = [&](auto&& condizione) {
+        return std::all_of(rette.begin(), rette.end(), condizione);
+    };
+    if (punto && !vuota && tutte([&](int r) { return Passa(eq[r], *punto); })) {
+        a.Esito = Esatto::Tipo::Unica;
+        a.Soluzione = Punto{Doppio(punto->X), Doppio(punto->Y)};
+        a.Esatta.Punto = {punto->X, punto->Y};
+        a.TestoSoluzione = TestoPunto(punto->X, punto->Y);
+        a.Frase = "Le " + Didascalia::InParole(static_cast<int>(rette.size())) +
+                  " rette si incontrano nel punto " + a.TestoSoluzione;
+    } else if (!punto && !vuota && tutte([&](int r) { return Coincidenti(eq[r], eq[rette[0]]); })) {
+        a.Esito = Esatto::Tipo::Infinite;
+        if (!rette.empty()) a.Comune = rette[0];
+        a.Frase = FraseInfinite(rette);
     } else {
-        a.Esito = Tipo::Nessuna;
+        a.Esito = Esatto::Tipo::Nessuna;
+        a.Frase = FraseNessuna(eq, rette, vuota);
     }
+}
 
-    if (a.Esito == Tipo::Nessuna && a.Frase.empty()) {
-        if (vuota) {
-            a.Frase = "La riga " + std::to_string(*vuota + 1) +
-                      " dice 0 = " + Numero(eq[*vuota].db) + ": nessuna soluzione";
-        } else {
-            for (std::size_t p = 0; p < rette.size() && a.Frase.empty(); ++p)
-                for (std::size_t q = p + 1; q < rette.size() && a.Frase.empty(); ++q)
-                    if (Parallele(eq[rette[p]], eq[rette[q]]) &&
-                        !Coincidenti(eq[rette[p]], eq[rette[q]]))
-                        a.Frase = "Le rette " + PezziTesto::Elenco({rette[p] + 1, rette[q] + 1}) +
-                                  " sono parallele: nessun punto comune";
-            if (a.Frase.empty())
-                a.Frase =
-                    "Le " + quante + " rette non passano per uno stesso punto: nessun punto comune";
-        }
-    }
+// The line's point nearest the origin.
+Punto Vicino(const Equazione& e) {
+    const mpq_class norma = e.a1 * e.a1 + e.a2 * e.a2;
+    return {Doppio(e.a1 * e.b / norma), Doppio(e.a2 * e.b / norma)};
+}
 
-    for (std::size_t p = 0; p < rette.size(); ++p)
-        for (std::size_t q = p + 1; q < rette.size(); ++q) {
-            const Equazione& e = eq[rette[p]];
-            const Equazione& f = eq[rette[q]];
-            const mpq_class determinante = e.a1 * f.a2 - e.a2 * f.a1;
-            if (determinante == 0) continue;
-            const mpq_class x = (e.b * f.a2 - e.a2 * f.b) / determinante;
-            const mpq_class y = (e.a1 * f.b - e.b * f.a1) / determinante;
-            a.Incroci.push_back(
-                {{Doppio(x), Doppio(y)}, rette[p] + 1, rette[q] + 1, TestoPunto(x, y)});
-        }
+// Where the line is drawn from: the candidate point when it passes there,
+// else its point nearest the origin; and its unit direction.
+void Posa(Riga& riga, const Equazione& e, const std::optional<PuntoEsatto>& punto) {
+    riga.Ancora = punto && Passa(e, *punto) ? Punto{Doppio(punto->X), Doppio(punto->Y)} : Vicino(e);
+    // Scaled first, so that huge or tiny coefficients keep their ratio.
+    const mpq_class x1 = abs(e.a1), x2 = abs(e.a2);
+    const mpq_class& massimo = x1 > x2 ? x1 : x2;
+    const double dx = -Doppio(e.a2 / massimo), dy = Doppio(e.a1 / massimo);
+    const double lunghezza = std::hypot(dx, dy);
+    riga.Direzione = {dx / lunghezza, dy / lunghezza};
+}
 
-    // Each line from a point of its own: the solution when it passes there,
-    // else its point nearest the origin.
-    std::vector<Punto> vicini, intercette;
-    for (Riga& riga : a.Righe) {
+// What the first view must hold: the crossings; with none, each line's point
+// nearest the origin, then where the lines cut the axes, unless one runs
+// nearly along an axis (the cut would be far away).
+std::vector<Punto> Cornice(const Analisi& a, const std::vector<Equazione>& eq) {
+    std::vector<Punto> punti;
+    for (const Incrocio& incrocio : a.Incroci)
+        punti.push_back(incrocio.Posizione);
+    if (!punti.empty()) return punti;
+    std::vector<Punto> intercette;
+    for (const Riga& riga : a.Righe) {
         if (riga.Tipo != Genere::Retta) continue;
         const Equazione& e = eq[riga.Numero - 1];
-        const mpq_class norma = e.a1 * e.a1 + e.a2 * e.a2;
-        const Punto vicino{Doppio(e.a1 * e.b / norma), Doppio(e.a2 * e.b / norma)};
-        vicini.push_back(vicino);
-        // Where it cuts the axes, unless it runs nearly along one (the cut
-        // would be far away): with no crossing these give the view its size.
+        punti.push_back(Vicino(e));
         const mpq_class x1 = abs(e.a1), x2 = abs(e.a2);
         if (4 * x1 >= x2) intercette.push_back({Doppio(e.b / e.a1), 0});
         if (4 * x2 >= x1) intercette.push_back({0, Doppio(e.b / e.a2)});
-        riga.Ancora =
-            punto && passa(e) ? Punto{Doppio(punto->first), Doppio(punto->second)} : vicino;
-        // Scaled first, so that huge or tiny coefficients keep their ratio.
-        const mpq_class& massimo = x1 > x2 ? x1 : x2;
-        const double dx = -Doppio(e.a2 / massimo), dy = Doppio(e.a1 / massimo);
-        const double lunghezza = std::hypot(dx, dy);
-        riga.Direzione = {dx / lunghezza, dy / lunghezza};
     }
-    std::vector<Punto> cornice;
-    for (const Incrocio& incrocio : a.Incroci)
-        cornice.push_back(incrocio.Posizione);
-    if (cornice.empty()) {
-        cornice = vicini;
-        cornice.insert(cornice.end(), intercette.begin(), intercette.end());
+    punti.insert(punti.end(), intercette.begin(), intercette.end());
+    return punti;
+}
+
+// Two unknowns: the outcome, the crossings, each line's place, the first view.
+void AnalizzaPiano(Analisi& a, const std::vector<Equazione>& eq, const std::vector<int>& rette,
+                   std::optional<int> vuota) {
+    const std::vector<IncrocioEsatto> incroci = IncrociEsatti(eq, rette);
+    std::optional<PuntoEsatto> punto;
+    if (!incroci.empty()) punto = incroci[0].Posizione;
+    Classifica(a, eq, rette, punto, vuota);
+    for (const IncrocioEsatto& i : incroci) {
+        const PuntoEsatto& x = i.Posizione;
+        a.Incroci.push_back(
+            {{Doppio(x.X), Doppio(x.Y)}, i.Prima + 1, i.Seconda + 1, TestoPunto(x.X, x.Y)});
     }
-    a.Iniziale = Inquadra(cornice);
+    for (Riga& riga : a.Righe)
+        if (riga.Tipo == Genere::Retta) Posa(riga, eq[riga.Numero - 1], punto);
+    a.Iniziale = Inquadra(Cornice(a, eq));
 }
 
 void AnalizzaRetta(Analisi& a, const std::vector<Equazione>& eq, const std::vector<int>& punti,
@@ -216,24 +234,24 @@ void AnalizzaRetta(Analisi& a, const std::vector<Equazione>& eq, const std::vect
     a.Iniziale.CentroY = 0;
 
     if (vuota) {
-        a.Esito = Tipo::Nessuna;
+        a.Esito = Esatto::Tipo::Nessuna;
         a.Frase = "La riga " + std::to_string(*vuota + 1) + " dice 0 = " + Numero(eq[*vuota].db) +
                   ": nessuna soluzione";
         return;
     }
     if (punti.empty()) {
-        a.Esito = Tipo::Infinite;
+        a.Esito = Esatto::Tipo::Infinite;
         a.Frase = "Ogni punto della retta è soluzione: infinite soluzioni";
         return;
     }
     for (std::size_t k = 1; k < punti.size(); ++k)
         if (x[k] != x[0]) {
-            a.Esito = Tipo::Nessuna;
+            a.Esito = Esatto::Tipo::Nessuna;
             a.Frase = "I punti delle righe " + PezziTesto::Elenco({punti[0] + 1, punti[k] + 1}) +
                       " sono diversi: nessuna soluzione";
             return;
         }
-    a.Esito = Tipo::Unica;
+    a.Esito = Esatto::Tipo::Unica;
     a.Soluzione = Punto{Doppio(x[0]), 0};
     a.Esatta.Punto = {x[0]};
     a.TestoSoluzione = "X(1) = " + NumeroArrotondato(x[0]);
@@ -243,13 +261,13 @@ void AnalizzaRetta(Analisi& a, const std::vector<Equazione>& eq, const std::vect
                                       " punti coincidono in " + a.TestoSoluzione;
 }
 
-// The rank of A: how many of the lines (or points) are independent.
-int Rango(const std::vector<Equazione>& eq, const std::vector<int>& rette, int n) {
-    if (rette.empty()) return 0;
-    if (n == 1) return 1;
+// The rank of A: how many of the lines (or points) are independent. With one
+// unknown a2 is 0, a column that adds nothing to it.
+int Rango(const std::vector<Equazione>& eq, const std::vector<int>& rette) {
+    std::vector<std::vector<mpq_class>> righe;
     for (int r : rette)
-        if (!Parallele(eq[r], eq[rette[0]])) return 2;
-    return 1;
+        righe.push_back({eq[r].a1, eq[r].a2, eq[r].b});
+    return Esatto::RanghiDi(righe).A;
 }
 
 } // namespace
@@ -284,23 +302,21 @@ double PassoTacche(double minimo) {
     return 10 * potenza;
 }
 
-Analisi Analizza(const std::vector<std::vector<std::string>>& celle) {
+Analisi Analizza(const Modulo::Celle& celle) {
     Analisi a;
-    if (celle.empty() || celle[0].size() < 2 || celle[0].size() > 3) {
-        a.Esito = Tipo::Infinite;
-        a.N = celle.empty() || celle[0].empty() ? 0 : static_cast<int>(celle[0].size()) - 1;
+    if (celle.M() == 0 || celle.N() < 1 || celle.N() > 2) {
+        a.Esito = Esatto::Tipo::Infinite;
+        a.N = celle.M() == 0 ? 0 : celle.N();
         a.Frase = "Il grafico mostra soltanto sistemi in una o due incognite";
         return a;
     }
-    a.N = static_cast<int>(celle[0].size()) - 1;
+    a.N = celle.N();
     std::vector<Equazione> eq;
     std::vector<int> rette;
     std::optional<int> vuota; // the first row that reads 0 = b with b not 0
-    for (std::size_t i = 0; i < celle.size(); ++i) {
-        const auto& riga = celle[i];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(celle.M()); ++i) {
         auto cella = [&](int j) -> const std::string& {
-            static const std::string nulla;
-            return j < static_cast<int>(riga.size()) ? riga[j] : nulla;
+            return celle.Cella(static_cast<int>(i) + 1, j + 1);
         };
         Equazione e;
         e.a1 = Esatto::Valore(cella(0));
@@ -326,10 +342,8 @@ Analisi Analizza(const std::vector<std::vector<std::string>>& celle) {
         AnalizzaPiano(a, eq, rette, vuota);
     else
         AnalizzaRetta(a, eq, rette, vuota);
-    a.Esatta.Tipo = a.Esito == Tipo::Unica      ? Esatto::Tipo::Unica
-                    : a.Esito == Tipo::Infinite ? Esatto::Tipo::Infinite
-                                                : Esatto::Tipo::Nessuna;
-    a.Esatta.Rango = Rango(eq, rette, a.N);
+    a.Esatta.Tipo = a.Esito;
+    a.Esatta.Rango = Rango(eq, rette);
     return a;
 }
 

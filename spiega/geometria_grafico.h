@@ -3,6 +3,10 @@
 #pragma once
 
 #include "spiega/didascalia.h"
+#include "spiega/inquadratura.h"
+
+#include "core/celle.h"
+#include "esatto/esatto.h"
 
 #include <gmpxx.h>
 
@@ -27,7 +31,7 @@ struct Punto {
 struct Vista {
     double CentroX = 0;
     double CentroY = 0;
-    double Semiampiezza = 5;
+    double Semiampiezza = Inquadratura::SemiampiezzaVuota;
 };
 
 // One equation a1·X(1) + a2·X(2) = b (a·X(1) = b with one unknown).
@@ -44,8 +48,6 @@ struct Riga {
     int Livello = 0; // with one unknown: earlier rows at the same point
 };
 
-enum class Tipo { Unica, Infinite, Nessuna };
-
 // Where two lines cross: rows Prima and Seconda (1-based) meet at Posizione,
 // which Testo gives rounded as the program rounds ("X(1) = 1, X(2) = 2").
 struct Incrocio {
@@ -58,7 +60,7 @@ struct Incrocio {
 struct Analisi {
     int N = 2;
     std::vector<Riga> Righe;
-    Tipo Esito = Tipo::Unica;
+    Esatto::Tipo Esito = Esatto::Tipo::Unica;
     std::optional<Punto> Soluzione; // the exact unique solution
     std::string TestoSoluzione;     // "X(1) = 1, X(2) = 2"
     std::optional<int> Comune;      // index in Righe of the common line, when infinite
@@ -68,8 +70,8 @@ struct Analisi {
     Vista Iniziale;
 };
 
-// celle[i-1][j-1]: equation i, column j, b in the last column; 1 or 2 unknowns.
-Analisi Analizza(const std::vector<std::vector<std::string>>& celle);
+// The cells of a system in 1 or 2 unknowns.
+Analisi Analizza(const Modulo::Celle& celle);
 
 // Pixels per unit, and the way between the plane and a widget's pixels
 // (y grows upwards on the plane, downwards on the screen).

@@ -7,6 +7,7 @@
 #include "spiega/piani_esatti.h"
 
 #include "esatto/esatto.h"
+#include "esatto/rango.h"
 
 #include <gmpxx.h>
 
@@ -17,8 +18,8 @@ namespace Spazio {
 
 namespace {
 
+using Esatto::Tipo;
 using Grafico::Genere;
-using Grafico::Tipo;
 
 // p - centre, divided by the half side: exact, then a double.
 Punto InScatola(const Scatola& s, const Vettore& p) {
@@ -59,35 +60,10 @@ Retta InScatola(const Scatola& s, const Vettore& p, const Vettore& d, int riga1,
     return {InScatola(s, vicino), Unitario(d), riga1, riga2};
 }
 
-// The cube that holds every point with a margin; the origin joins them when
-// it is near enough not to crowd them together, as in the plane view.
+// The cube that holds every point with a margin, as the plane view frames its points.
 Scatola Inquadra(const std::vector<Punto>& punti) {
-    std::vector<Punto> finiti;
-    for (const Punto& p : punti)
-        if (std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2])) finiti.push_back(p);
-    if (finiti.empty()) return {};
-    Punto minimo = finiti[0], massimo = finiti[0];
-    for (const Punto& p : finiti)
-        for (int j = 0; j < 3; ++j)
-            minimo[j] = std::min(minimo[j], p[j]), massimo[j] = std::max(massimo[j], p[j]);
-    auto lato = [&] {
-        double l = 0;
-        for (int j = 0; j < 3; ++j)
-            l = std::max(l, massimo[j] - minimo[j]);
-        return l;
-    };
-    const double l = lato();
-    const double distanza = std::hypot((minimo[0] + massimo[0]) / 2, (minimo[1] + massimo[1]) / 2,
-                                       (minimo[2] + massimo[2]) / 2);
-    if (l == 0 || distanza <= 5 * l)
-        for (int j = 0; j < 3; ++j)
-            minimo[j] = std::min(minimo[j], 0.0), massimo[j] = std::max(massimo[j], 0.0);
-    const double ampiezza = lato();
-    Scatola s;
-    for (int j = 0; j < 3; ++j)
-        s.Centro[j] = (minimo[j] + massimo[j]) / 2;
-    s.Semilato = ampiezza > 0 && std::isfinite(ampiezza) ? ampiezza / 2 * 1.5 : 5;
-    return s;
+    const auto r = Inquadratura::Inquadra(punti);
+    return {r.Centro, r.Semiampiezza};
 }
 
 // The first view: from the first octant, as near the familiar one (35°
@@ -137,11 +113,8 @@ std::vector<Punto> Cornice(const std::vector<Equazione>& eq, const std::vector<i
                            const std::vector<std::pair<Vettore, Vettore>>& rette, bool comune) {
     if (soluzione) return {Mondo(*soluzione)};
     std::vector<Punto> punti;
-    for (std::size_t i = 0; i < diversi.size(); ++i)
-        for (std::size_t j = i + 1; j < diversi.size(); ++j)
-            for (std::size_t l = j + 1; l < diversi.size(); ++l)
-                if (auto x = Incontro(eq[diversi[i]], eq[diversi[j]], eq[diversi[l]]))
-                    punti.push_back(Mondo(*x));
+    for (const Terna& t : Incontri(eq, diversi))
+        punti.push_back(Mondo(t.Posizione));
     if (!punti.empty()) return punti;
     for (const auto& r : rette)
         punti.push_back(Mondo(r.first));
@@ -192,17 +165,16 @@ std::vector<std::pair<Vettore, Vettore>> Rette(const std::vector<Equazione>& eq,
 // The ranks over the rows that are planes, the outcome and its sentence.
 void Classifica(Analisi& a, const Classe& k, const std::vector<Equazione>& eq,
                 std::optional<int> vuota) {
-    std::vector<std::array<mpq_class, 4>> righe;
+    std::vector<std::vector<mpq_class>> righe;
     for (int r : k.piani)
         righe.push_back({eq[r].a[0], eq[r].a[1], eq[r].a[2], eq[r].b});
-    a.RangoA = Rango(righe, 3);
-    a.RangoAb = Rango(righe, 4);
+    const Esatto::Ranghi ranghi = Esatto::RanghiDi(righe);
+    a.RangoA = ranghi.A;
+    a.RangoAb = ranghi.Ab;
     const bool compatibile = a.RangoA == a.RangoAb && !vuota;
     a.Esito = !compatibile ? Tipo::Nessuna : a.RangoA == 3 ? Tipo::Unica : Tipo::Infinite;
     a.Frase = Frase(k, eq, a.RangoA, a.RangoAb, vuota, a.TestoSoluzione);
-    a.Esatta.Tipo = a.Esito == Tipo::Unica      ? Esatto::Tipo::Unica
-                    : a.Esito == Tipo::Infinite ? Esatto::Tipo::Infinite
-                                                : Esatto::Tipo::Nessuna;
+    a.Esatta.Tipo = a.Esito;
     a.Esatta.Rango = a.RangoA;
 }
 
@@ -214,11 +186,11 @@ struct Righe {
 };
 
 // Each row read, and given its line of the legend in piani.
-Righe Raggruppa(const std::vector<std::vector<std::string>>& celle, std::vector<Piano>& piani) {
+Righe Raggruppa(const Modulo::Celle& celle, std::vector<Piano>& piani) {
     Righe r;
     Classe& k = r.k;
-    for (std::size_t i = 0; i < celle.size(); ++i) {
-        const Equazione e = Leggi(celle[i]);
+    for (int i = 0; i < celle.M(); ++i) {
+        const Equazione e = Leggi(celle, i + 1);
         const int riga = static_cast<int>(i);
         Piano piano;
         piano.Numero = riga + 1;
@@ -247,16 +219,12 @@ Righe Raggruppa(const std::vector<std::vector<std::string>>& celle, std::vector<
 
 // The one point, when three distinct planes fix it and every plane holds it.
 std::optional<Vettore> UnicoPunto(const Righe& r) {
-    std::optional<Vettore> soluzione;
     const auto& d = r.k.diversi;
-    for (std::size_t i = 0; i < d.size() && !soluzione; ++i)
-        for (std::size_t j = i + 1; j < d.size() && !soluzione; ++j)
-            for (std::size_t l = j + 1; l < d.size() && !soluzione; ++l)
-                soluzione = Incontro(r.eq[d[i]], r.eq[d[j]], r.eq[d[l]]);
-    if (soluzione &&
-        !std::all_of(d.begin(), d.end(), [&](int i) { return Passa(r.eq[i], *soluzione); }))
-        soluzione.reset();
-    return soluzione;
+    const std::optional<Terna> primo = PrimoIncontro(r.eq, d);
+    if (!primo ||
+        !std::all_of(d.begin(), d.end(), [&](int i) { return Passa(r.eq[i], primo->Posizione); }))
+        return std::nullopt;
+    return primo->Posizione;
 }
 
 // The first box, the planes, lines and point in it, and the first view.
@@ -305,9 +273,9 @@ Punto NelMondo(const Scatola& s, const Punto& q) {
             s.Centro[2] + q[2] * s.Semilato};
 }
 
-Analisi Analizza(const std::vector<std::vector<std::string>>& celle) {
+Analisi Analizza(const Modulo::Celle& celle) {
     Analisi a;
-    if (celle.empty() || celle[0].size() != 4) {
+    if (celle.M() == 0 || celle.N() != 3) {
         a.Esito = Tipo::Infinite;
         a.Frase = "Il grafico nello spazio mostra soltanto sistemi in tre incognite";
         return a;

@@ -5,6 +5,10 @@
 
 #include "spiega/didascalia.h"
 #include "spiega/geometria_grafico.h"
+#include "spiega/inquadratura.h"
+
+#include "core/celle.h"
+#include "esatto/esatto.h"
 
 #include <array>
 #include <optional>
@@ -24,7 +28,7 @@ using Punto = std::array<double, 3>;
 // three, so the planes keep their true angles.
 struct Scatola {
     Punto Centro{};
-    double Semilato = 5;
+    double Semilato = Inquadratura::SemiampiezzaVuota;
 };
 
 // Where the picture is first seen from: turned about the vertical X(3) axis
@@ -55,7 +59,7 @@ struct Retta {
 
 struct Analisi {
     std::vector<Piano> Piani;
-    Grafico::Tipo Esito = Grafico::Tipo::Unica;
+    Esatto::Tipo Esito = Esatto::Tipo::Unica;
     int RangoA = 0;                      // of the drawn rows (the rows that are planes)
     int RangoAb = 0;                     // the same with b
     std::optional<Punto> Soluzione;      // the exact unique solution, in the box
@@ -69,8 +73,8 @@ struct Analisi {
     Didascalia::Conclusione Esatta; // what the caption compares with Calcolo's answer
 };
 
-// celle[i-1][j-1]: equation i, column j, b in the last (fourth) column.
-Analisi Analizza(const std::vector<std::vector<std::string>>& celle);
+// The cells of a system in three unknowns.
+Analisi Analizza(const Modulo::Celle& celle);
 
 // Between the unknowns' units and the box's.
 Punto NelRiquadro(const Scatola& s, const Punto& p);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Planes and lines in exact rationals: reading a row, parallels, ranks, where
-// planes meet.
+// Planes and lines in exact rationals: reading a row, parallels, where planes
+// meet.
 #include "spiega/piani_esatti.h"
 
 #include "core/numero.h"
@@ -8,21 +8,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Spazio {
 
-Equazione Leggi(const std::vector<std::string>& riga) {
-    auto cella = [&](std::size_t j) -> const std::string& {
-        static const std::string nulla;
-        return j < riga.size() ? riga[j] : nulla;
-    };
+Equazione Leggi(const Modulo::Celle& celle, int i) {
     Equazione e;
     for (std::size_t j = 0; j < 3; ++j) {
-        e.a[j] = Esatto::Valore(cella(j));
-        e.d[j] = TestoInNumero(cella(j));
+        const std::string& cella = celle.Cella(i, static_cast<int>(j) + 1);
+        e.a[j] = Esatto::Valore(cella);
+        e.d[j] = TestoInNumero(cella);
     }
-    e.b = Esatto::Valore(cella(3));
-    e.db = TestoInNumero(cella(3));
+    e.b = Esatto::Valore(celle.Cella(i, 4));
+    e.db = TestoInNumero(celle.Cella(i, 4));
     return e;
 }
 
@@ -53,26 +51,6 @@ bool Passa(const Equazione& e, const Vettore& x) {
     return Scalare(e.a, x) == e.b;
 }
 
-int Rango(std::vector<std::array<mpq_class, 4>> righe, int colonne) {
-    const int m = static_cast<int>(righe.size());
-    int r = 0;
-    for (int c = 0; c < colonne && r < m; ++c) {
-        int p = r;
-        while (p < m && sgn(righe[p][c]) == 0)
-            ++p;
-        if (p == m) continue;
-        std::swap(righe[p], righe[r]);
-        for (int i = r + 1; i < m; ++i) {
-            if (sgn(righe[i][c]) == 0) continue;
-            const mpq_class f = righe[i][c] / righe[r][c];
-            for (int k = c; k < 4; ++k)
-                righe[i][k] -= f * righe[r][k];
-        }
-        ++r;
-    }
-    return r;
-}
-
 std::optional<Vettore> Incontro(const Equazione& e, const Equazione& f, const Equazione& g) {
     const Vettore fg = Vettoriale(f.a, g.a), ge = Vettoriale(g.a, e.a), ef = Vettoriale(e.a, f.a);
     const mpq_class det = Scalare(e.a, fg);
@@ -81,6 +59,37 @@ std::optional<Vettore> Incontro(const Equazione& e, const Equazione& f, const Eq
     for (int j = 0; j < 3; ++j)
         x[j] = (e.b * fg[j] + f.b * ge[j] + g.b * ef[j]) / det;
     return x;
+}
+
+namespace {
+
+// The threes of the planes righe, in order, that meet in one point: the first quante.
+std::vector<Terna> PrimeTerne(const std::vector<Equazione>& eq, const std::vector<int>& righe,
+                              std::size_t quante) {
+    std::vector<Terna> terne;
+    const std::size_t n = righe.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            for (std::size_t l = j + 1; l < n; ++l) {
+                auto x = Incontro(eq[righe[i]], eq[righe[j]], eq[righe[l]]);
+                if (!x) continue;
+                terne.push_back({{righe[i], righe[j], righe[l]}, std::move(*x)});
+                if (terne.size() == quante) return terne;
+            }
+    return terne;
+}
+
+} // namespace
+
+std::vector<Terna> Incontri(const std::vector<Equazione>& eq, const std::vector<int>& righe) {
+    return PrimeTerne(eq, righe, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<Terna> PrimoIncontro(const std::vector<Equazione>& eq,
+                                   const std::vector<int>& righe) {
+    auto terne = PrimeTerne(eq, righe, 1);
+    if (terne.empty()) return std::nullopt;
+    return std::move(terne[0]);
 }
 
 std::pair<Vettore, Vettore> Intersezione(const Equazione& e, const Equazione& f) {

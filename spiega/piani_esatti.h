@@ -5,6 +5,8 @@
 
 #include "spiega/geometria_spazio.h"
 
+#include "core/celle.h"
+
 #include <gmpxx.h>
 
 #include <array>
@@ -25,8 +27,8 @@ struct Equazione {
     double db = 0;
 };
 
-// A row of the table: its first three cells and b, both ways.
-Equazione Leggi(const std::vector<std::string>& riga);
+// Equation i of three unknowns: its three coefficients and b, both ways.
+Equazione Leggi(const Modulo::Celle& celle, int i);
 
 mpq_class Scalare(const Vettore& u, const Vettore& v);
 Vettore Vettoriale(const Vettore& u, const Vettore& v);
@@ -36,11 +38,20 @@ bool Paralleli(const Equazione& p, const Equazione& q);
 bool Coincidenti(const Equazione& p, const Equazione& q);
 bool Passa(const Equazione& e, const Vettore& x);
 
-// The rank of the rows' first colonne columns (3: A, 4: A|b).
-int Rango(std::vector<std::array<mpq_class, 4>> righe, int colonne);
-
-// Where three planes meet, when they meet in one point (Cramer's rule).
+// Where three planes meet, when they meet in one point (Cramer's rule). The
+// solution, the sentence's point and the first box all come from here.
 std::optional<Vettore> Incontro(const Equazione& e, const Equazione& f, const Equazione& g);
+
+// Three of the planes (indices into the equations) and the one point where they meet.
+struct Terna {
+    std::array<int, 3> Righe{};
+    Vettore Posizione;
+};
+
+// Each three of the planes righe, taken in order, that meet in one point.
+std::vector<Terna> Incontri(const std::vector<Equazione>& eq, const std::vector<int>& righe);
+// The first of them, found without working out the rest.
+std::optional<Terna> PrimoIncontro(const std::vector<Equazione>& eq, const std::vector<int>& righe);
 
 // The line where two planes that are not parallel meet: its point nearest the
 // origin and its direction.

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-using Celle = std::vector<std::vector<std::string>>;
+using Scritti::Celle;
 
 namespace {
 
@@ -30,14 +30,10 @@ bool Contiene(const Grafico::Vista& v, double larghezza, double altezza, Grafico
 // The caption after the solve that Calcolo runs on the same cells, and its
 // exact check.
 QString DidascaliaDopoCalcolo(const Celle& celle) {
-    Modulo::Stato s;
-    s.M = static_cast<double>(celle.size());
-    s.N = static_cast<double>(celle[0].size() - 1);
-    auto testo = [&](int i, int j) { return celle.at(i - 1).at(j - 1); };
-    const Modulo::Esito esito = Modulo::CalcolaEsito(s, testo);
-    const Esatto::Certificato certificato = Esatto::Certifica(s, esito, testo);
+    const Scritti::Soluzione r = Scritti::RisolviCelle(celle);
     const auto a = Grafico::Analizza(celle);
-    return QString::fromStdString(Didascalia::Completa(a.Frase, a.Esatta, esito, certificato));
+    return QString::fromStdString(
+        Didascalia::Completa(a.Frase, a.Esatta, r.Mostrato, r.Certificato));
 }
 
 } // namespace
@@ -50,7 +46,7 @@ class ProvaGeometriaGrafico : public QObject {
         QTest::addColumn<QString>("righe");
         QTest::addColumn<QString>("frase");
         QTest::addColumn<int>("esito");
-        using T = Grafico::Tipo;
+        using T = Esatto::Tipo;
         // clang-format off
         QTest::newRow("incontro")      << "1 1 3|1 -1 -1"            << "Le due rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
         QTest::newRow("tre_rette")     << "1 1 3|1 -1 -1|2 1 4"      << "Le tre rette si incontrano nel punto X(1) = 1, X(2) = 2"      << int(T::Unica);
@@ -80,7 +76,7 @@ class ProvaGeometriaGrafico : public QObject {
         const auto a = Grafico::Analizza(Leggi(righe));
         QCOMPARE(QString::fromStdString(a.Frase), frase);
         QCOMPARE(int(a.Esito), esito);
-        QCOMPARE(a.Soluzione.has_value(), esito == int(Grafico::Tipo::Unica));
+        QCOMPARE(a.Soluzione.has_value(), esito == int(Esatto::Tipo::Unica));
     }
 
     // The view first holds the solution and every crossing, at one scale for both axes.

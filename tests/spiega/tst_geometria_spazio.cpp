@@ -35,7 +35,7 @@ class ProvaGeometriaSpazio : public QObject {
         QTest::addColumn<QString>("righe");
         QTest::addColumn<QString>("frase");
         QTest::addColumn<int>("esito");
-        using T = Grafico::Tipo;
+        using T = Esatto::Tipo;
         // clang-format off
         QTest::newRow("punto")          << "1 0 0 1|0 1 0 2|0 0 1 3"          << "I tre piani si incontrano nel punto X(1) = 1, X(2) = 2, X(3) = 3" << int(T::Unica);
         QTest::newRow("punto_obliquo")  << "1 1 1 6|1 -1 0 -1|0 1 -1 -1"      << "I tre piani si incontrano nel punto X(1) = 1, X(2) = 2, X(3) = 3" << int(T::Unica);
@@ -71,8 +71,8 @@ class ProvaGeometriaSpazio : public QObject {
         const auto a = Spazio::Analizza(Leggi(righe));
         QCOMPARE(QString::fromStdString(a.Frase), frase);
         QCOMPARE(int(a.Esito), esito);
-        QCOMPARE(a.Soluzione.has_value(), esito == int(Grafico::Tipo::Unica));
-        QCOMPARE(a.Comune.has_value(), esito == int(Grafico::Tipo::Infinite) && a.RangoA == 2);
+        QCOMPARE(a.Soluzione.has_value(), esito == int(Esatto::Tipo::Unica));
+        QCOMPARE(a.Comune.has_value(), esito == int(Esatto::Tipo::Infinite) && a.RangoA == 2);
     }
 
     // The first box holds the point, or a stretch of the line, or every line

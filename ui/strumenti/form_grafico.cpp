@@ -22,13 +22,6 @@ using namespace Toolkit;
 
 namespace {
 
-std::vector<std::vector<std::string>> InRighe(const Modulo::Celle& celle) {
-    std::vector<std::vector<std::string>> righe(static_cast<std::size_t>(celle.M()));
-    for (int i = 1; i <= celle.M(); ++i)
-        for (int j = 1; j <= celle.N() + 1; ++j)
-            righe[i - 1].push_back(celle.Cella(i, j));
-    return righe;
-}
 
 QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
     auto* d = new QPlainTextEdit(&finestra);
@@ -84,7 +77,7 @@ void FormGrafico::Mostra(const Modulo::Celle& celle) {
 }
 
 void FormGrafico::MostraPiano(const Modulo::Celle& celle, const Esatto::Registro* registro) {
-    Grafico::Analisi analisi = Grafico::Analizza(InRighe(celle));
+    Grafico::Analisi analisi = Grafico::Analizza(celle);
     if (registro)
         analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,
                                              registro->Certificato);
@@ -95,7 +88,7 @@ void FormGrafico::MostraPiano(const Modulo::Celle& celle, const Esatto::Registro
 }
 
 void FormGrafico::MostraSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro) {
-    Spazio::Analisi analisi = Spazio::Analizza(InRighe(celle));
+    Spazio::Analisi analisi = Spazio::Analizza(celle);
     if (registro)
         analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,
                                              registro->Certificato);

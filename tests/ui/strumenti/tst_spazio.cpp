@@ -27,7 +27,7 @@
 
 #include <cmath>
 
-using Celle = std::vector<std::vector<std::string>>;
+using Scritti::Celle;
 
 namespace {
 
@@ -272,10 +272,11 @@ class ProvaSpazio : public QObject {
         QFETCH(QString, esito);
         QFETCH(bool, parziali);
         QFETCH(QString, frase);
-        Modulo::Esito mostrato;
-        mostrato.TestoRango = "Rango(A)=  3";
-        mostrato.TestoEsito = esito.toStdString();
-        if (esito.startsWith(u"Det")) mostrato.TestiSoluzione = {{"   X", " 1", " 2", " 3"}};
+        const bool det = esito.startsWith(u"Det");
+        const Modulo::Esito mostrato = Scritti::Esito(
+            "Rango(A)=  3", esito.toStdString(),
+            det ? std::vector<std::string>{" 1", " 2", " 3"} : std::vector<std::string>{},
+            esito == u"Sistema indeterminato");
         Esatto::Certificato c;
         c.Verificato = true;
         c.RangoA = c.RangoAb = c.RangoMostrato = 3;
