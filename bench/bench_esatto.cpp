@@ -34,6 +34,7 @@ std::string Cifre(Sequenza& s, int quante) {
 Banco::Sistema QuattroDecimali() {
     Banco::Sistema sis{"denso_4_decimali", 9, 9, {}};
     Sequenza s{7};
+    std::vector<std::vector<std::string>> righe;
     for (int i = 0; i < 9; ++i) {
         std::vector<std::string> riga;
         for (int j = 0; j < 10; ++j) {
@@ -41,8 +42,9 @@ Banco::Sistema QuattroDecimali() {
             t += std::to_string(s(100)) + "." + std::to_string(s(10000));
             riga.push_back(t);
         }
-        sis.celle.push_back(riga);
+        righe.push_back(riga);
     }
+    sis.celle = Modulo::Celle(righe);
     return sis;
 }
 
@@ -50,6 +52,7 @@ Banco::Sistema QuattroDecimali() {
 Banco::Sistema Estremi(std::string nome, int segno) {
     Banco::Sistema sis{std::move(nome), 9, 9, {}};
     Sequenza s{11};
+    std::vector<std::vector<std::string>> righe;
     for (int i = 0; i < 9; ++i) {
         std::vector<std::string> riga;
         for (int j = 0; j < 10; ++j) {
@@ -59,8 +62,9 @@ Banco::Sistema Estremi(std::string nome, int segno) {
                  std::to_string(290 + s(10));
             riga.push_back(t);
         }
-        sis.celle.push_back(riga);
+        righe.push_back(riga);
     }
+    sis.celle = Modulo::Celle(righe);
     return sis;
 }
 
@@ -76,13 +80,14 @@ void Registra(const Banco::Sistema& sis, bool forzato) {
     Modulo::Esito esito = Modulo::CalcolaEsito(stato, cella);
     if (forzato) {
         esito = Modulo::Esito{};
+        esito.Conclusione = Modulo::Verdetto::Infinite;
         esito.TestoEsito = "Sistema indeterminato";
     }
-    if (!Esatto::Certifica(stato, esito, cella).Verificato) std::abort();
+    if (!Esatto::Certifica(stato, esito, sis.celle).Verificato) std::abort();
     benchmark::RegisterBenchmark(
-        ("Certifica/" + sis.nome).c_str(), [stato, esito, cella](benchmark::State& prova) {
+        ("Certifica/" + sis.nome).c_str(), [stato, esito, sis](benchmark::State& prova) {
             for (auto _ : prova)
-                benchmark::DoNotOptimize(Esatto::Certifica(stato, esito, cella));
+                benchmark::DoNotOptimize(Esatto::Certifica(stato, esito, sis.celle));
         });
     benchmark::RegisterBenchmark(
         ("CalcolaEsito/" + sis.nome).c_str(), [stato, cella](benchmark::State& prova) mutable {
@@ -91,9 +96,9 @@ void Registra(const Banco::Sistema& sis, bool forzato) {
         });
     benchmark::RegisterBenchmark(("Valore/" + sis.nome).c_str(), [sis](benchmark::State& prova) {
         for (auto _ : prova)
-            for (const auto& riga : sis.celle)
-                for (const auto& t : riga)
-                    benchmark::DoNotOptimize(Esatto::Valore(t));
+            for (int i = 1; i <= sis.m; ++i)
+                for (int j = 1; j <= sis.n + 1; ++j)
+                    benchmark::DoNotOptimize(Esatto::Valore(sis.celle.Cella(i, j)));
     });
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 // Nine lines through (1, 2), one of them vertical and one horizontal, with
 // decimals that make the exact work real.
-const std::vector<std::vector<std::string>>& NoveRette() {
-    static const std::vector<std::vector<std::string>> celle = {
+const Modulo::Celle& NoveRette() {
+    static const Modulo::Celle celle = {
         {"1", "1", "3"}, {"1", "-1", "-1"}, {"2", "1", "4"},       {"1", "0", "1"},
         {"0", "1", "2"}, {"3", "-1", "1"},  {"1.25", "2", "5.25"}, {"-1", "3.000001", "5.000002"},
         {"5", "1", "7"}};

@@ -20,22 +20,13 @@
 namespace {
 
 struct Caso {
-    Banco::Sistema sistema;
-    Modulo::Stato stato;
-    Modulo::Esito esito;
-    std::vector<Modulo::Passo> passi;
-    Esatto::Certificato certificato;
+    std::string nome;
+    Esatto::Registro registro;
 };
 
 Caso Risolto(const Banco::Sistema& sis) {
-    Caso c{sis, {}, {}, {}, {}};
-    c.stato.M = sis.m;
-    c.stato.N = sis.n;
-    c.esito = Modulo::CalcolaEsito(
-        c.stato, [&sis](int i, int j) { return sis.Cella(i, j); }, &c.passi);
-    c.certificato =
-        Esatto::Certifica(c.stato, c.esito, [&sis](int i, int j) { return sis.Cella(i, j); });
-    return c;
+    Modulo::Stato stato;
+    return {sis.nome, Esatto::Registra(stato, sis.celle)};
 }
 
 // 2 on the diagonal, 1 elsewhere: its fractions stay short to the end, so
@@ -44,20 +35,18 @@ Banco::Sistema UnoDue() {
     Banco::Sistema s;
     s.nome = "frazioni_9x9";
     s.m = s.n = 9;
+    s.celle = Modulo::Celle(9, 9);
     for (int i = 1; i <= 9; ++i) {
-        auto& r = s.celle.emplace_back();
         for (int j = 1; j <= 9; ++j)
-            r.push_back(i == j ? "2" : "1");
-        r.push_back(std::to_string(i));
+            s.celle.Cella(i, j) = i == j ? "2" : "1";
+        s.celle.Cella(i, 10) = std::to_string(i);
     }
     return s;
 }
 
 std::size_t Scrivi(const Caso& c) {
     std::size_t lunghezza = 0;
-    for (const auto& r :
-         {Passaggi::Decimali(c.sistema.celle, c.passi, c.stato, c.esito, c.certificato),
-          Passaggi::Frazioni(c.sistema.celle, c.passi, c.stato, c.esito, c.certificato)})
+    for (const auto& r : {Passaggi::Decimali(c.registro), Passaggi::Frazioni(c.registro)})
         lunghezza += Passaggi::TestoSemplice(r).size() + Passaggi::TestoLatex(r).size() +
                      Passaggi::TestoRicco(r).size();
     return lunghezza;
@@ -72,11 +61,11 @@ void Testo(benchmark::State& prova, const Caso* c) {
 // (painting) runs after the timing, as the event loop would run it.
 void Finestra(benchmark::State& prova, const Caso* c) {
     FormPassaggi f;
-    f.Mostra(c->sistema.celle, c->passi, c->stato, c->esito, c->certificato);
+    f.Mostra(c->registro);
     QCoreApplication::processEvents();
     for (auto _ : prova) {
         const auto inizio = std::chrono::steady_clock::now();
-        f.Mostra(c->sistema.celle, c->passi, c->stato, c->esito, c->certificato);
+        f.Mostra(c->registro);
         prova.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
         QCoreApplication::processEvents();
@@ -100,18 +89,16 @@ int main(int argc, char** argv) {
     for (const auto& sis : Banco::Sistemi9x9())
         casi.push_back(Risolto(sis));
     casi.push_back(Risolto(UnoDue()));
-    const auto frazioni = Passaggi::TestoSemplice(
-        Passaggi::Frazioni(casi.back().sistema.celle, casi.back().passi, casi.back().stato,
-                           casi.back().esito, casi.back().certificato));
+    const auto frazioni = Passaggi::TestoSemplice(Passaggi::Frazioni(casi.back().registro));
     if (frazioni.find("troppo lunghe") != std::string::npos) {
         std::fprintf(stderr, "bench_passaggi: the fractions of %s are cut short\n",
-                     casi.back().sistema.nome.c_str());
+                     casi.back().nome.c_str());
         return 1;
     }
 
     std::vector<Confronto> confronti;
     for (const auto& c : casi) {
-        const auto& nome = c.sistema.nome;
+        const auto& nome = c.nome;
         benchmark::RegisterBenchmark(("Testo/" + nome).c_str(), Testo, &c)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Mostra/" + nome).c_str(), Finestra, &c)

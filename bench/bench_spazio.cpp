@@ -21,8 +21,8 @@ namespace {
 
 // Nine planes through (1, -1, 2), three of them on the axes' planes and one
 // with decimals that make the exact work real.
-const std::vector<std::vector<std::string>>& NovePiani() {
-    static const std::vector<std::vector<std::string>> celle = {
+const Modulo::Celle& NovePiani() {
+    static const Modulo::Celle celle = {
         {"1", "0", "0", "1"}, {"0", "1", "0", "-1"}, {"0", "0", "1", "2"},
         {"1", "1", "0", "0"}, {"1", "0", "1", "3"},  {"0", "1", "1", "1"},
         {"1", "1", "1", "2"}, {"2", "-1", "1", "5"}, {"1.25", "2.000001", "3", "4.249999"}};

@@ -41,12 +41,14 @@ Sistema DaDecimi(std::string nome, const std::vector<std::vector<int>>& r) {
     s.nome = std::move(nome);
     s.m = static_cast<int>(r.size());
     s.n = static_cast<int>(r[0].size()) - 1;
+    std::vector<std::vector<std::string>> righe;
     for (const auto& riga : r) {
         std::vector<std::string> t;
         for (int v : riga)
             t.push_back(Testo(v));
-        s.celle.push_back(t);
+        righe.push_back(t);
     }
+    s.celle = Modulo::Celle(righe);
     return s;
 }
 
@@ -113,7 +115,7 @@ Modulo::TestiCelle Sistema::Viste() const {
     Modulo::TestiCelle v{};
     for (int i = 1; i <= m; ++i)
         for (int j = 1; j <= n + 1; ++j)
-            v[i][j] = celle[i - 1][j - 1];
+            v[i][j] = celle.Cella(i, j);
     return v;
 }
 

@@ -2,6 +2,7 @@
 // The systems and cell texts that the benchmarks share.
 #pragma once
 
+#include "core/celle.h"
 #include "core/modulo.h"
 
 #include <array>
@@ -11,16 +12,16 @@
 
 namespace Banco {
 
-using Matrice = std::array<std::array<double, 11>, 10>;
+using Matrice = Modulo::Matrice;
 
 // A system as typed: M rows of N + 1 cell texts.
 struct Sistema {
     std::string nome;
     int m = 0;
     int n = 0;
-    std::vector<std::vector<std::string>> celle;
+    Modulo::Celle celle;
 
-    std::string Cella(int i, int j) const { return celle[i - 1][j - 1]; }
+    std::string Cella(int i, int j) const { return celle.Cella(i, j); }
     Modulo::TestiCelle Viste() const; // the cells by (i, j), viewing these texts
     Matrice Numeri() const;           // the cells already read, for the floor
 };

@@ -121,8 +121,11 @@ void VerificaRisultato(const Stato& s, const Risultato& r, double m0, double n0,
     if (e.Errore) {
         Verifica(*e.Errore == (misuraErrata ? Dimensioni : TroppoGrandi), "the error's text",
                  *e.Errore + "\n" + d);
+        Verifica(e.Conclusione == (misuraErrata ? Modulo::Verdetto::DimensioneRifiutata
+                                                : Modulo::Verdetto::NumeriTroppoGrandi),
+                 "the error's verdict", d);
         Verifica(e.TestoRango.empty() && e.TestoEsito.empty() && !e.TestiSoluzione &&
-                     !e.Indeterminato && r.linee.empty(),
+                     !e.Indeterminato() && r.linee.empty(),
                  "an error shows nothing else", d);
         return;
     }
@@ -157,7 +160,13 @@ void VerificaRisultato(const Stato& s, const Risultato& r, double m0, double n0,
         Verifica(e.TestoEsito == "Sistema indeterminato", "verdict", e.TestoEsito + "\n" + d);
     else
         Verifica(e.TestoEsito == "Sistema incompatibile", "verdict", e.TestoEsito + "\n" + d);
-    Verifica(e.Indeterminato == (s.Compatibile && !determinato), "forward button", d);
+    Verifica(e.Indeterminato() == (s.Compatibile && !determinato), "forward button", d);
+    const auto verdetto = determinato     ? Modulo::Verdetto::Unica
+                          : s.Compatibile ? Modulo::Verdetto::Infinite
+                                          : Modulo::Verdetto::Nessuna;
+    Verifica(e.Conclusione == verdetto, "the verdict the text renders", d);
+    Verifica(e.Det == (s.Quadrato ? std::optional<double>(s.Det) : std::nullopt),
+             "the determinant as shown iff square", d);
 
     Verifica(e.TestiSoluzione.has_value() == determinato, "solution column iff determined", d);
     if (e.TestiSoluzione) {
@@ -211,8 +220,8 @@ void VerificaUguali(const Risultato& a, const Risultato& b, const std::string& d
     const Esito& x = a.esito;
     const Esito& y = b.esito;
     Verifica(x.Errore == y.Errore && x.TestoRango == y.TestoRango && x.TestoEsito == y.TestoEsito &&
-                 x.TestiSoluzione == y.TestiSoluzione && x.Indeterminato == y.Indeterminato &&
-                 a.linee == b.linee && a.letture == b.letture,
+                 x.TestiSoluzione == y.TestiSoluzione && x.Conclusione == y.Conclusione &&
+                 x.Det == y.Det && a.linee == b.linee && a.letture == b.letture,
              "the same as a solve on a fresh state",
              x.TestoRango + " / " + x.TestoEsito + " vs " + y.TestoRango + " / " + y.TestoEsito +
                  "\n" + Unisci(a.linee) + "vs\n" + Unisci(b.linee) + d);
@@ -222,7 +231,7 @@ void VerificaUguali(const Risultato& a, const Risultato& b, const std::string& d
 
 bool StessoEsito(const Esito& x, const Esito& y) {
     return x.Errore == y.Errore && x.TestoRango == y.TestoRango && x.TestoEsito == y.TestoEsito &&
-           x.TestiSoluzione == y.TestiSoluzione && x.Indeterminato == y.Indeterminato;
+           x.TestiSoluzione == y.TestiSoluzione && x.Conclusione == y.Conclusione && x.Det == y.Det;
 }
 
 // Whether the overflow rule calls for an error, from what the elimination

@@ -7,6 +7,7 @@
 #include "stesso_stato.h"
 #include "verifica.h"
 
+#include "core/celle.h"
 #include "core/modulo.h"
 #include "core/numero.h"
 #include "esatto/esatto.h"
@@ -156,8 +157,8 @@ void CasoSistemaInteso(const Celle& celle, const Valori& v, int m, int n, const 
     for (const auto& l : c.Inteso->Letture) {
         const int x = v[l.Riga - 1][l.Colonna - 1];
         const mpq_class atteso = mpq_class(2 * x + (x < 0 ? -1 : 1), 2);
-        Verifica(mpq_class(l.Valore) == atteso, "\"k,5\" means k and a half",
-                 d + Citato(l.Testo) + " means " + l.Valore);
+        Verifica(l.Valore == atteso, "\"k,5\" means k and a half",
+                 d + Citato(l.Testo) + " means " + Esatto::TestoFrazione(l.Valore));
     }
 }
 
@@ -217,7 +218,11 @@ void CasoSistema(FuzzedDataProvider& dati) {
     const auto cella = [&celle](int i, int j) { return celle[i - 1][j - 1]; };
     const Modulo::Esito e = Modulo::CalcolaEsito(s, cella);
     const Modulo::Stato risolto = s;
-    const Esatto::Certificato c = Esatto::Certifica(s, e, cella);
+    Modulo::Celle lette(m, n);
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n + 1; ++j)
+            lette.Cella(i, j) = cella(i, j);
+    const Esatto::Certificato c = Esatto::Certifica(s, e, lette);
     Verifica(c.Verificato == !e.Errore, "certified unless the solve gave up", d);
     Verifica(c.Concorda || c.Verificato, "nothing certified always concords", d);
     CasoSistemaInteso(celle, v, m, n, s, risolto, e, c, d);
@@ -231,10 +236,10 @@ void CasoSistema(FuzzedDataProvider& dati) {
     Verifica(c.RangoA == r.rangoA && c.RangoAb == r.rangoAb, "exact ranks",
              d + "got " + std::to_string(c.RangoA) + "," + std::to_string(c.RangoAb));
 
-    std::vector<std::string> soluzione;
+    std::vector<mpq_class> soluzione;
     if (r.rangoA == r.rangoAb && r.rangoA == n)
         for (int j = 0; j < n; ++j)
-            soluzione.push_back(TestoDi(r.ridotta[j][n]));
+            soluzione.emplace_back(TestoDi(r.ridotta[j][n]));
     Verifica(c.Soluzione == soluzione, "exact solution", d);
 
     Verifica(c.Det.has_value() == (m == n), "a determinant iff square", d);
@@ -248,8 +253,9 @@ void CasoSistema(FuzzedDataProvider& dati) {
             else
                 determinante /= p;
         }
-        Verifica(*c.Det == Esatto::TestoFrazione(determinante), "exact determinant",
-                 d + "got " + *c.Det + " expected " + Esatto::TestoFrazione(determinante));
+        Verifica(*c.Det == determinante, "exact determinant",
+                 d + "got " + Esatto::TestoFrazione(*c.Det) + " expected " +
+                     Esatto::TestoFrazione(determinante));
     }
 
     // The general solution over the non-pivot columns of the reduced form.
@@ -264,10 +270,11 @@ void CasoSistema(FuzzedDataProvider& dati) {
         for (int k = 0; k < r.rangoA; ++k) {
             Esatto::LineaGenerale l;
             l.Incognita = r.colonne[k] + 1;
-            l.Costante = TestoDi(r.ridotta[k][n]);
+            l.Costante = mpq_class(TestoDi(r.ridotta[k][n]));
             for (const int f : libere)
                 if (!r.ridotta[k][f - 1].Zero())
-                    l.Termini.emplace_back(f, TestoDi(Frazione(0) - r.ridotta[k][f - 1]));
+                    l.Termini.emplace_back(f,
+                                           mpq_class(TestoDi(Frazione(0) - r.ridotta[k][f - 1])));
             linee.push_back(l);
         }
     }

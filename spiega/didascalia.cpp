@@ -2,6 +2,8 @@
 // The additions every picture's caption shares.
 #include "spiega/didascalia.h"
 
+#include "spiega/testo_numeri.h"
+
 #include "core/numero.h"
 #include "esatto/confronto.h"
 
@@ -34,10 +36,9 @@ std::string Completa(const std::string& frase, const Conclusione& disegnato,
     return testo;
 }
 
-std::string InParole(int n) {
-    static constexpr const char* parole[] = {"due", "tre",   "quattro", "cinque",
-                                             "sei", "sette", "otto",    "nove"};
-    return n >= 2 && n <= 9 ? parole[n - 2] : std::to_string(n);
+std::string RigaImpossibile(int riga, double b) {
+    return "La riga " + std::to_string(riga) + " dice 0 = " + SenzaSpazioSegno(NumeroInTesto(b)) +
+           ": nessuna soluzione";
 }
 
 } // namespace Didascalia

@@ -35,8 +35,8 @@ bool Diverso(const Conclusione& disegnato, const Modulo::Esito& mostrato,
 std::string Completa(const std::string& frase, const Conclusione& disegnato,
                      const Modulo::Esito& mostrato, const Esatto::Certificato& certificato);
 
-// A small count in words, as a sentence says it: "due" .. "nove"; other
-// counts in digits.
-std::string InParole(int n);
+// "La riga 2 dice 0 = 5: nessuna soluzione": riga counts from 1, b as the
+// program reads it.
+std::string RigaImpossibile(int riga, double b);
 
 } // namespace Didascalia

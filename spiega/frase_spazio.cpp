@@ -30,7 +30,7 @@ std::string Coincidenze(const Classe& k) {
 std::string FraseRetta(const Classe& k) {
     const std::size_t n = k.piani.size();
     if (k.gruppi.size() > 2)
-        return Dopo(Coincidenze(k), "I " + Didascalia::InParole(static_cast<int>(n)) +
+        return Dopo(Coincidenze(k), "I " + PezziTesto::InParole(static_cast<int>(n)) +
                                         " piani passano per una stessa retta: infinite soluzioni");
     const auto& g1 = k.gruppi[0];
     const auto& g2 = k.gruppi[1];
@@ -51,7 +51,7 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
     const auto& d = k.diversi;
     if (rangoA == 1)
         return k.gruppi.size() == n
-                   ? "I " + Didascalia::InParole(static_cast<int>(n)) +
+                   ? "I " + PezziTesto::InParole(static_cast<int>(n)) +
                          " piani sono paralleli: nessun punto comune"
                    : Dopo(Coincidenze(k), "I piani sono paralleli: nessun punto comune");
     for (std::size_t p = 0; p < d.size(); ++p)
@@ -81,7 +81,7 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
                        PezziTesto::Elenco({t->Righe[0] + 1, t->Righe[1] + 1, t->Righe[2] + 1}) +
                        " si incontrano nel punto " + TestoPunto(t->Posizione) + "; il piano " +
                        std::to_string(r + 1) + " non vi passa: nessun punto comune";
-    return "I " + Didascalia::InParole(static_cast<int>(n)) +
+    return "I " + PezziTesto::InParole(static_cast<int>(n)) +
            " piani non passano per uno stesso punto: nessun punto comune";
 }
 
@@ -111,19 +111,17 @@ std::string TestoPunto(const Vettore& x) {
 std::string Frase(const Classe& k, const std::vector<Equazione>& eq, int rangoA, int rangoAb,
                   std::optional<int> vuota, const std::string& testoSoluzione) {
     const std::size_t n = k.piani.size();
-    if (vuota)
-        return "La riga " + std::to_string(*vuota + 1) +
-               " dice 0 = " + Grafico::Numero(eq[*vuota].db) + ": nessuna soluzione";
+    if (vuota) return Didascalia::RigaImpossibile(*vuota + 1, eq[*vuota].db);
     if (n == 0) return "Ogni punto dello spazio è soluzione: infinite soluzioni";
     if (rangoA != rangoAb) return FraseNessuna(k, eq, rangoA);
     if (rangoA == 3)
-        return Dopo(Coincidenze(k), "I " + Didascalia::InParole(static_cast<int>(n)) +
+        return Dopo(Coincidenze(k), "I " + PezziTesto::InParole(static_cast<int>(n)) +
                                         " piani si incontrano nel punto " + testoSoluzione);
     if (rangoA == 2) return FraseRetta(k);
     if (n == 1)
         return "Ogni punto del piano " + std::to_string(k.piani[0] + 1) +
                " è soluzione: infinite soluzioni";
-    return "I " + Didascalia::InParole(static_cast<int>(n)) +
+    return "I " + PezziTesto::InParole(static_cast<int>(n)) +
            " piani coincidono: infinite soluzioni";
 }
 

@@ -112,15 +112,13 @@ std::vector<IncrocioEsatto> IncrociEsatti(const std::vector<Equazione>& eq,
 // Why no point solves the system: a row 0 = b, two parallels, or no common point.
 std::string FraseNessuna(const std::vector<Equazione>& eq, const std::vector<int>& rette,
                          std::optional<int> vuota) {
-    if (vuota)
-        return "La riga " + std::to_string(*vuota + 1) + " dice 0 = " + Numero(eq[*vuota].db) +
-               ": nessuna soluzione";
+    if (vuota) return Didascalia::RigaImpossibile(*vuota + 1, eq[*vuota].db);
     for (std::size_t p = 0; p < rette.size(); ++p)
         for (std::size_t q = p + 1; q < rette.size(); ++q)
             if (Parallele(eq[rette[p]], eq[rette[q]]) && !Coincidenti(eq[rette[p]], eq[rette[q]]))
                 return "Le rette " + PezziTesto::Elenco({rette[p] + 1, rette[q] + 1}) +
                        " sono parallele: nessun punto comune";
-    return "Le " + Didascalia::InParole(static_cast<int>(rette.size())) +
+    return "Le " + PezziTesto::InParole(static_cast<int>(rette.size())) +
            " rette non passano per uno stesso punto: nessun punto comune";
 }
 
@@ -148,7 +146,7 @@ void Classifica(Analisi& a, const std::vector<Equazione>& eq, const std::vector<
         a.Soluzione = Punto{Doppio(punto->X), Doppio(punto->Y)};
         a.Esatta.Punto = {punto->X, punto->Y};
         a.TestoSoluzione = TestoPunto(punto->X, punto->Y);
-        a.Frase = "Le " + Didascalia::InParole(static_cast<int>(rette.size())) +
+        a.Frase = "Le " + PezziTesto::InParole(static_cast<int>(rette.size())) +
                   " rette si incontrano nel punto " + a.TestoSoluzione;
     } else if (!punto && !vuota && tutte([&](int r) { return Coincidenti(eq[r], eq[rette[0]]); })) {
         a.Esito = Esatto::Tipo::Infinite;
@@ -235,8 +233,7 @@ void AnalizzaRetta(Analisi& a, const std::vector<Equazione>& eq, const std::vect
 
     if (vuota) {
         a.Esito = Esatto::Tipo::Nessuna;
-        a.Frase = "La riga " + std::to_string(*vuota + 1) + " dice 0 = " + Numero(eq[*vuota].db) +
-                  ": nessuna soluzione";
+        a.Frase = Didascalia::RigaImpossibile(*vuota + 1, eq[*vuota].db);
         return;
     }
     if (punti.empty()) {
@@ -257,7 +254,7 @@ void AnalizzaRetta(Analisi& a, const std::vector<Equazione>& eq, const std::vect
     a.TestoSoluzione = "X(1) = " + NumeroArrotondato(x[0]);
     a.Frase = punti.size() == 1 ? "La riga " + std::to_string(punti[0] + 1) + " dà il punto " +
                                       a.TestoSoluzione + ": una sola soluzione"
-                                : "I " + Didascalia::InParole(static_cast<int>(punti.size())) +
+                                : "I " + PezziTesto::InParole(static_cast<int>(punti.size())) +
                                       " punti coincidono in " + a.TestoSoluzione;
 }
 

@@ -2,6 +2,7 @@
 // Small pieces of the explaining texts, without Qt and without the locale.
 #include "spiega/pezzi_testo.h"
 
+#include <array>
 #include <charconv>
 
 namespace PezziTesto {
@@ -16,6 +17,23 @@ std::string Intero(long long k) {
     char cifre[24];
     const auto fine = std::to_chars(cifre, cifre + sizeof cifre, k).ptr;
     return std::string(cifre, fine);
+}
+
+std::string InParole(int n) {
+    static constexpr std::array<const char*, 11> parole{
+        "zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"};
+    return n >= 0 && n <= 10 ? parole[static_cast<std::size_t>(n)] : Intero(n);
+}
+
+std::string Incognita(int k) {
+    return "X(" + Intero(k) + ")";
+}
+
+void Aggiungi(std::string& somma, bool negativo, const std::string& pezzo) {
+    if (somma.empty())
+        somma = negativo ? "-" + pezzo : pezzo;
+    else
+        somma += (negativo ? " - " : " + ") + pezzo;
 }
 
 std::string SenzaSpazi(std::string_view testo) {
@@ -41,13 +59,20 @@ std::string Unisci(const std::vector<std::string>& pezzi, std::string_view separ
     return r;
 }
 
-std::string Elenco(const std::vector<int>& numeri) {
+std::string Elenco(const std::vector<std::string>& voci) {
     std::string testo;
-    for (std::size_t k = 0; k < numeri.size(); ++k) {
-        if (k > 0) testo += k + 1 == numeri.size() ? " e " : ", ";
-        testo += std::to_string(numeri[k]);
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        if (k > 0) testo += k + 1 == voci.size() ? " e " : ", ";
+        testo += voci[k];
     }
     return testo;
+}
+
+std::string Elenco(const std::vector<int>& numeri) {
+    std::vector<std::string> voci;
+    for (const int k : numeri)
+        voci.push_back(std::to_string(k));
+    return Elenco(voci);
 }
 
 std::string Protetto(std::string_view testo) {

@@ -19,7 +19,17 @@ std::string Rifilato(std::string_view testo);
 
 // The pieces one after the other, with separatore between them.
 std::string Unisci(const std::vector<std::string>& pezzi, std::string_view separatore);
-// Numbers listed as a sentence lists them: "1", "1 e 3", "1, 2 e 3".
+// 0 to 10 in words, for counting ("zero", "uno", "due", ... "dieci"); larger as digits.
+std::string InParole(int n);
+
+// The program's name of an unknown: "X(3)".
+std::string Incognita(int k);
+
+// Joins signed pieces into a sum: "2·X(1) - 3·X(2)", the first sign only when negative.
+void Aggiungi(std::string& somma, bool negativo, const std::string& pezzo);
+
+// Items and numbers listed as a sentence lists them: "X(1)", "1 e 3", "1, 2 e 3".
+std::string Elenco(const std::vector<std::string>& voci);
 std::string Elenco(const std::vector<int>& numeri);
 
 // Text made safe inside HTML: & < > " written as entities.

@@ -13,15 +13,11 @@ namespace ScriviEsatto {
 
 namespace {
 
+using PezziTesto::Aggiungi;
+using PezziTesto::Elenco;
+using PezziTesto::Incognita;
+using PezziTesto::InParole;
 using PezziTesto::Intero;
-
-// Joins signed pieces into a sum: "2·X(1) - 3·X(2)", the first sign only when negative.
-void Aggiungi(std::string& somma, bool negativo, const std::string& pezzo) {
-    if (somma.empty())
-        somma = negativo ? "-" + pezzo : pezzo;
-    else
-        somma += (negativo ? " - " : " + ") + pezzo;
-}
 
 // A coefficient times an unknown: "X(3)", "-X(3)", "3·X(3)", "(1/2)·X(3)".
 void AggiungiTermine(std::string& somma, const mpq_class& coefficiente, const std::string& nome) {
@@ -53,27 +49,11 @@ std::string PerOgniValore(const std::vector<int>& libere) {
 
 } // namespace
 
-std::string Incognita(int k) {
-    return "X(" + Intero(k) + ")";
-}
-
-std::string Elenco(const std::vector<std::string>& nomi) {
-    if (nomi.size() <= 1) return nomi.empty() ? std::string() : nomi.front();
-    std::vector<std::string> primi(nomi.begin(), nomi.end() - 1);
-    return PezziTesto::Unisci(primi, ", ") + " e " + nomi.back();
-}
-
 std::string ElencoIncognite(const std::vector<int>& incognite) {
     std::vector<std::string> nomi;
     for (const int k : incognite)
         nomi.push_back(Incognita(k));
     return Elenco(nomi);
-}
-
-std::string InParole(int k) {
-    static const std::array<const char*, 10> parole{"zero",   "uno", "due",   "tre",  "quattro",
-                                                    "cinque", "sei", "sette", "otto", "nove"};
-    return k >= 0 && k <= 9 ? parole[static_cast<std::size_t>(k)] : Intero(k);
 }
 
 std::string Decimale(const mpq_class& x) {

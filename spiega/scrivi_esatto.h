@@ -12,15 +12,8 @@
 
 namespace ScriviEsatto {
 
-// "X(3)".
-std::string Incognita(int k);
-
 // "X(1)", "X(1) e X(2)", "X(1), X(2) e X(3)".
-std::string Elenco(const std::vector<std::string>& nomi);
 std::string ElencoIncognite(const std::vector<int>& incognite);
-
-// 1..9 in words, for counting: "uno", "due", ...; larger as digits.
-std::string InParole(int k);
 
 // An exact value as a decimal beside what was shown: "4.5", "≈ 1.142857",
 // "≈ -51268.60776".

@@ -36,7 +36,7 @@ std::string Oscure(const Esatto::SistemaInteso& s, int n) {
     for (const auto& c : s.Oscure)
         celle.push_back(Cella(c.Riga, c.Colonna, n, c.Testo));
     const bool una = celle.size() == 1;
-    return std::string(una ? "La cella " : "Le celle ") + ScriviEsatto::Elenco(celle) +
+    return std::string(una ? "La cella " : "Le celle ") + PezziTesto::Elenco(celle) +
            (una ? " non dice" : " non dicono") +
            " chiaramente un numero: non si fa nessuna ipotesi su che cosa volesse dire, e il "
            "sistema come è scritto non si risolve.";

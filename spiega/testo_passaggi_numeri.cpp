@@ -52,10 +52,4 @@ bool Decimale::ProdottoEsatto(const std::vector<std::string>& fattori,
     return prodotto == Esatto::Valore(risultato);
 }
 
-std::string Parola(int n) {
-    static constexpr std::array<const char*, 11> parole{
-        "zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"};
-    return n >= 0 && n <= 10 ? parole[static_cast<std::size_t>(n)] : Intero(n);
-}
-
 } // namespace Passaggi

@@ -3,6 +3,7 @@
 // program shows them or exact fractions, and the small words both share.
 #pragma once
 
+#include "spiega/pezzi_testo.h"
 #include "spiega/testo_numeri.h"
 #include "spiega/testo_passaggi.h"
 
@@ -77,27 +78,14 @@ template <class Ar> std::string Risultato(const typename Ar::T& x) {
     return t == "0" && !Ar::Nullo(x) ? Ar::Numero(x) : t;
 }
 
-// Small counts in words: "due", "tre"; larger ones in digits.
-std::string Parola(int n);
-
-// "X(1), X(2) e X(4)"
-inline std::string Elenco(const std::vector<std::string>& voci) {
-    std::string t;
-    for (std::size_t v = 0; v < voci.size(); ++v) {
-        if (v > 0) t += v + 1 == voci.size() ? " e " : ", ";
-        t += voci[v];
-    }
-    return t;
-}
+using PezziTesto::Elenco;
+using PezziTesto::Incognita;
+using PezziTesto::InParole;
 
 inline Blocco Solo(std::string frase) {
     Blocco b;
     b.Frase = std::move(frase);
     return b;
-}
-
-inline std::string Incognita(int k) {
-    return "X(" + Intero(k) + ")";
 }
 
 // In parentheses when it would otherwise read as two operators, or not as one number.

@@ -183,7 +183,7 @@ Blocco BloccoDeterminante(const std::vector<typename Ar::T>& pivot, const Modulo
         righe.push_back("Le righe dei pivot crescono con le colonne: nessuna "
                         "inversione, il segno resta");
     else if (inversioni > 1)
-        righe.push_back("In tutto " + Parola(inversioni) + " inversioni: il segno " +
+        righe.push_back("In tutto " + InParole(inversioni) + " inversioni: il segno " +
                         (inversioni % 2 ? "cambia" : "resta"));
     righe.push_back("Det(A) = " + ComeMostrato<Ar>(prodotto));
     return determinante;

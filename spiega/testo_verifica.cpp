@@ -34,7 +34,8 @@ std::string Numero(double x) {
     return SenzaSpazioSegno(NumeroInTesto(x));
 }
 
-using ScriviEsatto::Incognita;
+using PezziTesto::Aggiungi;
+using PezziTesto::Incognita;
 
 // Column N + 1 is b: its name says so.
 std::string Colonna(int colonna, int n) {
@@ -43,14 +44,6 @@ std::string Colonna(int colonna, int n) {
 
 double Letto(const Modulo::Celle& celle, int i, int j) {
     return TestoInNumero(celle.Cella(i, j));
-}
-
-// Joins signed pieces into a sum: "2·X(1) - 3·X(2)", the first sign only when negative.
-void Aggiungi(std::string& somma, bool negativo, const std::string& pezzo) {
-    if (somma.empty())
-        somma = negativo ? "-" + pezzo : pezzo;
-    else
-        somma += (negativo ? " - " : " + ") + pezzo;
 }
 
 std::string Equazione(const Modulo::Celle& celle, int i) {
@@ -152,7 +145,7 @@ std::string CheCosaDifferisce(const Certificato& c) {
         return "Il valore mostrato di " + diversi.front() +
                " non è quello esatto arrotondato a quattro decimali";
     if (!diversi.empty())
-        return "I valori mostrati di " + ScriviEsatto::Elenco(diversi) +
+        return "I valori mostrati di " + PezziTesto::Elenco(diversi) +
                " non sono quelli esatti arrotondati a quattro decimali";
     return {};
 }

@@ -6,6 +6,7 @@
 #include "core/modulo.h"
 #include "esatto/esatto.h"
 #include "spiega/didascalia.h"
+#include "spiega/pezzi_testo.h"
 
 #include "sistemi_scritti.h"
 
@@ -177,15 +178,16 @@ class ProvaGeometriaGrafico : public QObject {
     void in_parole_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("parola");
+        QTest::newRow("zero") << 0 << "zero";
         QTest::newRow("due") << 2 << "due";
-        QTest::newRow("tre") << 3 << "tre";
         QTest::newRow("nove") << 9 << "nove";
-        QTest::newRow("dieci") << 10 << "10";
+        QTest::newRow("dieci") << 10 << "dieci";
+        QTest::newRow("undici") << 11 << "11";
     }
     void in_parole() {
         QFETCH(int, n);
         QFETCH(QString, parola);
-        QCOMPARE(QString::fromStdString(Didascalia::InParole(n)), parola);
+        QCOMPARE(QString::fromStdString(PezziTesto::InParole(n)), parola);
     }
 
     void legenda_data() {
