@@ -22,6 +22,9 @@ seme="${FUZZ_SEED:-20261212}"
 # The number target also runs under an Italian locale when it can be made.
 bash "$radice/tests/aiuti/crea_locale_italiano.sh" >/dev/null 2>&1 || true
 
+# ccache passes the compiler paths relative to the tree, so that no record
+# in the binary names the clone's folder.
+export CCACHE_BASEDIR="$radice"
 source "$radice/scripts/configura.sh"
 configura "$cartella" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSISTEMI_FUZZ=ON -DSISTEMI_SANITIZE=ON -DSISTEMI_BUILD_UI=OFF -DSISTEMI_BUILD_TESTS=OFF
