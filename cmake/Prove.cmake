@@ -22,6 +22,12 @@ function(aggiungi_prova)
   target_link_libraries(${programma} PRIVATE ${prova_LIBRERIE} Qt6::Test)
   # What every test shares (the locale in force, the simulated user).
   target_include_directories(${programma} PRIVATE ${PROJECT_SOURCE_DIR}/tests/aiuti)
+  # The window tests are the ones on Qt Widgets.
+  if(prova_INTERFACCIA)
+    intestazioni_precompilate(${programma} qt)
+  else()
+    intestazioni_precompilate(${programma} prove)
+  endif()
 
   set(ambiente "")
   if(prova_INTERFACCIA)

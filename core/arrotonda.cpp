@@ -46,7 +46,7 @@ char* ScriviDecimillesimi(double t, char* p) {
 
 // The nearest whole number, ties to even, as std::nearbyint gives it in the
 // default rounding mode: below 2^51, adding and taking away 1.5 * 2^52 leaves
-// no fraction, and spares a library call.
+// no fraction, and spares a library call. For speed only.
 double Vicino(double v) {
     constexpr double magia = 0x1.8p52;
     return std::fabs(v) < 0x1p51 ? (v + magia) - magia : std::nearbyint(v);

@@ -26,6 +26,7 @@ Esito Errore(Stato& s, Verdetto perche) {
 // (or the reading of a cell) left the double range: nothing after it holds.
 // Tested on the bits: an all-ones exponent, carried into the top bit by one
 // unit of the exponent's lowest bit, marks it; whole words, no comparisons.
+// For speed only: std::isfinite on each entry says the same.
 bool Finita(const Stato& s, int m, int n) {
     constexpr std::uint64_t esponente = 0x7ff0'0000'0000'0000;
     constexpr std::uint64_t unita = 0x0010'0000'0000'0000;
@@ -62,13 +63,13 @@ bool Arrotondabili(const Stato& s, int n, bool quadrato, bool determinato) {
 // Whether the pivot rows of columns 1..rango, distinct rows from 1 to 9, make
 // an odd number of inversions (pairs a < c with Pivot[a] > Pivot[c]). From the
 // right, the rows already seen that lie below Pivot[a] are its inversions: a
-// mask of ten bits and its parity instead of a loop over every pair.
+// mask of ten bits and its parity instead of a loop over every pair, for speed.
 bool InversioniDispari(const std::array<std::int16_t, MassimoIncognite + 2>& pivot, int rango) {
     unsigned visti = 0;
     unsigned dispari = 0;
     for (int a = rango; a >= 1; --a) {
         const unsigned bit = 1u << pivot[a];
-        dispari ^= static_cast<unsigned>(__builtin_parity(visti & (bit - 1)));
+        dispari ^= static_cast<unsigned>(std::popcount(visti & (bit - 1)) & 1);
         visti |= bit;
     }
     return dispari != 0;
@@ -116,6 +117,8 @@ void Elimina(Stato& s, int m, int n, std::vector<Passo>* passi) {
             for (int l = 1; l <= m; ++l) {
                 if (l == i) continue;
                 const double f = s.A[l][k];
+                // Product, then subtraction, each rounded: the shown values
+                // depend on exactly this order.
                 for (int j = 1; j <= n + 1; ++j) {
                     const double prodotto = riga[j] * f;
                     s.A[l][j] = s.A[l][j] - prodotto;

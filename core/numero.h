@@ -34,7 +34,8 @@ inline constexpr std::array<double, 16> Potenze{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
 // digits make an exact integer w below 2^53 and 10^f is exact, so w / 10^f is
 // the correctly rounded value, the one the general reading gives too. False on
 // anything else (blanks, more digits, an exponent), for the general reading.
-// Inline, so that the solve's loading loop reads a cell without a call.
+// Inline in this header only for speed: the solve's loading loop reads a cell
+// without a call.
 inline bool LeggiDecimaleSemplice(std::string_view testo, double& valore) {
     // Empty reads 0; more than a sign, 15 digits and a point is not simple.
     if (testo.size() - 1 >= 17) {

@@ -14,7 +14,8 @@ ripetizioni="${1:-11}"
 # Beyond the build: Google Benchmark, and valgrind for the instruction counts.
 bash "$radice/scripts/install-deps.sh" libbenchmark-dev valgrind
 
-cmake -S "$radice" -B "$cartella" -DCMAKE_BUILD_TYPE=Release -DSISTEMI_BENCH=ON \
+source "$radice/scripts/configura.sh"
+configura "$cartella" -DCMAKE_BUILD_TYPE=Release -DSISTEMI_BENCH=ON \
   -DSISTEMI_BUILD_TESTS=OFF >/dev/null
 cmake --build "$cartella" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_ui \
   bench_passaggi bench_grafico bench_spazio misura_avvio

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 pacchetti=(
-  g++ cmake make
+  g++ cmake make ccache
   libgmp-dev
   qt6-base-dev libgl-dev
   fonts-liberation

@@ -4,6 +4,7 @@
 set -euo pipefail
 radice="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$radice/scripts/install-deps.sh"
-cmake -S "$radice" -B "$radice/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+source "$radice/scripts/configura.sh"
+configura "$radice/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$radice/build" -j"$(nproc)" --target sistemi-lineari
 exec "$radice/build/ui/sistemi-lineari"

@@ -4,7 +4,10 @@
 # whole test suite there. Any sanitizer report ends its process, so it fails.
 set -euo pipefail
 radice="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$radice" -B "$radice/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSISTEMI_SANITIZE=ON
+source "$radice/scripts/configura.sh"
+# What no test runs (the screenshot tool, the benchmarks) is left out here.
+configura "$radice/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSISTEMI_SANITIZE=ON \
+  -DSISTEMI_BUILD_TOOLS=OFF -DSISTEMI_BENCH=OFF
 cmake --build "$radice/build-asan" -j"$(nproc)"
 source "$radice/scripts/sanitizer-env.sh"
 ctest --test-dir "$radice/build-asan" --output-on-failure -j"$(nproc)"

@@ -12,7 +12,8 @@ mapfile -d '' sorgenti < <(find "$radice" \( -path "$radice/build*" -o -path "$r
   -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
 clang-format --dry-run -Werror "${sorgenti[@]}"
 
-cmake -S "$radice" -B "$radice/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+source "$radice/scripts/configura.sh"
+configura "$radice/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$radice/build" -j"$(nproc)"
 ctest --test-dir "$radice/build" --output-on-failure -j"$(nproc)"
 bash "$radice/scripts/test-asan.sh"

@@ -36,6 +36,12 @@ atteso Description '^risolve sistemi di equazioni lineari'
 for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6 libgmp10 libgmpxx4ldbl; do
   atteso Depends "(^|, )$libreria( |,|$)"
 done
+# Each package once: one named by hand that dpkg-shlibdeps names too is a slip.
+doppi="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort | uniq -d)"
+if [[ -n "$doppi" ]]; then
+  echo "Depends names more than once: $doppi"
+  errori=1
+fi
 
 contenuto="$(dpkg-deb -c "$deb")"
 for percorso in ./usr/bin/sistemi-lineari ./usr/share/applications/$id.desktop \
