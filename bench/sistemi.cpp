@@ -77,9 +77,9 @@ std::vector<Sistema> Crea9x9() {
                            DaDecimi("singolare_9x9", RigheDipendenti()),
                            DaDecimi("incompatibile_9x9", incompatibile)};
     Modulo::Stato s;
-    Controlla(Risolvi(s, v[0]).TestoEsito.starts_with("Det(A)="), "dense verdict");
-    Controlla(Risolvi(s, v[1]).Indeterminato && s.Rango == 6, "rank-deficient verdict");
-    Controlla(Risolvi(s, v[2]).TestoEsito == "Sistema incompatibile", "inconsistent verdict");
+    Controlla(Risolvi(s, v[0]).Det.has_value(), "dense verdict");
+    Controlla(Risolvi(s, v[1]).Indeterminato() && s.Rango == 6, "rank-deficient verdict");
+    Controlla(Risolvi(s, v[2]).Conclusione == Modulo::Verdetto::Nessuna, "inconsistent verdict");
     return v;
 }
 
@@ -89,7 +89,7 @@ Sistema CreaRango8() {
         r[8][j] = r[0][j] - r[1][j];
     Sistema sis = DaDecimi("rango8_9x9", r);
     Modulo::Stato s;
-    Controlla(Risolvi(s, sis).Indeterminato && s.Rango == 8, "rank-8 verdict");
+    Controlla(Risolvi(s, sis).Indeterminato() && s.Rango == 8, "rank-8 verdict");
     return sis;
 }
 

@@ -11,6 +11,8 @@
 
 #include <gmpxx.h>
 
+#include <numbers>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,7 +72,7 @@ Scatola Inquadra(const std::vector<Punto>& punti) {
 // round, 25° up) as it can be while no plane is seen edge-on and no line
 // (the common one, a prism's edges) end-on.
 Vista ScegliVista(const std::vector<Punto>& normali, const std::vector<Punto>& direzioni) {
-    constexpr double gradi = 3.14159265358979323846 / 180;
+    constexpr double gradi = std::numbers::pi / 180;
     std::vector<Vista> candidate;
     for (double azimut = 10; azimut <= 80; azimut += 5)
         for (double elevazione = 15; elevazione <= 55; elevazione += 5)

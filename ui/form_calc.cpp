@@ -50,10 +50,6 @@ Griglia* NuovaGriglia(QWidget& finestra, const char* nome, const QString& access
     return g;
 }
 
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // The added buttons share the free band below the table, in the designed face.
 QPushButton* Strumento(QWidget& finestra, const char* nome, const char* scritta,
                        const QRect& posto) {

@@ -12,11 +12,18 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 // The few window-system operations the windows rely on, and the units of
 // their designs: twips, (r, g, b) colours and fonts by name.
 namespace Toolkit {
+
+// A text of the layers below, which are UTF-8, as Qt shows it.
+inline QString Testo(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // 15 twips make one pixel at 96 dots per inch; Qt scales further on dense screens.
 int Twips(int twips);

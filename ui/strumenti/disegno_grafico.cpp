@@ -2,6 +2,7 @@
 // The picture of a system in one or two unknowns, and how the user moves it.
 #include "ui/strumenti/disegno_grafico.h"
 
+#include "ui/base/toolkit.h"
 #include "ui/strumenti/disegno_grafico_tela.h"
 
 #include <QHelpEvent>
@@ -15,6 +16,8 @@ using Grafico::Punto;
 
 namespace {
 
+using Toolkit::Testo;
+
 constexpr double SemiampiezzaMin = 1e-200;
 constexpr double SemiampiezzaMax = 1e300;
 // Zoomed in no further than a billionth of the distance from the origin: a
@@ -23,10 +26,6 @@ constexpr double SemiampiezzaMax = 1e300;
 constexpr double ZoomRelativo = 1e-9;
 // An arrow pans by a tenth of the shorter side: this part of its half.
 constexpr double PartiFreccia = 5;
-
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 double SemiampiezzaMinima(double x, double y) {
     return std::max(SemiampiezzaMin, ZoomRelativo * std::max(std::fabs(x), std::fabs(y)));

@@ -2,6 +2,7 @@
 // The parts of the picture under its labels.
 #include "ui/strumenti/disegno_grafico_tela.h"
 
+#include "ui/base/toolkit.h"
 #include "ui/strumenti/tinte_disegno.h"
 
 #include <QPainter>
@@ -13,16 +14,14 @@ namespace Tela {
 
 namespace {
 
+using Toolkit::Testo;
+
 // Least pixels between two ticks: 70, fewer on a small picture so that it
 // still shows a few values.
 double TraTacche(double w, double h) {
     return std::clamp(std::min(w, h) / 4, 40.0, 70.0);
 }
 constexpr double Margine = 3; // between a label and the widget's edge
-
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // A round step at least TraTacche pixels wide, and wide enough for the x
 // labels to stand side by side whole: long labels (many digits when zoomed

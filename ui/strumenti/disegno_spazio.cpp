@@ -2,6 +2,7 @@
 // The planes of a system in three unknowns, painted in a turning box.
 #include "ui/strumenti/disegno_spazio.h"
 
+#include "ui/base/toolkit.h"
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/disegno_grafico_tela.h"
 #include "ui/strumenti/riempimento_convesso.h"
@@ -19,6 +20,8 @@ using Spazio::Punto;
 
 namespace {
 
+using Toolkit::Testo;
+
 constexpr double Gradi = std::numbers::pi / 180;
 constexpr double Margine = 26;        // pixels kept round the box for its labels
 constexpr double RaggioScatola = 1.6; // of the cube's outline, in its half sides
@@ -29,10 +32,6 @@ constexpr double PixelGrado = 2;      // a drag's way for a degree's turn
 
 double Per(const Punto& u, const Punto& v) {
     return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
-}
-
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 QFont Carattere(const QFont& base, double punti, bool grassetto) {

@@ -94,14 +94,15 @@ std::vector<Faccia> Facce(const Analisi& a) {
             disegnati.push_back(static_cast<int>(i));
     std::vector<Faccia> facce;
     for (std::size_t k = 0; k < disegnati.size() && k < 9; ++k) {
-        std::vector<std::pair<Poligono, std::array<signed char, 9>>> pezzi;
+        std::vector<std::pair<Poligono, std::array<signed char, Modulo::MassimoEquazioni>>> pezzi;
         pezzi.push_back({NelCubo(a.Piani[disegnati[k]]), {}});
         // Split by every other plane, so each piece lies on one side of it.
         for (std::size_t altro = 0; altro < disegnati.size() && altro < 9; ++altro) {
             if (altro == k) continue;
             const Piano& p = a.Piani[disegnati[altro]];
             Punto opposta{-p.Normale[0], -p.Normale[1], -p.Normale[2]};
-            std::vector<std::pair<Poligono, std::array<signed char, 9>>> nuovi;
+            std::vector<std::pair<Poligono, std::array<signed char, Modulo::MassimoEquazioni>>>
+                nuovi;
             for (auto& [poli, lati] : pezzi) {
                 if (poli.size() < 3) continue;
                 double basso = INFINITY, alto = -INFINITY;
@@ -165,7 +166,7 @@ std::vector<int> DalFondo(const std::vector<Faccia>& facce, const std::vector<Pu
     // A walk of the tree the planes cut space into: at each plane, first
     // what lies on its far side, then the plane, then its near side. As a
     // key, one base-3 digit per plane up to the piece's own.
-    std::array<int, 9> verso{};
+    std::array<int, Modulo::MassimoEquazioni> verso{};
     for (std::size_t k = 0; k < normali.size() && k < 9; ++k) {
         const double f = Per(normali[k], occhio);
         verso[k] = f > 0 ? 1 : f < 0 ? -1 : 0;

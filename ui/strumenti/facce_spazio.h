@@ -5,6 +5,8 @@
 
 #include "spiega/geometria_spazio.h"
 
+#include "core/modulo.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -19,7 +21,7 @@ struct Faccia {
     int Ordine = 0; // its own place among the planes drawn
     std::vector<Punto> Vertici;
     std::vector<bool> Bordo; // the edge from vertex k to k + 1 lies on the box's surface
-    std::array<signed char, 9> Lato{};
+    std::array<signed char, Modulo::MassimoEquazioni> Lato{};
 };
 
 // Every plane drawn (not a repeat, not a zero row), cut into its pieces.

@@ -22,7 +22,6 @@ using namespace Toolkit;
 
 namespace {
 
-
 QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
     auto* d = new QPlainTextEdit(&finestra);
     d->setObjectName(QStringLiteral("Didascalia"));
