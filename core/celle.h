@@ -19,10 +19,9 @@ class Celle {
     // Row by row, b last in each; N is taken from the first row, and a
     // shorter row reads as empty cells.
     Celle(const std::vector<std::vector<std::string>>& righe)
-        : Celle(static_cast<int>(righe.size()),
-                righe.empty() || righe.front().empty()
-                    ? 0
-                    : static_cast<int>(righe.front().size()) - 1) {
+        : Celle(static_cast<int>(righe.size()), righe.empty() || righe.front().empty()
+                                                    ? 0
+                                                    : static_cast<int>(righe.front().size()) - 1) {
         for (int i = 1; i <= m_; ++i)
             for (int j = 1; j <= n_ + 1 && j <= static_cast<int>(righe[i - 1].size()); ++j)
                 Cella(i, j) = righe[i - 1][j - 1];
