@@ -33,7 +33,8 @@ class ApplicazioneCronometrata : public QApplication {
     // finestra() (it may not exist before the input) has painted and nothing
     // has been painted for a quiet spell. Returns the seconds from just before
     // the input to the end of that window's last paint, or nothing when it
-    // never painted.
+    // never painted: a window that paints again (a second expose, an update
+    // queued by the first paint) is timed to when it stops changing.
     std::optional<double> Misura(const std::function<void()>& input,
                                  const std::function<QWidget*()>& finestra);
 
