@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Input to pixels: each action of the real windows, from just before its
 // input event (a click on the real button, a key into the real grid) to the
-// end of the paint that shows its answer, beside a bare Qt program's nearest
+// end of the paint that shows its answer (the last paint of that window before
+// it settles, see fine_disegno.h), beside a bare Qt program's nearest
 // equivalent timed in the same runs. Prints medians; asserts nothing.
 //   dall_input_ai_pixel [RUNS]   RUNS: runs per action (default 20)
 #include "fine_disegno.h"
@@ -20,7 +21,6 @@
 #include "ui/strumenti/form_verifica.h"
 
 #include <QClipboard>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -31,7 +31,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include "fine_disegno.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
