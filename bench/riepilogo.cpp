@@ -73,6 +73,39 @@ bool HaOpzione(int argc, char** argv, std::string_view opzione) {
 
 } // namespace
 
+void StampaIntestazione() {
+    std::printf("\n%-36s %11s %11s %9s %11s\n", "figure (median)", "value", "floor", "ratio",
+                "target");
+}
+
+bool StampaRiga(const Confronto& c, double v, const double* b) {
+    std::string base = "-";
+    std::string rapporto = "-";
+    if (b) {
+        base = Durata(*b);
+        char memoria[32];
+        std::snprintf(memoria, sizeof memoria, "%.2fx", v / *b);
+        rapporto = memoria;
+    }
+    std::string obiettivo;
+    bool raggiunto = false;
+    if (c.rapportoMassimo > 0 && b) {
+        char memoria[32];
+        std::snprintf(memoria, sizeof memoria, "<= %.1fx", c.rapportoMassimo);
+        obiettivo = memoria;
+        raggiunto = v / *b <= c.rapportoMassimo;
+    }
+    if (c.limiteNs > 0) {
+        obiettivo += (obiettivo.empty() ? "< " : " or < ") + Durata(c.limiteNs);
+        raggiunto = raggiunto || v < c.limiteNs;
+    }
+    const char* esito = obiettivo.empty() ? "" : raggiunto ? "ok" : "MISSED";
+    if (obiettivo.empty()) obiettivo = "-";
+    std::printf("%-36s %11s %11s %9s %11s  %s\n", c.etichetta.c_str(), Durata(v).c_str(),
+                base.c_str(), rapporto.c_str(), obiettivo.c_str(), esito);
+    return obiettivo == "-" || raggiunto;
+}
+
 int EseguiConRiepilogo(int argc, char** argv, const std::vector<Confronto>& confronti) {
     std::vector<char*> args(argv, argv + argc);
     std::string ripetizioni = "--benchmark_repetitions=9";
@@ -93,36 +126,11 @@ int EseguiConRiepilogo(int argc, char** argv, const std::vector<Confronto>& conf
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-36s %11s %11s %9s %11s\n", "figure (median)", "value", "floor", "ratio",
-                "target");
+    StampaIntestazione();
     bool tutti = true;
-    for (const auto& c : confronti) {
-        const double* v = reporter.Tempo(c.misura);
-        if (!v) continue; // filtered out of this run
-        const double* b = c.base.empty() ? nullptr : reporter.Tempo(c.base);
-        std::string base = "-";
-        std::string rapporto = "-";
-        if (b) {
-            base = Durata(*b);
-            char memoria[32];
-            std::snprintf(memoria, sizeof memoria, "%.2fx", *v / *b);
-            rapporto = memoria;
-        }
-        std::string obiettivo = "-";
-        const char* esito = "";
-        if (c.rapportoMassimo > 0 && b) {
-            char memoria[32];
-            std::snprintf(memoria, sizeof memoria, "<= %.1fx", c.rapportoMassimo);
-            obiettivo = memoria;
-            esito = *v / *b <= c.rapportoMassimo ? "ok" : "MISSED";
-        } else if (c.limiteNs > 0) {
-            obiettivo = "< " + Durata(c.limiteNs);
-            esito = *v < c.limiteNs ? "ok" : "MISSED";
-        }
-        if (std::string_view(esito) == "MISSED") tutti = false;
-        std::printf("%-36s %11s %11s %9s %11s  %s\n", c.etichetta.c_str(), Durata(*v).c_str(),
-                    base.c_str(), rapporto.c_str(), obiettivo.c_str(), esito);
-    }
+    for (const auto& c : confronti)
+        if (const double* v = reporter.Tempo(c.misura)) // else filtered out of this run
+            tutti &= StampaRiga(c, *v, c.base.empty() ? nullptr : reporter.Tempo(c.base));
     std::printf("%s\n", tutti ? "every target met" : "some targets missed");
     return 0;
 }

@@ -7,7 +7,8 @@
 
 // One line of the closing summary: a benchmark's median against its floor
 // (another benchmark of the same run), with a target as a largest ratio to
-// that floor or as a time to stay under, or none.
+// that floor or as a time to stay under (with both, meeting either is
+// enough), or none.
 struct Confronto {
     std::string etichetta;
     std::string misura;         // benchmark name
@@ -20,3 +21,8 @@ struct Confronto {
 // stand against the noise, then prints the summary of the given lines.
 // Returns 0 whatever the figures: missing a target is reported, not failed.
 int EseguiConRiepilogo(int argc, char** argv, const std::vector<Confronto>& confronti);
+
+// The summary's head and one of its lines, for figures timed without Google
+// Benchmark; a line returns false when it misses its target.
+void StampaIntestazione();
+bool StampaRiga(const Confronto& c, double valoreNs, const double* baseNs);

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks in release mode (build-bench) and prints every figure
 # with its floor and ratio: the solver core, the exact check, the windows'
-# handlers, start-up and memory, and instruction counts as a steadier
-# cross-check of the core.
+# handlers, input to pixels, start-up and memory, and instruction counts as a
+# steadier cross-check of the core.
 # Not part of the test suite. Figures are noisy while other builds run.
 #   scripts/bench.sh [RUNS]   RUNS: start-up/memory runs per program (default 11)
 set -euo pipefail
@@ -18,7 +18,7 @@ source "$radice/scripts/configura.sh"
 configura "$cartella" -DCMAKE_BUILD_TYPE=Release -DSISTEMI_BENCH=ON \
   -DSISTEMI_BUILD_TESTS=OFF >/dev/null
 cmake --build "$cartella" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_ui \
-  bench_passaggi bench_grafico bench_spazio misura_avvio
+  bench_passaggi bench_grafico bench_spazio dall_input_ai_pixel misura_avvio
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # The full tables go to logs; the summaries to the terminal.
@@ -36,6 +36,12 @@ banco "Steps window, $QT_QPA_PLATFORM" bench_passaggi
 banco "System's picture, $QT_QPA_PLATFORM" bench_grafico
 banco "Planes in space, $QT_QPA_PLATFORM" bench_spazio
 
+# From each action's input to the paint of its answer, beside a bare Qt
+# program doing the nearest thing in the same runs.
+echo
+echo "== Input to pixels, $QT_QPA_PLATFORM"
+"$cartella/bench/dall_input_ai_pixel"
+
 echo
 echo "== Start-up and memory"
 "$cartella/bench/misura_avvio" "$ripetizioni"
@@ -48,6 +54,10 @@ if command -v xvfb-run >/dev/null; then
   echo "== Start-up and memory under a real X server (Xvfb)"
   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
     "$cartella/bench/misura_avvio" "$ripetizioni"
+  echo
+  echo "== Input to pixels under a real X server (Xvfb)"
+  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+    "$cartella/bench/dall_input_ai_pixel"
   bus=/usr/libexec/at-spi-bus-launcher
   if [[ -x $bus ]] && command -v dbus-run-session >/dev/null; then
     echo
