@@ -7,7 +7,7 @@ set -euo pipefail
 pacchetti=(
   g++ cmake make ccache
   libgmp-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   fonts-liberation
   locales
   qt6-svg-dev dpkg-dev file desktop-file-utils appstream poppler-utils

@@ -23,6 +23,9 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class QUndoStack;
+namespace TestoSistema {
+struct Lettura;
+}
 
 // The working window: the size of the system, its augmented matrix, the solve
 // and its results.
@@ -97,7 +100,7 @@ class FormCalc : public Finestra {
     void Tasto(char16_t& KeyAscii);
     void Ripristina(const Istantanea& istantanea);
     void Carica(const QList<QStringList>& righe);
-    bool ApriLettura(const QString& rifiuto, const QList<QStringList>& righe, const QString& titolo,
+    bool ApriLettura(const TestoSistema::Lettura& lettura, const QString& titolo,
                      const QString& fonte);
     void Conserva();
     void ChiediFile(bool salva);

@@ -36,13 +36,15 @@ void FormCalc::Carica(const QList<QStringList>& righe) {
             Matrice->ScriviCella(static_cast<int>(i + 1), static_cast<int>(j + 1), righe[i][j]);
 }
 
-bool FormCalc::ApriLettura(const QString& rifiuto, const QList<QStringList>& righe,
-                           const QString& titolo, const QString& fonte) {
-    if (!rifiuto.isEmpty()) {
-        Avvisa(titolo, QStringLiteral("%1 non è stato aperto. %2").arg(fonte, rifiuto));
+bool FormCalc::ApriLettura(const TestoSistema::Lettura& lettura, const QString& titolo,
+                           const QString& fonte) {
+    if (lettura.Rifiutata()) {
+        Avvisa(titolo, QStringLiteral("%1 non è stato aperto. %2").arg(fonte, lettura.rifiuto));
         return false;
     }
-    Passo(-1, [&] { Carica(righe); });
+    Passo(-1, [&] { Carica(lettura.righe); });
+    if (!lettura.avviso.isEmpty())
+        Avvisa(titolo, QStringLiteral("%1 %2").arg(fonte, lettura.avviso));
     return true;
 }
 
@@ -58,13 +60,12 @@ bool FormCalc::ApriFile(const QString& percorso) {
     // Never more than a table's worth: a huge file is refused by its start.
     const QByteArray byte = file.read(TestoSistema::MassimoByte + 1);
     const auto lettura = TestoSistema::LeggiByte(byte, byte.size() > TestoSistema::MassimoByte);
-    return ApriLettura(lettura.rifiuto, lettura.righe, titolo,
-                       QStringLiteral("Il file %1").arg(Nome(percorso)));
+    return ApriLettura(lettura, titolo, QStringLiteral("Il file %1").arg(Nome(percorso)));
 }
 
 bool FormCalc::ApriTesto(const QString& testo, const QString& titolo) {
     const auto lettura = TestoSistema::Leggi(testo);
-    return ApriLettura(lettura.rifiuto, lettura.righe, titolo, QStringLiteral("Il testo"));
+    return ApriLettura(lettura, titolo, QStringLiteral("Il testo"));
 }
 
 bool FormCalc::SalvaFile(const QString& percorso) {

@@ -33,7 +33,9 @@ atteso Architecture "^$(dpkg --print-architecture)$"
 atteso Section '^math$'
 atteso Maintainer '^[^<]+ <[^@ ]+@[^> ]+>$'
 atteso Description '^risolve sistemi di equazioni lineari'
-for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6 libgmp10 libgmpxx4ldbl; do
+# Qt's Italian translations too: Qt's own dialogs and menus speak the program's language.
+for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6 libgmp10 libgmpxx4ldbl \
+                qt6-translations-l10n; do
   atteso Depends "(^|, )$libreria( |,|$)"
 done
 # Each package once: one named by hand that dpkg-shlibdeps names too is a slip.

@@ -122,24 +122,32 @@ void ProvaSistemiFile::apri_data() {
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("celle");
+    QTest::addColumn<QString>("avviso");
+    const QString italiano = QStringLiteral(
+        "Il file sistema.csv è separato da \";\", come lo esporta un foglio di calcolo italiano: "
+        "ogni virgola decimale è letta come un punto, come quando si incolla (\"%1\" diventa %2).");
     // clang-format off
-    QTest::newRow("tsv di Copia")        << QByteArray("2\t0\t1\t4\n0\t1\t-1\t1\n")  << "2" << "3" << "2|0|1|4 / 0|1|-1|1";
-    QTest::newRow("csv con ;")           << QByteArray("2,5;1\r\n-0,75;3\r\n")      << "2" << "1" << "2,5|1 / -0,75|3";
-    QTest::newRow("csv con ,")           << QByteArray("2.5,1,7\n3,4\n")            << "2" << "2" << "2.5|1|7 / 3|4|";
-    QTest::newRow("virgolette e BOM")    << QByteArray("\xEF\xBB\xBF\"2,5\",\"a\"\"b\"\n") << "1" << "1" << "2,5|a\"b";
-    QTest::newRow("Latin-1")             << QByteArray("x\xE8;1\n")                 << "1" << "1" << "xè|1";
-    QTest::newRow("righe vuote in coda") << QByteArray("1\t2\n\n\n")                << "1" << "1" << "1|2";
+    QTest::newRow("tsv di Copia")        << QByteArray("2\t0\t1\t4\n0\t1\t-1\t1\n")  << "2" << "3" << "2|0|1|4 / 0|1|-1|1" << "";
+    QTest::newRow("csv con ;")           << QByteArray("2,5;1\r\n-0,75;3\r\n")      << "2" << "1" << "2.5|1 / -0.75|3"    << italiano.arg("2,5", "2.5");
+    QTest::newRow("csv con ; e testi")   << QByteArray("x;1,2,3;0,5\n")             << "1" << "2" << "x|1,2,3|0.5"         << italiano.arg("0,5", "0.5");
+    QTest::newRow("csv con ,")           << QByteArray("2.5,1,7\n3,4\n")            << "2" << "2" << "2.5|1|7 / 3|4|"      << "";
+    QTest::newRow("virgolette e BOM")    << QByteArray("\xEF\xBB\xBF\"2,5\",\"a\"\"b\"\n") << "1" << "1" << "2,5|a\"b" << "";
+    QTest::newRow("tsv con virgola")     << QByteArray("2,5\t1\n")                  << "1" << "1" << "2,5|1"               << "";
+    QTest::newRow("Latin-1")             << QByteArray("x\xE8;1\n")                 << "1" << "1" << "xè|1"                << "";
+    QTest::newRow("righe vuote in coda") << QByteArray("1\t2\n\n\n")                << "1" << "1" << "1|2"                 << "";
     QTest::newRow("9 x 10")              << QByteArray("1\t2\t3\t4\t5\t6\t7\t8\t9\t10\n").repeated(9) << "9" << "9"
-                                         << QStringList(9, "1|2|3|4|5|6|7|8|9|10").join(" / ");
+                                         << QStringList(9, "1|2|3|4|5|6|7|8|9|10").join(" / ") << "";
     // clang-format on
 }
 
-// Ctrl+O, the file chosen: sizes and table set as Dati does, one undoable step.
+// Ctrl+O, the file chosen: sizes and table set as Dati does, one undoable
+// step; an Italian spreadsheet's decimal commas read as a paste reads them.
 void ProvaSistemiFile::apri() {
     QFETCH(QByteArray, contenuto);
     QFETCH(QString, m);
     QFETCH(QString, n);
     QFETCH(QString, celle);
+    QFETCH(QString, avviso);
     QTemporaryDir cartella;
     const QString percorso = Scrivi(cartella, QStringLiteral("sistema.csv"), contenuto);
 
@@ -151,13 +159,18 @@ void ProvaSistemiFile::apri() {
     QTest::keyClick(calc.Matrice, Qt::Key_O, Qt::ControlModifier);
     Scegli(calc, "DialogoApri", percorso);
 
-    QCOMPARE(Avviso(calc), QString());
+    QCOMPARE(Avviso(calc), avviso);
     QCOMPARE(calc.TxtM->text(), m);
     QCOMPARE(calc.TxtN->text(), n);
     QCOMPARE(c.stato.M, m.toDouble());
     QCOMPARE(Dati(calc), celle);
     QCOMPARE(Cella(*calc.Matrice, 0, n.toInt() + 1), QStringLiteral("     b"));
     QVERIFY(calc.Matrice->isVisible());
+    // The notice read, the user closes it and undoes.
+    if (auto* nota = calc.findChild<QMessageBox*>(QStringLiteral("Avviso"))) {
+        Clicca(nota->button(QMessageBox::Ok));
+        QVERIFY(QTest::qWaitForWindowActive(&calc));
+    }
     QTest::keyClick(calc.Matrice, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(c.Ora(), prima);
 }

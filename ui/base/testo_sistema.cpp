@@ -2,9 +2,12 @@
 // Reading and writing a system as text, within the bounds of the table.
 #include "ui/base/testo_sistema.h"
 
+#include "ui/base/appunti.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace TestoSistema {
 
@@ -68,6 +71,25 @@ QChar Separatore(const QString& testo) {
     return u',';
 }
 
+// An Italian spreadsheet's export writes "0,5": each such cell is read as a
+// paste reads it, and the notice shows the first one changed.
+QString VirgoleDecimali(QList<QStringList>& righe) {
+    QString esempio;
+    for (QStringList& riga : righe)
+        for (QString& cella : riga)
+            if (QString letta = Appunti::Cella(cella); letta != cella) {
+                if (esempio.isEmpty())
+                    esempio =
+                        QStringLiteral("\"%1\" diventa %2").arg(cella.trimmed(), letta.trimmed());
+                cella = std::move(letta);
+            }
+    if (esempio.isEmpty()) return {};
+    return QStringLiteral("è separato da \";\", come lo esporta un foglio di calcolo italiano: "
+                          "ogni virgola decimale è letta come un punto, come quando si incolla "
+                          "(%1).")
+        .arg(esempio);
+}
+
 } // namespace
 
 QString Limiti(const QString& testo) {
@@ -124,6 +146,7 @@ Lettura Leggi(const QString& testo) {
     for (QStringList& riga : lettura.righe)
         while (riga.size() < colonne)
             riga.append(QString());
+    if (separatore == u';') lettura.avviso = VirgoleDecimali(lettura.righe);
     return lettura;
 }
 

@@ -17,10 +17,12 @@ inline constexpr int MassimoCaratteri = 1000;
 // More bytes than 9 lines of that length could take.
 inline constexpr qsizetype MassimoByte = 64 * 1024;
 
-// The rows read, or why the text was refused (one sentence naming the line).
+// The rows read, or why the text was refused (one sentence naming the line);
+// a notice of what the reading changed, when it changed a cell.
 struct Lettura {
     QList<QStringList> righe;
     QString rifiuto;
+    QString avviso{};
     bool Rifiutata() const { return !rifiuto.isEmpty(); }
 };
 
@@ -31,9 +33,11 @@ QString Limiti(const QString& testo);
 
 // A file of the format Copia writes (lines of cells separated by tabs), or a
 // spreadsheet's CSV: separated by ";" when the text holds no tab, by ","
-// when it holds neither. Cells keep their texts ("2,5" stays "2,5"); a cell
-// in double quotes loses them. Refused: the bounds above, more than 10
-// columns, fewer than 2 (a coefficient and b), an empty text.
+// when it holds neither. Separated by ";" it is an Italian spreadsheet's
+// export, whose decimal commas are read as a paste reads them ("0,5" gives
+// 0.5, with a notice); otherwise cells keep their texts ("2,5" stays "2,5").
+// A cell in double quotes loses them. Refused: the bounds above, more than
+// 10 columns, fewer than 2 (a coefficient and b), an empty text.
 Lettura Leggi(const QString& testo);
 // The bytes of a file: UTF-8 (a leading BOM dropped), else Latin-1 as older
 // spreadsheets write; a NUL byte or more than MassimoByte refuses it.
