@@ -71,6 +71,7 @@ QLabel* Avviso(QWidget& finestra) {
                                                 .testo = Arancio,
                                                 .sfondo = GialloChiaro,
                                                 .allineamento = Qt::AlignLeft | Qt::AlignVCenter});
+    l->setIndent(3);
     l->hide();
     return l;
 }

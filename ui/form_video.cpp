@@ -42,6 +42,7 @@ QLabel* NuovoAvviso(QWidget& finestra) {
                                                 .sfondo = GialloChiaro,
                                                 .allineamento = Qt::AlignLeft | Qt::AlignVCenter});
     l->setWordWrap(true);
+    l->setIndent(3);
     l->hide();
     return l;
 }

@@ -219,7 +219,7 @@ void ProvaTestoPassaggi::frazioni_data() {
         << QStringList{};
     QTest::newRow("troppo lunghe dall'inizio") << Tabella{{"1.2345678", "2"}} << QStringList{
         "Le frazioni sono troppo lunghe da leggere (più di 12 cifre): restano i decimali.\n",
-        "Il sistema come il programma lo legge dalle celle (A | b):\n     1.2346  |  2\n",
+        "Il sistema come il programma lo legge dalle celle (A | b):\n     1.2345678  |  2\n",
         "Det(A) è l'unico pivot, 1.2346, con il segno"}
         << QStringList{"frazioni esatte"};
     QTest::newRow("un milionesimo") << Piccoli << QStringList{

@@ -28,8 +28,8 @@
 #include <vector>
 
 using Esatto::Tipo;
-using Righe = std::vector<QStringList>;
-Q_DECLARE_METATYPE(Righe)
+using RigheDati = std::vector<QStringList>;
+Q_DECLARE_METATYPE(RigheDati)
 
 namespace {
 
@@ -282,16 +282,16 @@ void ProvaVerifica::testoSiCopia() {
 void ProvaVerifica::numeriCheIngannano_data() {
     QTest::addColumn<QString>("M");
     QTest::addColumn<QString>("N");
-    QTest::addColumn<Righe>("righe");
+    QTest::addColumn<RigheDati>("righe");
     QTest::addColumn<bool>("ambra");
     QTest::addColumn<QString>("fascia"); // the line below the table, empty when hidden
     const QString scritto = QStringLiteral(
         "Celle lette solo in parte: il sistema risolto non è quello scritto; vedi Verifica.");
     // clang-format off
-    QTest::newRow("determinante arrotondato a 0") << "2" << "2" << Righe{{"0.001", "0.002", "0.003"}, {"0.003", "0.001", "0.004"}} << true << "";
-    QTest::newRow("rango fermato alla contraddizione") << "3" << "3" << Righe{{"1", "1", "1", "1"}, {"1", "1", "1", "4"}, {"1", "-1", "0", "0"}} << true << "";
-    QTest::newRow("cella letta in parte") << "2" << "2" << Righe{{"2,5", "1", "3"}, {"1", "1", "2"}} << true << scritto;
-    QTest::newRow("concorda") << "2" << "2" << Righe{{"2", "3", "5"}, {"1", "-1", "0"}} << false << "";
+    QTest::newRow("determinante arrotondato a 0") << "2" << "2" << RigheDati{{"0.001", "0.002", "0.003"}, {"0.003", "0.001", "0.004"}} << true << "";
+    QTest::newRow("rango fermato alla contraddizione") << "3" << "3" << RigheDati{{"1", "1", "1", "1"}, {"1", "1", "1", "4"}, {"1", "-1", "0", "0"}} << true << "";
+    QTest::newRow("cella letta in parte") << "2" << "2" << RigheDati{{"2,5", "1", "3"}, {"1", "1", "2"}} << true << scritto;
+    QTest::newRow("concorda") << "2" << "2" << RigheDati{{"2", "3", "5"}, {"1", "-1", "0"}} << false << "";
     // clang-format on
 }
 
@@ -300,7 +300,7 @@ void ProvaVerifica::numeriCheIngannano_data() {
 void ProvaVerifica::numeriCheIngannano() {
     QFETCH(QString, M);
     QFETCH(QString, N);
-    QFETCH(Righe, righe);
+    QFETCH(RigheDati, righe);
     QFETCH(bool, ambra);
     QFETCH(QString, fascia);
     Esecuzione e;
@@ -362,6 +362,8 @@ void ProvaVerifica::immagini() {
         {"/tmp/verifica_come_scritto.png", DalleCelle({{"2,5", "1", "3"}, {"1", "1/3", "2"}})},
         {"/tmp/verifica_differenze.png", DalleCelle({{"100000084640", "99999443822", "-514475"},
                                                      {"100000709896", "100000069087", "152364"}})},
+        {"/tmp/verifica_determinante.png",
+         DalleCelle({{"0.001", "0.002", "0.003"}, {"0.003", "0.001", "0.004"}})},
         {"/tmp/verifica_contraddizione.png",
          DalleCelle({{"1", "1", "1", "1"}, {"2", "2", "2", "3"}, {"1", "-1", "0", "0"}})}};
     for (const auto& [nome, caso] : finestre) {
