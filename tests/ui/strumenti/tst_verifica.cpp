@@ -325,8 +325,8 @@ void ProvaVerifica::numeriCheIngannano() {
     QVERIFY(!calc.AvvisoLetture->isVisible());
 }
 
-// The general solution that the exact check contradicts points to Verifica;
-// one it confirms says nothing more.
+// The general solution that the exact check contradicts points to Verifica,
+// as one of a system read only in part does; one it confirms says nothing more.
 void ProvaVerifica::soluzioneGeneraleSmentita() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
@@ -345,6 +345,15 @@ void ProvaVerifica::soluzioneGeneraleSmentita() {
     Clicca(video.Visualizza);
     QVERIFY(!video.AvvisoVerifica->isVisible());
     QVERIFY(video.grab().save(QStringLiteral("/tmp/fiducia_video_concorda.png")));
+
+    // A cell read only in part: the solution printed is of the system read.
+    Clicca(video.Indietro);
+    VersoSoluzione(e, calc, QStringLiteral("2"), QStringLiteral("2"),
+                   {{"1", "1", "2"}, {"2", "2", "4x"}});
+    Clicca(video.Visualizza);
+    QCOMPARE(video.AvvisoVerifica->text(),
+             QStringLiteral("Celle lette solo in parte: vedi Verifica."));
+    QVERIFY(video.AvvisoVerifica->isVisible());
 }
 
 // Grabs for a look: a disagreement, an agreement, the button in both faces.
