@@ -50,10 +50,12 @@ void ConfrontaSoluzione(Certificato& c, const Modulo::Stato& risolto,
             c.ValoriDiversi.push_back(j);
 }
 
+// Every number shown must be the exact one rounded: a rank counted before a
+// contradiction stopped the solve, or a determinant that rounds to 0 beside a
+// single solution, is a difference too, however true the conclusion.
 bool Concorda(const Certificato& c) {
-    return c.Esatto == c.Mostrato &&
-           (c.Mostrato != Tipo::Infinite || c.RangoMostrato == c.RangoA) &&
-           c.ValoriDiversi.empty() && !c.DetDiverso;
+    return c.Esatto == c.Mostrato && c.RangoMostrato == c.RangoA && c.ValoriDiversi.empty() &&
+           !c.DetDiverso && !c.DetNulloDiverso;
 }
 
 } // namespace
@@ -77,7 +79,10 @@ Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrat
     c.RangoMostrato = risolto.Rango;
     if (c.M == c.N) {
         c.Det = Determinante(r);
-        if (mostrato.Det) c.DetDiverso = Diverso(*mostrato.Det, *c.Det);
+        if (mostrato.Det) {
+            c.DetDiverso = Diverso(*mostrato.Det, *c.Det);
+            c.DetNulloDiverso = (*mostrato.Det == 0) != (*c.Det == 0);
+        }
     }
     if (mostrato.Indeterminato()) c.LibereMostrate = LibereMostrate(risolto, c.N);
     if (mostrato.TestiSoluzione) ConfrontaSoluzione(c, risolto, *mostrato.TestiSoluzione, letto);

@@ -110,6 +110,7 @@ struct Certificato : RisultatoEsatto {
     std::vector<mpq_class> Residui;      // b(i) - A(i)·x for x as written on screen, when shown
     std::vector<int> ValoriDiversi;      // unknowns whose shown value is off, 1-based
     bool DetDiverso = false;             // the shown determinant is off
+    bool DetNulloDiverso = false;        // it shows 0 and the exact one is not, or the reverse
     std::vector<CellaParziale> Parziali; // cells read only in part, for any size 1..9
     std::optional<SistemaInteso> Inteso; // when some cell was read only in part
     bool Concorda = true;

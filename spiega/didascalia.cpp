@@ -36,6 +36,13 @@ std::string Completa(const std::string& frase, const Conclusione& disegnato,
     return testo;
 }
 
+std::string AvvisoGenerale(const Esatto::Certificato& certificato) {
+    if (!certificato.Verificato) return {};
+    if (!certificato.Concorda) return "Il calcolo esatto dice altro: vedi Verifica.";
+    if (!certificato.Parziali.empty()) return "Celle lette solo in parte: vedi Verifica.";
+    return {};
+}
+
 std::string RigaImpossibile(int riga, double b) {
     return "La riga " + std::to_string(riga) + " dice 0 = " + SenzaSpazioSegno(NumeroInTesto(b)) +
            ": nessuna soluzione";

@@ -35,6 +35,11 @@ bool Diverso(const Conclusione& disegnato, const Modulo::Esito& mostrato,
 std::string Completa(const std::string& frase, const Conclusione& disegnato,
                      const Modulo::Esito& mostrato, const Esatto::Certificato& certificato);
 
+// The line beside the printed general solution: "Il calcolo esatto dice
+// altro: vedi Verifica." when the exact check contradicts the shown answer,
+// "Celle lette solo in parte: vedi Verifica." when only that is so, else "".
+std::string AvvisoGenerale(const Esatto::Certificato& certificato);
+
 // "La riga 2 dice 0 = 5: nessuna soluzione": riga counts from 1, b as the
 // program reads it.
 std::string RigaImpossibile(int riga, double b);

@@ -3,6 +3,8 @@
 // the elimination handled, then rank, determinant and answer.
 #include "spiega/testo_passaggi_racconto.h"
 
+#include <type_traits>
+
 namespace Passaggi {
 
 namespace {
@@ -37,6 +39,24 @@ std::string NotaPivot(bool nessunAltra, bool uno, int m, int k) {
     return "";
 }
 
+// "; in colonna 2 c'è 2, che sembra uguale, ma il pivot è più grande di
+// 1E-06 in valore assoluto": a candidate the sentence writes as the pivot,
+// which the program still found smaller.
+template <class Ar>
+std::string SembraUguale(const std::vector<typename Ar::T>& riga, int n, int k) {
+    const auto pivot = Ar::Assoluto(riga[k - 1]);
+    std::string frase;
+    for (int j = 1; j <= n; ++j) {
+        const auto altro = Ar::Assoluto(riga[j - 1]);
+        if (j == k || altro == pivot || Ar::Numero(altro) != Ar::Numero(pivot)) continue;
+        const typename Ar::T scarto = pivot - altro;
+        frase += "; in colonna " + Intero(j) + " c'è " + Ar::Numero(riga[j - 1]) +
+                 ", che sembra uguale, ma il pivot è più grande di " + Ar::Numero(scarto) +
+                 " in valore assoluto";
+    }
+    return frase;
+}
+
 template <class Ar>
 Blocco BloccoPivot(const Modulo::Passo& p, const Tabella<typename Ar::T>& prima,
                    const Tabella<typename Ar::T>& dopo, Pivot<Ar>& trovati) {
@@ -53,7 +73,8 @@ Blocco BloccoPivot(const Modulo::Passo& p, const Tabella<typename Ar::T>& prima,
     Blocco blocco;
     blocco.Frase = InizioRiga(i) + "il pivot è " + Ar::Numero(v) + " (colonna " + Intero(k) +
                    ", il più grande in valore assoluto nella riga" +
-                   (pari ? "; fra valori uguali, il primo da sinistra" : "") + ").";
+                   (pari ? "; fra valori uguali, il primo da sinistra" : "") +
+                   SembraUguale<Ar>(prima[i - 1], n, k) + ").";
     const bool uno = Ar::Uno(v); // a row divided by 1 stays as it is
     if (!uno) blocco.Operazioni.push_back({i, i, Ar::Numero(v), true});
     for (int l = 1; l <= m; ++l) {
@@ -288,6 +309,19 @@ template <class Ar> Blocco BloccoIncompatibilita(const Tabella<typename Ar::T>& 
                 "pivot trovati prima di essa.");
 }
 
+// The matrix as read, with every digit each cell gave the solve ("2.000001",
+// ".333333"), so the first step checks by hand; fractions are exact already.
+template <class Ar> Matrice ComeLetta(const Tabella<typename Ar::T>& letta) {
+    Matrice m = Scrivi<Ar>(letta);
+    if constexpr (std::is_same_v<Ar, Decimale>)
+        for (std::size_t i = 0; i < letta.size(); ++i)
+            for (std::size_t j = 0; j < letta[i].size(); ++j) {
+                const std::string t = SenzaSpazioSegno(NumeroInTesto(letta[i][j]));
+                m.Celle[i][j] = t.starts_with('-') ? t : " " + t;
+            }
+    return m;
+}
+
 // The answer, read off the last matrix.
 template <class Ar>
 Blocco BloccoEsito(const Tabella<typename Ar::T>& ultima, const Modulo::Stato& risolto,
@@ -307,7 +341,7 @@ Racconto Componi(const std::vector<Tabella<typename Ar::T>>& matrici,
                  const std::optional<std::string>& arresto) {
     Racconto r;
     r.push_back(Solo(intestazione));
-    r.back().Dopo = Scrivi<Ar>(matrici[0]);
+    r.back().Dopo = ComeLetta<Ar>(matrici[0]);
     Pivot<Ar> trovati;
     RaccontaPassi<Ar>(matrici, passi, trovati, r);
     if (arresto) {
@@ -329,7 +363,7 @@ Racconto SoloPassi(const std::vector<Tabella<typename Ar::T>>& matrici,
                    const std::vector<Modulo::Passo>& passi, const std::string& intestazione) {
     Racconto r;
     r.push_back(Solo(intestazione));
-    r.back().Dopo = Scrivi<Ar>(matrici[0]);
+    r.back().Dopo = ComeLetta<Ar>(matrici[0]);
     Pivot<Ar> trovati;
     RaccontaPassi<Ar>(matrici, passi, trovati, r);
     return r;

@@ -125,6 +125,37 @@ Grandezze Misura(const Modulo::Celle& celle, const Certificato& c) {
     return g;
 }
 
+// "Det(A)= 0 è arrotondato a quattro decimali: il determinante esatto è
+// -1/200000 = -0.000005, diverso da 0: il sistema ha una sola soluzione".
+// Only a single solution shows a determinant; when it rounds to 0 the
+// conclusion is right and the number misleads, so the sentence says which.
+std::string DetArrotondato(const Modulo::Esito& e, const Certificato& c) {
+    const std::string esatto = ScriviEsatto::Valore("", *c.Det);
+    const bool uguale = esatto.rfind(" = ", 0) == 0;
+    return "Det(A)= " + Numero(*e.Det) + " è arrotondato a quattro decimali: il determinante " +
+           "esatto è " + (uguale ? esatto.substr(3) : esatto.substr(1)) + ", diverso da 0: il " +
+           "sistema " + Soluzioni(c.Esatto);
+}
+
+// The rank a contradiction stops at: the pivots found before the row that
+// says 0 = c, not the rank of A, however right "no solution" is.
+std::string RangoAllaContraddizione(const Certificato& c) {
+    return "Rango(A)= " + Intero(c.RangoMostrato) +
+           " non è il rango di A: conta i pivot trovati prima della riga che dice 0 = c, dove "
+           "il calcolo si ferma; il rango di A è " +
+           Intero(c.RangoA) + ". Che il sistema non abbia soluzioni è giusto";
+}
+
+// The rank a contradiction stops at is a difference of the shown rank alone.
+bool RangoFermatoAllaContraddizione(const Certificato& c) {
+    return c.Mostrato == Tipo::Nessuna && c.Esatto == Tipo::Nessuna && c.RangoMostrato != c.RangoA;
+}
+
+// The determinant rounds to 0 beside a single solution, all else right.
+bool SoloDetArrotondato(const Certificato& c) {
+    return c.DetNulloDiverso && c.Mostrato == c.Esatto && !c.DetDiverso && c.ValoriDiversi.empty();
+}
+
 // What the shown answer has that the exact one has not.
 std::string CheCosaDifferisce(const Certificato& c) {
     if (c.Mostrato != c.Esatto)
@@ -163,20 +194,14 @@ std::string Quante(Tipo t) {
     return "nessuna";
 }
 
-// The rank a contradiction stops at is not a disagreement: the program
-// counts the pivots it found before the row that says 0 = c.
-bool RangoFermatoAllaContraddizione(const Certificato& c) {
-    return c.Mostrato == Tipo::Nessuna && c.Esatto == Tipo::Nessuna && c.RangoMostrato != c.RangoA;
-}
-
 // Every shown item that differs from the exact one, decimals beside decimals.
 std::string Differenze(const Modulo::Esito& e, const Certificato& c) {
     std::vector<std::array<std::string, 3>> righe;
     if (c.Mostrato != c.Esatto)
         righe.push_back({"soluzioni", Quante(c.Mostrato), Quante(c.Esatto)});
-    if (c.RangoMostrato != c.RangoA && !RangoFermatoAllaContraddizione(c))
+    if (c.RangoMostrato != c.RangoA)
         righe.push_back({"rango di A", Intero(c.RangoMostrato), Intero(c.RangoA)});
-    if (c.DetDiverso && c.Det && e.Det)
+    if ((c.DetDiverso || c.DetNulloDiverso) && c.Det && e.Det)
         righe.push_back({"det(A)", Numero(*e.Det), ScriviEsatto::Decimale(*c.Det)});
     for (const int k : c.ValoriDiversi) {
         const auto j = static_cast<std::size_t>(k);
@@ -232,37 +257,54 @@ std::string Perche(const Certificato& c, const Grandezze& g) {
            dove;
 }
 
-// "Alcune celle ..." opening a sentence, "alcune celle ..." inside one.
-std::string FraseParziali(const char* alcune, const Certificato& c) {
-    return std::string(alcune) +
-           " celle sono state lette solo in parte (vedi sotto): il programma, come il calcolo "
-           "esatto, ha usato i valori letti, non quelli scritti." +
-           (c.Inteso && c.Inteso->Risolto ? " Il sistema come è scritto è risolto in fondo." : "");
+// "2,5" come 2
+std::string LettaCome(const Esatto::CellaParziale& p) {
+    return "\"" + p.Testo + "\" come " + PezziTesto::Rifilato(p.Letto);
 }
 
-// The opening sentence: agreement, or what differs and why. A partly-read
-// cell is told even when both results agree: they agree on what was read.
-std::string Apertura(const Modulo::Celle& celle, const Certificato& c) {
-    if (c.Concorda)
-        return c.Parziali.empty() ? "Il risultato esatto concorda con quello mostrato."
-                                  : "Attenzione. Il risultato esatto concorda con quello "
-                                    "mostrato, ma " +
-                                        FraseParziali("alcune", c);
-    const std::string differisce = CheCosaDifferisce(c);
-    std::string frase = "Attenzione. ";
-    if (!differisce.empty()) frase += differisce + ": " + Perche(c, Misura(celle, c));
-    if (!c.Parziali.empty()) frase += (differisce.empty() ? "" : " ") + FraseParziali("Alcune", c);
+// "ha una sola soluzione (X(1) = 5/2)": the values of a single solution.
+std::string ConSoluzione(const Esatto::RisultatoEsatto& r, const std::string& quante) {
+    if (r.Esatto != Tipo::Unica) return quante;
+    Righe valori;
+    for (std::size_t k = 0; k < r.Soluzione.size(); ++k)
+        valori.push_back(ScriviEsatto::Valore(Incognita(static_cast<int>(k) + 1), r.Soluzione[k]));
+    return quante + " (" + PezziTesto::Elenco(valori) + ")";
+}
+
+// What was solved is not what was written: which cells were read otherwise,
+// and what each system's answer is, before anything is said of the solve.
+std::string Scritto(const Certificato& c) {
+    Righe letture;
+    for (const auto& p : c.Parziali)
+        letture.push_back(LettaCome(p));
+    std::string frase = "Celle lette solo in parte: il sistema risolto non è quello scritto. Il "
+                        "programma, come il calcolo esatto, ha letto " +
+                        PezziTesto::Elenco(letture) + " (vedi sotto).";
+    if (c.Inteso && c.Inteso->Risolto)
+        frase += " Come è scritto, il sistema " +
+                 ConSoluzione(*c.Inteso, Soluzioni(c.Inteso->Esatto)) + "; quello risolto " +
+                 ConSoluzione(c, DiNuovo(c.Esatto)) +
+                 ". Il sistema come è scritto è risolto in fondo.";
+    else
+        frase += " Il sistema risolto " + ConSoluzione(c, Soluzioni(c.Esatto)) + ".";
     return frase;
 }
 
-// The opening, with why the shown rank is what it is when a contradiction
-// stopped the solve.
-std::string Riepilogo(const Modulo::Celle& celle, const Modulo::Esito& e, const Certificato& c) {
-    std::string frase = Apertura(celle, c);
-    if (RangoFermatoAllaContraddizione(c))
-        frase += " " + e.TestoRango +
-                 " conta i pivot trovati prima della riga che dice 0 = c; il rango di A è " +
-                 Intero(c.RangoA) + ".";
+// The opening sentence: agreement, or what differs and why. A partly-read
+// cell comes first, even when both results agree: they agree on what was
+// read, not on what was written.
+std::string Apertura(const Modulo::Celle& celle, const Modulo::Esito& e, const Certificato& c) {
+    const std::string scritto = c.Parziali.empty() ? "" : Scritto(c) + " ";
+    if (c.Concorda)
+        return c.Parziali.empty() ? "Il risultato esatto concorda con quello mostrato."
+                                  : "Attenzione. " + scritto +
+                                        "Risolto esattamente, il sistema letto dà il risultato "
+                                        "mostrato.";
+    std::string frase = "Attenzione. " + scritto;
+    if (RangoFermatoAllaContraddizione(c)) return frase + RangoAllaContraddizione(c) + ".";
+    if (SoloDetArrotondato(c)) return frase + DetArrotondato(e, c) + ".";
+    if (const std::string differisce = CheCosaDifferisce(c); !differisce.empty())
+        frase += differisce + ": " + Perche(c, Misura(celle, c));
     return frase;
 }
 
@@ -318,7 +360,7 @@ std::string Html(const Esatto::Registro& registro) {
         return html;
     }
 
-    std::string html = Riquadro(Riepilogo(celle, mostrato, c),
+    std::string html = Riquadro(Apertura(celle, mostrato, c),
                                 c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
     if (!c.Concorda) html += Differenze(mostrato, c);
     html += Titolo("Il sistema letto");

@@ -62,6 +62,32 @@ QPushButton* Strumento(QWidget& finestra, const char* nome, const char* scritta,
     return p;
 }
 
+// The free band below the buttons, right of Indietro: one line in the
+// warning colours of the message box, hidden until a solve has something to say.
+QLabel* Avviso(QWidget& finestra) {
+    QLabel* l = Controlli::Etichetta(finestra, {.nome = "AvvisoLetture",
+                                                .posto = Rettangolo(1680, 4830, 6060, 285),
+                                                .font = Normale(),
+                                                .testo = Arancio,
+                                                .sfondo = GialloChiaro,
+                                                .allineamento = Qt::AlignLeft | Qt::AlignVCenter});
+    l->setIndent(3);
+    l->hide();
+    return l;
+}
+
+// The line said as a whole: a smaller face rather than a cut, as the message box does.
+void Adatta(QLabel& etichetta, const QString& testo) {
+    QFont font = Normale();
+    const int spazio = etichetta.contentsRect().width() - 4;
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(testo) > spazio)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    etichetta.setFont(font);
+    etichetta.setText(testo);
+    etichetta.setAccessibleName(testo);
+    etichetta.setToolTip(testo);
+}
+
 // A window of its own that FormCalc owns, created on first use.
 template <class Finestra> Finestra& Apri(Finestra*& finestra, QWidget* calc) {
     if (!finestra) {
@@ -157,7 +183,7 @@ FormCalc::FormCalc(Programma& programma)
       Verifica(Strumento(*this, "Verifica", "Verifica", Rettangolo(3960, 4440, 1335, 375))),
       Passaggi(Strumento(*this, "Passaggi", "Passaggi", Rettangolo(5400, 4440, 1095, 375))),
       Grafico(Strumento(*this, "Grafico", "Grafico", Rettangolo(6600, 4440, 1065, 375))),
-      Storia(new QUndoStack(this)),
+      AvvisoLetture(Avviso(*this)), Storia(new QUndoStack(this)),
       Annulla(Storia->createUndoAction(this, QStringLiteral("Annulla"))),
       Ripeti(Storia->createRedoAction(this, QStringLiteral("Ripeti"))),
       ApriSistema(new QAction(QStringLiteral("Apri sistema…"), this)),
@@ -311,6 +337,11 @@ void FormCalc::MostraStrumenti() {
     AspettoVerifica(*Verifica, certificato.Concorda, !certificato.Parziali.empty());
     Verifica->show();
     Passaggi->show();
+    if (!certificato.Parziali.empty()) {
+        Adatta(*AvvisoLetture, QStringLiteral("Celle lette solo in parte: il sistema risolto non "
+                                              "è quello scritto; vedi Verifica."));
+        AvvisoLetture->show();
+    }
     // Points on a line, lines in the plane and planes in space can be drawn.
     const int n = registro_.Celle.N();
     Grafico->setVisible(!registro_.Celle.Vuote() && (n == 1 || n == 2 || n == 3));
@@ -320,6 +351,7 @@ void FormCalc::NascondiStrumenti() {
     Verifica->hide();
     Passaggi->hide();
     Grafico->hide();
+    AvvisoLetture->hide();
 }
 
 void FormCalc::NascondiSpiegazioni() {

@@ -45,6 +45,9 @@ class FormCalc : public Finestra {
     void Passaggi_Click();
     void Grafico_Click();
 
+    // What the last solve read, did and showed, and its exact check.
+    const Esatto::Registro& Registro() const { return registro_; }
+
     // The buttons beside the results come and go with them.
     void NascondiStrumenti();
 
@@ -64,6 +67,9 @@ class FormCalc : public Finestra {
     QPushButton* const Verifica;
     QPushButton* const Passaggi;
     QPushButton* const Grafico;
+    // Beside the buttons, one line when the solved system is not the one
+    // written (some cell read only in part).
+    QLabel* const AvvisoLetture;
 
     // Beside the design, reached by keys, the table's context menu and drops:
     // undo and redo of the table, systems as files, a bounded paste.

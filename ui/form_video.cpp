@@ -3,6 +3,7 @@
 #include "ui/form_video.h"
 
 #include "core/modulo.h"
+#include "spiega/didascalia.h"
 #include "ui/base/appunti.h"
 #include "ui/base/aspetto.h"
 #include "ui/base/controlli.h"
@@ -12,6 +13,7 @@
 #include "ui/programma.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace Aspetto;
@@ -30,6 +32,21 @@ Superficie* NuovaSuperficie(QWidget& finestra) {
     return s;
 }
 
+// The free space right of Visualizza, in the warning colours of Calcolo's
+// message box; hidden while there is nothing to say.
+QLabel* NuovoAvviso(QWidget& finestra) {
+    QLabel* l = Controlli::Etichetta(finestra, {.nome = "AvvisoVerifica",
+                                                .posto = Rettangolo(5400, 4800, 2040, 495),
+                                                .font = SansSerif(8.25),
+                                                .testo = Arancio,
+                                                .sfondo = GialloChiaro,
+                                                .allineamento = Qt::AlignLeft | Qt::AlignVCenter});
+    l->setWordWrap(true);
+    l->setIndent(3);
+    l->hide();
+    return l;
+}
+
 } // namespace
 
 FormVideo::FormVideo(Programma& programma)
@@ -44,7 +61,7 @@ FormVideo::FormVideo(Programma& programma)
                                              .posto = Rettangolo(2160, 4800, 3135, 495),
                                              .font = SansSerif(12, true),
                                              .faccia = Ciano})),
-      programma_(programma) {
+      AvvisoVerifica(NuovoAvviso(*this)), programma_(programma) {
     setObjectName(QStringLiteral("FormVideo"));
     setWindowTitle(QStringLiteral("Soluzione generale"));
     setFont(SansSerif(9.75, true));
@@ -64,6 +81,11 @@ void FormVideo::Visualizza_Click() {
             Testo->Stampa(QString::fromStdString(pezzo));
         Testo->FineRiga();
     }
+    const QString avviso = QString::fromStdString(
+        Didascalia::AvvisoGenerale(programma_.Calc().Registro().Certificato));
+    AvvisoVerifica->setText(avviso);
+    AvvisoVerifica->setAccessibleName(avviso);
+    AvvisoVerifica->setVisible(!avviso.isEmpty());
 }
 
 void FormVideo::Indietro_Click() {

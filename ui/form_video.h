@@ -5,6 +5,7 @@
 #include "ui/base/finestra.h"
 
 class Programma;
+class QLabel;
 class QPushButton;
 class Superficie;
 
@@ -20,6 +21,9 @@ class FormVideo : public Finestra {
     Superficie* const Testo;
     QPushButton* const Indietro;
     QPushButton* const Visualizza;
+    // Right of the buttons: a line pointing to Verifica when the exact check
+    // has something to say of the solution printed.
+    QLabel* const AvvisoVerifica;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;

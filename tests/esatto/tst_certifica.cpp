@@ -113,9 +113,16 @@ class ProvaCertifica : public QObject {
         QTest::newRow("contraddizione vista da entrambi")
             << 2.0 << 2.0 << "1 1 | 1 ; 1 1 | 2"
             << "Sistema incompatibile" << 1 << 2 << "-" << "0" << true;
+        // "Rango(A)= 0": the pivots found before the contradiction, not the rank of A.
         QTest::newRow("contraddizione nella prima riga")
             << 2.0 << 3.0 << "0 0 0 | 1 ; 1 2 3 | 4"
-            << "Sistema incompatibile" << 1 << 2 << "-" << "-" << true;
+            << "Sistema incompatibile" << 1 << 2 << "-" << "-" << false;
+        QTest::newRow("rango mostrato fermato alla contraddizione")
+            << 3.0 << 3.0 << "1 1 1 | 1 ; 1 1 1 | 4 ; 1 -1 0 | 0"
+            << "Sistema incompatibile" << 2 << 3 << "-" << "0" << false;
+        QTest::newRow("determinante arrotondato a zero, una sola soluzione")
+            << 2.0 << 2.0 << "0.001 0.002 | 0.003 ; 0.003 0.001 | 0.004"
+            << "Det(A)=  0" << 2 << 2 << "1|1" << "-1/200000" << false;
         QTest::newRow("una riga molto sotto la soglia")
             << 2.0 << 2.0 << "1e-300 2e-300 | 3e-300 ; 1 -1 | 0"
             << "Sistema indeterminato" << 2 << 2 << "1|1" << "-3/1" + QString(300, '0') << false;

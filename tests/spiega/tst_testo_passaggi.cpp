@@ -157,6 +157,12 @@ void ProvaTestoPassaggi::decimali_data() {
     QTest::newRow("celle lette in parte") << Parziali << QStringList{
         "Alcune celle sono state lette solo in parte: il programma legge «2,5» (riga 1, colonna 1) come 2 e «1/3» (riga 2, colonna 2) come 1. I passaggi seguono i valori letti (vedi Verifica).\n\nIl sistema come il programma lo legge dalle celle (A | b):\n     2   1  |  3\n"}
         << QStringList{"Questi sono i passaggi"};
+    // The matrix as read keeps every digit of its cells; a candidate that
+    // reads as the pivot is told apart from it.
+    QTest::newRow("cifre lette e pivot che sembrano uguali") << Tabella{{"2.000001", "2", "1"}, {"1", ".333333", "2"}} << QStringList{
+        " 2.000001 ", " .333333 ",
+        "Riga 1: il pivot è 2 (colonna 1, il più grande in valore assoluto nella riga; in colonna 2 c'è 2, che sembra uguale, ma il pivot è più grande di 1E-06 in valore assoluto)."}
+        << QStringList{"  .3333  |"};
     QTest::newRow("una cella letta in parte") << Tabella{{"2", "1x", "3"}, {"1", "1", "2"}} << QStringList{
         "Una cella è stata letta solo in parte: il programma legge «1x» (riga 1, colonna 2) come 1. I passaggi seguono il valore letto (vedi Verifica).\n\n"}
         << QStringList{};
@@ -213,7 +219,7 @@ void ProvaTestoPassaggi::frazioni_data() {
         << QStringList{};
     QTest::newRow("troppo lunghe dall'inizio") << Tabella{{"1.2345678", "2"}} << QStringList{
         "Le frazioni sono troppo lunghe da leggere (più di 12 cifre): restano i decimali.\n",
-        "Il sistema come il programma lo legge dalle celle (A | b):\n     1.2346  |  2\n",
+        "Il sistema come il programma lo legge dalle celle (A | b):\n     1.2345678  |  2\n",
         "Det(A) è l'unico pivot, 1.2346, con il segno"}
         << QStringList{"frazioni esatte"};
     QTest::newRow("un milionesimo") << Piccoli << QStringList{

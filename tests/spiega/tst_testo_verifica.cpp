@@ -235,8 +235,10 @@ void ProvaTestoVerifica::testo_data() {
                        "riga 1: -.0001", "| mostrato | esatto", "X(2) | 1.0001 | 1"}
         << QStringList{"concorda", "I valori", "X(1) |", "-1/10000"};
     QTest::newRow("cella parziale")  << Parziale()
-        << QStringList{"Attenzione. Il risultato esatto concorda con quello mostrato, ma alcune "
-                       "celle sono state lette solo in parte",
+        << QStringList{"Attenzione. Celle lette solo in parte: il sistema risolto non è quello "
+                       "scritto. Il programma, come il calcolo esatto, ha letto \"2,5\" come 2 "
+                       "(vedi sotto). Il sistema risolto ha una sola soluzione (X(1) = 5/2 = 2.5). "
+                       "Risolto esattamente, il sistema letto dà il risultato mostrato.",
                        "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — scrivi 2.5",
                        "riga 1:  2·X(1) = 5"}
         << QStringList{"doppia precisione", "Il programma ha"};
@@ -301,8 +303,13 @@ void ProvaTestoVerifica::dalleCelle_data() {
                                                    {"99999999999", "99999999998", "1"}}) << false
         << QStringList{"ma esattamente ne ha una sola", "sottraendo numeri quasi uguali",
                        "det(A) = -1"};
+    // The banner opens with what was written against what was solved, and
+    // each one's solution.
     QTest::newRow("virgola")        << DalleCelle({{"2,5", "5"}}) << true
-        << QStringList{"lette solo in parte",
+        << QStringList{"Attenzione. Celle lette solo in parte: il sistema risolto non è quello "
+                       "scritto. Il programma, come il calcolo esatto, ha letto \"2,5\" come 2 "
+                       "(vedi sotto). Come è scritto, il sistema ha una sola soluzione (X(1) = 2); "
+                       "quello risolto ne ha una sola (X(1) = 5/2 = 2.5).",
                        "riga 1, colonna 1: \"2,5\" letto come 2, ignorato \",5\" — scrivi 2.5",
                        "X(1) = 5/2"};
     // The residuals of the values as written, 1.1429 and -.4286, not of the
@@ -316,12 +323,23 @@ void ProvaTestoVerifica::dalleCelle_data() {
         << QStringList{"per ogni valore dell'incognita libera X(3):",
                        "La finestra della soluzione generale prende come libera X(1): sono le "
                        "stesse soluzioni scritte in un altro modo"};
-    // The rank shown at a contradiction counts the pivots found before it.
+    // The rank shown at a contradiction counts the pivots found before it:
+    // not the rank of A, so a difference, however right "no solution" is.
     QTest::newRow("rango alla contraddizione") << DalleCelle({{"1", "1", "1", "1"}, {"2", "2", "2", "3"},
-                                                              {"1", "-1", "0", "0"}}) << true
-        << QStringList{"Il risultato esatto concorda con quello mostrato. Rango(A)=  1 conta i "
-                       "pivot trovati prima della riga che dice 0 = c; il rango di A è 2.",
-                       "Sistema incompatibile"};
+                                                              {"1", "-1", "0", "0"}}) << false
+        << QStringList{"Attenzione. Rango(A)= 1 non è il rango di A: conta i pivot trovati prima "
+                       "della riga che dice 0 = c, dove il calcolo si ferma; il rango di A è 2.",
+                       "rango di A | 1 | 2", "Sistema incompatibile"};
+    QTest::newRow("rango alla contraddizione, righe uguali") << DalleCelle({{"1", "1", "1", "1"}, {"1", "1", "1", "4"},
+                                                                           {"1", "-1", "0", "0"}}) << false
+        << QStringList{"Attenzione. Rango(A)= 1 non è il rango di A", "rango di A | 1 | 2"};
+    // A determinant that rounds to 0 beside a single solution.
+    QTest::newRow("determinante arrotondato a zero") << DalleCelle({{"0.001", "0.002", "0.003"},
+                                                                   {"0.003", "0.001", "0.004"}}) << false
+        << QStringList{"Attenzione. Det(A)= 0 è arrotondato a quattro decimali: il determinante "
+                       "esatto è -1/200000 = -.000005, diverso da 0: il sistema ha una sola "
+                       "soluzione.",
+                       "det(A) | 0 | -.000005"};
     // Every differing item in the table, the determinant included, and a
     // fraction too long to read shown by its decimal.
     QTest::newRow("determinante e valori") << DalleCelle({{"100000084640", "99999443822", "-514475"},
@@ -333,7 +351,9 @@ void ProvaTestoVerifica::dalleCelle_data() {
                        "-66683850802029533/1300676061168)"};
     // The system as meant, beside the one read: "2,5" is 5/2, "1/3" is 1/3.
     QTest::newRow("come è scritto") << DalleCelle({{"2,5", "1", "3"}, {"1", "1/3", "2"}}) << true
-        << QStringList{"Il sistema come è scritto",
+        << QStringList{"Come è scritto, il sistema ha una sola soluzione (X(1) = 6 e X(2) = -12); "
+                       "quello risolto ne ha una sola (X(1) = 1 e X(2) = 1)",
+                       "Il sistema come è scritto",
                        "riga 1, colonna 1: 2,5 = 5/2\nriga 2, colonna 2: 1/3\n",
                        "X(1) = 6\nX(2) = -12", "Il sistema come è scritto è risolto in fondo.",
                        "Soluzione esatta:\nX(1) = 1\nX(2) = 1"};

@@ -41,6 +41,7 @@ class ProvaFinestre : public QObject {
     void finestre();
     void ordineDellaTastiera_data();
     void ordineDellaTastiera();
+    void aggiunteNelloSpazioLibero_data();
     void aggiunteNelloSpazioLibero();
 };
 
@@ -195,16 +196,29 @@ void ProvaFinestre::ordineDellaTastiera() {
     QCOMPARE(indietro, ordine + QStringList{ordine.first()});
 }
 
-// The buttons added beside the results lie inside the window and cover no
+// The controls added beside the results lie inside the window and cover no
 // designed control.
+void ProvaFinestre::aggiunteNelloSpazioLibero_data() {
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QStringList>("aggiunte");
+    // clang-format off
+    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"Verifica", "Passaggi", "Grafico", "AvvisoLetture"};
+    QTest::newRow("FormVideo") << "FormVideo" << QStringList{"AvvisoVerifica"};
+    // clang-format on
+}
+
 void ProvaFinestre::aggiunteNelloSpazioLibero() {
+    QFETCH(QString, finestra);
+    QFETCH(QStringList, aggiunte);
     Esecuzione e;
-    QWidget* calc = FinestraDi(e, QStringLiteral("FormCalc"));
-    const QStringList aggiunte{"Verifica", "Passaggi", "Grafico"};
-    const auto figli = calc->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget* f = FinestraDi(e, finestra);
+    const auto figli = f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (const QString& nome : aggiunte) {
-        const QRect posto = calc->findChild<QWidget*>(nome)->geometry();
-        QVERIFY2(calc->rect().contains(posto), qPrintable(nome));
+        QWidget* aggiunta = f->findChild<QWidget*>(nome);
+        QVERIFY2(aggiunta, qPrintable(nome));
+        QVERIFY2(aggiunta->isHidden(), qPrintable(nome)); // until a solve has something to say
+        const QRect posto = aggiunta->geometry();
+        QVERIFY2(f->rect().contains(posto), qPrintable(nome));
         for (QWidget* altro : figli)
             if (altro->objectName() != nome && !altro->objectName().isEmpty())
                 QVERIFY2(!posto.intersects(altro->geometry()),

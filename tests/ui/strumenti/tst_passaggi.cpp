@@ -63,7 +63,7 @@ void ProvaPassaggi::vista_data() {
     QTest::newRow("incompatibile")
         << Tabella{{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}} << "     .5 [ 1] |  1.5"
         << "     1/2 [ 1] |  3/2";
-    QTest::newRow("troppo lunghe") << Tabella{{"1.2345678", "2"}} << "     1.2346  |  2"
+    QTest::newRow("troppo lunghe") << Tabella{{"1.2345678", "2"}} << "     1.2345678  |  2"
                                    << "Le frazioni sono troppo lunghe da leggere";
     QTest::newRow("un milionesimo")
         << Tabella{{"0.000001", "0.000002", "0.000003"}, {"0.000002", "-0.000001", "0.000001"}}

@@ -9,6 +9,7 @@
 #include "ui/base/casella.h"
 #include "ui/base/griglia.h"
 #include "ui/form_calc.h"
+#include "ui/form_video.h"
 #include "ui/strumenti/avviso_verifica.h"
 #include "ui/strumenti/form_verifica.h"
 
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -26,6 +28,8 @@
 #include <vector>
 
 using Esatto::Tipo;
+using RigheDati = std::vector<QStringList>;
+Q_DECLARE_METATYPE(RigheDati)
 
 namespace {
 
@@ -65,6 +69,9 @@ class ProvaVerifica : public QObject {
     void segnoRestaSeIlTestoNonCambia();
     void indietroEChiusuraNascondono();
     void testoSiCopia();
+    void numeriCheIngannano_data();
+    void numeriCheIngannano();
+    void soluzioneGeneraleSmentita();
     void immagini();
 };
 
@@ -272,6 +279,83 @@ void ProvaVerifica::testoSiCopia() {
     QVERIFY(!f.Testo->toPlainText().contains(QStringLiteral("xyz")));
 }
 
+void ProvaVerifica::numeriCheIngannano_data() {
+    QTest::addColumn<QString>("M");
+    QTest::addColumn<QString>("N");
+    QTest::addColumn<RigheDati>("righe");
+    QTest::addColumn<bool>("ambra");
+    QTest::addColumn<QString>("fascia"); // the line below the table, empty when hidden
+    const QString scritto = QStringLiteral(
+        "Celle lette solo in parte: il sistema risolto non è quello scritto; vedi Verifica.");
+    // clang-format off
+    QTest::newRow("determinante arrotondato a 0") << "2" << "2" << RigheDati{{"0.001", "0.002", "0.003"}, {"0.003", "0.001", "0.004"}} << true << "";
+    QTest::newRow("rango fermato alla contraddizione") << "3" << "3" << RigheDati{{"1", "1", "1", "1"}, {"1", "1", "1", "4"}, {"1", "-1", "0", "0"}} << true << "";
+    QTest::newRow("cella letta in parte") << "2" << "2" << RigheDati{{"2,5", "1", "3"}, {"1", "1", "2"}} << true << scritto;
+    QTest::newRow("concorda") << "2" << "2" << RigheDati{{"2", "3", "5"}, {"1", "-1", "0"}} << false << "";
+    // clang-format on
+}
+
+// Through the window: the button's face, and the band's line when the
+// solved system is not the written one.
+void ProvaVerifica::numeriCheIngannano() {
+    QFETCH(QString, M);
+    QFETCH(QString, N);
+    QFETCH(RigheDati, righe);
+    QFETCH(bool, ambra);
+    QFETCH(QString, fascia);
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, M, N);
+    Riempi(calc, righe);
+    Clicca(calc.Risolvi);
+    QCOMPARE(calc.Verifica->palette().color(QPalette::Button),
+             ambra ? QColor(255, 191, 0) : QColor(0, 255, 255));
+    QCOMPARE(calc.AvvisoLetture->isVisible(), !fascia.isEmpty());
+    if (!fascia.isEmpty()) {
+        QCOMPARE(calc.AvvisoLetture->text(), fascia);
+        // One line, whole.
+        const QLabel& l = *calc.AvvisoLetture;
+        QVERIFY(QFontMetrics(l.font()).horizontalAdvance(fascia) <= l.contentsRect().width());
+    }
+    QVERIFY(calc.grab().save(QStringLiteral("/tmp/fiducia_calc_%1.png")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                          .replace(QLatin1Char(' '), QLatin1Char('_')))));
+    // A new size clears the line with the results.
+    Clicca(calc.TxtM);
+    QVERIFY(!calc.AvvisoLetture->isVisible());
+}
+
+// The general solution that the exact check contradicts points to Verifica,
+// as one of a system read only in part does; one it confirms says nothing more.
+void ProvaVerifica::soluzioneGeneraleSmentita() {
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    FormVideo& video =
+        VersoSoluzione(e, calc, QStringLiteral("2"), QStringLiteral("2"),
+                       {{"0.000001", "0.000002", "0.000005"}, {"3000000", "1000000", "5000000"}});
+    Clicca(video.Visualizza);
+    QVERIFY(video.AvvisoVerifica->isVisible());
+    QCOMPARE(video.AvvisoVerifica->text(),
+             QStringLiteral("Il calcolo esatto dice altro: vedi Verifica."));
+    QVERIFY(video.grab().save(QStringLiteral("/tmp/fiducia_video_smentita.png")));
+
+    Clicca(video.Indietro);
+    VersoSoluzione(e, calc, QStringLiteral("2"), QStringLiteral("2"),
+                   {{"1", "1", "2"}, {"2", "2", "4"}});
+    Clicca(video.Visualizza);
+    QVERIFY(!video.AvvisoVerifica->isVisible());
+    QVERIFY(video.grab().save(QStringLiteral("/tmp/fiducia_video_concorda.png")));
+
+    // A cell read only in part: the solution printed is of the system read.
+    Clicca(video.Indietro);
+    VersoSoluzione(e, calc, QStringLiteral("2"), QStringLiteral("2"),
+                   {{"1", "1", "2"}, {"2", "2", "4x"}});
+    Clicca(video.Visualizza);
+    QCOMPARE(video.AvvisoVerifica->text(),
+             QStringLiteral("Celle lette solo in parte: vedi Verifica."));
+    QVERIFY(video.AvvisoVerifica->isVisible());
+}
+
 // Grabs for a look: a disagreement, an agreement, the button in both faces.
 void ProvaVerifica::immagini() {
     const struct {
@@ -287,6 +371,8 @@ void ProvaVerifica::immagini() {
         {"/tmp/verifica_come_scritto.png", DalleCelle({{"2,5", "1", "3"}, {"1", "1/3", "2"}})},
         {"/tmp/verifica_differenze.png", DalleCelle({{"100000084640", "99999443822", "-514475"},
                                                      {"100000709896", "100000069087", "152364"}})},
+        {"/tmp/verifica_determinante.png",
+         DalleCelle({{"0.001", "0.002", "0.003"}, {"0.003", "0.001", "0.004"}})},
         {"/tmp/verifica_contraddizione.png",
          DalleCelle({{"1", "1", "1", "1"}, {"2", "2", "2", "3"}, {"1", "-1", "0", "0"}})}};
     for (const auto& [nome, caso] : finestre) {
