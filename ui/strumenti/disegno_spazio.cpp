@@ -198,11 +198,6 @@ void DisegnoSpazio::paintEvent(QPaintEvent*) {
     p.drawImage(QPointF(0, 0), tela);
 }
 
-void DisegnoSpazio::hideEvent(QHideEvent* evento) {
-    memoria_ = QImage();
-    DisegnoMobile::hideEvent(evento);
-}
-
 void DisegnoSpazio::Disegna(QPainter& p, QImage* tela) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);

@@ -39,7 +39,6 @@ class DisegnoSpazio : public DisegnoMobile {
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
     void Afferra() override;
     void Trascina(QPointF spostamento) override;
     void Rotella(double scatti, QPointF attorno) override;
@@ -73,5 +72,7 @@ class DisegnoSpazio : public DisegnoMobile {
     double ingrandimento_ = 1;
     Spazio::Vista vistaPresa_; // the view a drag started from
     QRectF legenda_;           // measured once a system
-    QImage memoria_;           // the frame's pixels on a screen, while shown
+    // The frame's pixels on a screen, kept while hidden: one frame's memory
+    // costs less kept than allocated and touched again at every opening.
+    QImage memoria_;
 };

@@ -61,14 +61,22 @@ FormPassaggi::FormPassaggi(QWidget* parent)
 }
 
 void FormPassaggi::Mostra(const Esatto::Registro& registro) {
-    decimali_ = Passaggi::Decimali(registro);
-    frazioni_ = Passaggi::Frazioni(registro);
+    registro_ = registro;
+    decimali_.reset();
+    frazioni_.reset();
     Aggiorna();
     Toolkit::Mostra(*this);
 }
 
 const Passaggi::Racconto& FormPassaggi::InVista() const {
-    return Frazioni->isChecked() ? frazioni_ : decimali_;
+    static const Passaggi::Racconto nessuno; // before the first solve
+    if (!registro_) return nessuno;
+    if (!Frazioni->isChecked()) {
+        if (!decimali_) decimali_ = Passaggi::Decimali(*registro_);
+        return *decimali_;
+    }
+    if (!frazioni_) frazioni_ = Passaggi::Frazioni(*registro_);
+    return *frazioni_;
 }
 
 QString FormPassaggi::TestoSemplice() const {

@@ -8,6 +8,8 @@
 #include "ui/strumenti/finestra_aggiunta.h"
 #include <QString>
 
+#include <optional>
+
 class QPushButton;
 class QTextBrowser;
 
@@ -36,6 +38,8 @@ class FormPassaggi : public FinestraAggiunta {
     void Aggiorna();
     void MenuTesto(const QPoint& punto);
 
-    // Both stories are told at once; each is written out when asked for.
-    Passaggi::Racconto decimali_, frazioni_;
+    // Each story is told the first time it is asked for, in view or copied:
+    // most looks want only the decimals, and the fractions cost twice as much.
+    std::optional<Esatto::Registro> registro_;
+    mutable std::optional<Passaggi::Racconto> decimali_, frazioni_;
 };

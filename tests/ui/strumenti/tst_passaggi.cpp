@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 
 using Tabella = std::vector<QStringList>;
 Q_DECLARE_METATYPE(Tabella)
@@ -48,6 +49,7 @@ class ProvaPassaggi : public QObject {
     void vista_data();
     void vista();
     void senzaDati();
+    void altraSoluzione();
     void daCalcolo();
     void copie();
     void indietroEChiusuraNascondono();
@@ -103,6 +105,31 @@ void ProvaPassaggi::senzaDati() {
     QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));
     f.Frazioni->click();
     QVERIFY(f.Testo->toPlainText().startsWith("Non c'è una matrice"));
+}
+
+// Each story is told when first asked for: a later solve is told afresh in
+// both writings, whichever was in view or copied before.
+void ProvaPassaggi::altraSoluzione() {
+    const auto testo = [](const Passaggi::Racconto& r) {
+        return QString::fromStdString(Passaggi::TestoSemplice(r));
+    };
+    const Soluzione prima = Risolvi(Scambio);
+    const Soluzione dopo = Risolvi({{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}});
+    FormPassaggi f;
+    Mostra(f, prima);
+    QTest::mouseClick(f.Frazioni, Qt::LeftButton);
+    QCOMPARE(f.TestoSemplice(), testo(Passaggi::Frazioni(prima)));
+    Mostra(f, dopo); // with the fractions still in view
+    QCOMPARE(f.TestoSemplice(), testo(Passaggi::Frazioni(dopo)));
+    QCOMPARE(f.Testo->toPlainText(),
+             QTextDocumentFragment::fromHtml(
+                 QString::fromStdString(Passaggi::TestoRicco(Passaggi::Frazioni(dopo))))
+                 .toPlainText());
+    QTest::mouseClick(f.Frazioni, Qt::LeftButton);
+    QCOMPARE(f.TestoSemplice(), testo(Passaggi::Decimali(dopo)));
+    QTest::mouseClick(f.CopiaLatex, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(Passaggi::TestoLatex(Passaggi::Decimali(dopo))));
 }
 
 // From Calcolo the window gets the exact check too: it says first when the
