@@ -223,7 +223,8 @@ void ProvaMemoria::statoRitrovato() {
     {
         Corsa c(cartella.path());
         Dimensioni(*c.calc, QStringLiteral("2"), QStringLiteral("3"));
-        QVERIFY(QFile::exists(cartella.filePath(QStringLiteral("ultimo-sistema.json"))));
+        // Written at once, by a thread of its own.
+        QTRY_VERIFY(QFile::exists(cartella.filePath(QStringLiteral("ultimo-sistema.json"))));
         Riempi(*c.calc, strada);
         sistema = c.Ora();
         // A reset does not forget the system.
