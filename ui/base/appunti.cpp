@@ -123,8 +123,9 @@ void Incolla(Griglia& griglia, const QString& testo) {
     const auto righe = Tabella(testo);
     CellaCorrente corrente(griglia);
     griglia.ScriviCelle(primaRiga, primaColonna, righe);
-    // The cells go in at once; the view still ends on the last one written,
-    // as when it followed each cell, before it comes back.
+    // The cells go in at once; a grid in sight still ends on the last one
+    // written, as when it followed each cell, before it comes back.
+    if (!griglia.isVisible()) return;
     for (qsizetype i = std::min<qsizetype>(righe.size(), griglia.Rows() - primaRiga) - 1; i >= 0;
          --i) {
         const qsizetype colonne =
@@ -133,7 +134,7 @@ void Incolla(Griglia& griglia, const QString& testo) {
         griglia.SetRow(primaRiga + static_cast<int>(i));
         griglia.SetCol(primaColonna + static_cast<int>(colonne) - 1);
         griglia.Sincronizza();
-        break;
+        return;
     }
 }
 
