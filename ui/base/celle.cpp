@@ -78,7 +78,7 @@ void Celle::ImpostaTesto(int riga, int colonna, const QString& testo) {
     emit dataChanged(i, i);
 }
 
-// One change for the block: the view fits its columns and repaints once.
+// One signal for the whole block: a view takes it in once, not cell by cell.
 void Celle::ImpostaTesti(int riga, int colonna, const QList<QStringList>& testi) {
     int ultimaRiga = -1;
     int ultimaColonna = -1;
