@@ -31,9 +31,7 @@ void FormCalc::Carica(const QList<QStringList>& righe) {
     TxtM->setText(QString::number(righe.size()));
     TxtN->setText(QString::number(righe.first().size() - 1));
     Dati_Click();
-    for (qsizetype i = 0; i < righe.size(); ++i)
-        for (qsizetype j = 0; j < righe[i].size(); ++j)
-            Matrice->ScriviCella(static_cast<int>(i + 1), static_cast<int>(j + 1), righe[i][j]);
+    Matrice->ScriviCelle(1, 1, righe);
 }
 
 bool FormCalc::ApriLettura(const TestoSistema::Lettura& lettura, const QString& titolo,

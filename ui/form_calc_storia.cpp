@@ -146,10 +146,12 @@ void FormCalc::Ripristina(const Istantanea& i) {
     const int righe = static_cast<int>(i.celle.size());
     Matrice->SetRows(righe);
     Matrice->SetCols(righe > 0 ? static_cast<int>(i.celle.front().size()) : 0);
-    for (int r = 0; r < righe; ++r)
-        for (int c = 0; c < Matrice->Cols(); ++c)
-            Matrice->ScriviCella(r, c,
-                                 i.celle[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    // The whole table in one change: the columns are fitted once.
+    QList<QStringList> tabella;
+    tabella.reserve(righe);
+    for (const auto& riga : i.celle)
+        tabella.append(QStringList(riga.begin(), riga.end()));
+    Matrice->ScriviCelle(0, 0, tabella);
     Matrice->setVisible(i.visibile);
     ultimo_ = Fotografa();
     Conserva();

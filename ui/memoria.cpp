@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace {
 
 QJsonObject InJson(const Istantanea& sistema) {
@@ -56,7 +58,8 @@ std::optional<Istantanea> DaJson(const QJsonObject& oggetto) {
 
 } // namespace
 
-Memoria::Memoria(const QString& cartella, QObject* parent) : QObject(parent), cartella_(cartella) {
+Memoria::Memoria(const QString& cartella, QObject* parent)
+    : QObject(parent), cartella_(cartella), scrittore_(&Memoria::Scrittore, this) {
     pausa_.setSingleShot(true);
     pausa_.setInterval(1000);
     connect(&pausa_, &QTimer::timeout, this, [this] {
@@ -64,8 +67,15 @@ Memoria::Memoria(const QString& cartella, QObject* parent) : QObject(parent), ca
     });
 }
 
+// The last system is on disk before the run ends.
 Memoria::~Memoria() {
     if (inAttesa_) Scrivi();
+    {
+        const std::scoped_lock chiave(guardia_);
+        fine_ = true;
+    }
+    sveglia_.notify_one();
+    scrittore_.join();
 }
 
 QString Memoria::Percorso() const {
@@ -89,11 +99,27 @@ void Memoria::Ricorda(const Istantanea& sistema) {
 }
 
 void Memoria::Scrivi() {
-    const Istantanea sistema = *std::exchange(inAttesa_, std::nullopt);
     pausa_.start();
-    if (!QDir().mkpath(cartella_)) return;
-    QSaveFile file(Percorso());
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QJsonDocument(InJson(sistema)).toJson(QJsonDocument::Compact));
-    file.commit();
+    {
+        const std::scoped_lock chiave(guardia_);
+        daScrivere_ = std::exchange(inAttesa_, std::nullopt);
+    }
+    sveglia_.notify_one();
+}
+
+// The save's flush to disk takes milliseconds, the thread waits them out.
+void Memoria::Scrittore() {
+    const QString percorso = Percorso();
+    for (;;) {
+        std::unique_lock chiave(guardia_);
+        sveglia_.wait(chiave, [this] { return daScrivere_ || fine_; });
+        if (!daScrivere_) return;
+        const Istantanea sistema = *std::exchange(daScrivere_, std::nullopt);
+        chiave.unlock();
+        if (!QDir().mkpath(cartella_)) continue;
+        QSaveFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly)) continue;
+        file.write(QJsonDocument(InJson(sistema)).toJson(QJsonDocument::Compact));
+        file.commit();
+    }
 }

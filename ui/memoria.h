@@ -9,11 +9,15 @@
 #include <QString>
 #include <QTimer>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 // Writes the system it is given at most once a second (atomically, so a crash
 // leaves the old file whole), and once more when it goes if one is waiting.
 // A folder that cannot be written is no error: the system is simply not kept.
+// The disk is reached from a thread of its own: a click never waits for it.
 class Memoria : public QObject {
   public:
     Memoria(const QString& cartella, QObject* parent);
@@ -26,8 +30,16 @@ class Memoria : public QObject {
 
   private:
     void Scrivi();
+    void Scrittore();
 
     QString cartella_;
     QTimer pausa_;
     std::optional<Istantanea> inAttesa_;
+
+    // What the writing thread has still to write; a newer system replaces it.
+    std::mutex guardia_;
+    std::condition_variable sveglia_;
+    std::optional<Istantanea> daScrivere_;
+    bool fine_ = false;
+    std::thread scrittore_;
 };

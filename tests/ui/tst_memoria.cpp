@@ -88,6 +88,7 @@ class ProvaMemoria : public QObject {
     void menu();
     void centoPassi();
     void statoRitrovato();
+    void raffica();
     void statoDanneggiato_data();
     void statoDanneggiato();
     void cartellaChiusa_data();
@@ -223,7 +224,8 @@ void ProvaMemoria::statoRitrovato() {
     {
         Corsa c(cartella.path());
         Dimensioni(*c.calc, QStringLiteral("2"), QStringLiteral("3"));
-        QVERIFY(QFile::exists(cartella.filePath(QStringLiteral("ultimo-sistema.json"))));
+        // Written at once, by a thread of its own.
+        QTRY_VERIFY(QFile::exists(cartella.filePath(QStringLiteral("ultimo-sistema.json"))));
         Riempi(*c.calc, strada);
         sistema = c.Ora();
         // A reset does not forget the system.
@@ -241,6 +243,21 @@ void ProvaMemoria::statoRitrovato() {
     QCOMPARE(calc.TxtDet->text(), QStringLiteral("Sistema indeterminato"));
     Tasto(Qt::Key_Y);
     QCOMPARE(c.Ora(), inizio);
+}
+
+// Keys typed while the first write may still be under way, then the run
+// ends: the file holds the last of them, not an earlier moment.
+void ProvaMemoria::raffica() {
+    QTemporaryDir cartella;
+    {
+        Corsa c(cartella.path());
+        Dimensioni(*c.calc, QStringLiteral("1"), QStringLiteral("1"));
+        CliccaCella(*c.calc->Matrice, 1, 1);
+        Digita(c.calc->Matrice, QStringLiteral("123456789"));
+    }
+    const auto salvato = Memoria(cartella.path(), nullptr).Leggi();
+    QVERIFY(salvato);
+    QCOMPARE(salvato->celle.at(1).at(1), QStringLiteral("123456789"));
 }
 
 void ProvaMemoria::statoDanneggiato_data() {

@@ -122,13 +122,19 @@ void Incolla(Griglia& griglia, const QString& testo) {
     const int primaColonna = std::max(griglia.Col(), 1);
     const auto righe = Tabella(testo);
     CellaCorrente corrente(griglia);
-    for (int i = 0; i < righe.size() && primaRiga + i < griglia.Rows(); ++i) {
-        const QStringList& riga = righe[i];
-        for (int j = 0; j < riga.size() && primaColonna + j < griglia.Cols(); ++j) {
-            griglia.SetRow(primaRiga + i);
-            griglia.SetCol(primaColonna + j);
-            griglia.SetText(riga[j]);
-        }
+    griglia.ScriviCelle(primaRiga, primaColonna, righe);
+    // The cells go in at once; a grid in sight still ends on the last one
+    // written, as when it followed each cell, before it comes back.
+    if (!griglia.isVisible()) return;
+    for (qsizetype i = std::min<qsizetype>(righe.size(), griglia.Rows() - primaRiga) - 1; i >= 0;
+         --i) {
+        const qsizetype colonne =
+            std::min<qsizetype>(righe[i].size(), griglia.Cols() - primaColonna);
+        if (colonne <= 0) continue;
+        griglia.SetRow(primaRiga + static_cast<int>(i));
+        griglia.SetCol(primaColonna + static_cast<int>(colonne) - 1);
+        griglia.Sincronizza();
+        return;
     }
 }
 

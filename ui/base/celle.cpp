@@ -63,14 +63,36 @@ QString Celle::Testo(int riga, int colonna) const {
     return righe_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
 }
 
-void Celle::ImpostaTesto(int riga, int colonna, const QString& testo) {
-    if (riga < 0 || riga >= rowCount() || colonna < 0 || colonna >= colonne_) return;
+bool Celle::Scrivi(int riga, int colonna, const QString& testo) {
+    if (riga < 0 || riga >= rowCount() || colonna < 0 || colonna >= colonne_) return false;
     QString& cella = righe_[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
     // A new text is read afresh: what the mark said of the old one no longer holds.
     if (cella != testo) Togli(riga, colonna);
     cella = testo;
+    return true;
+}
+
+void Celle::ImpostaTesto(int riga, int colonna, const QString& testo) {
+    if (!Scrivi(riga, colonna, testo)) return;
     const QModelIndex i = index(riga, colonna);
     emit dataChanged(i, i);
+}
+
+// One signal for the whole block: a view takes it in once, not cell by cell.
+void Celle::ImpostaTesti(int riga, int colonna, const QList<QStringList>& testi) {
+    int ultimaRiga = -1;
+    int ultimaColonna = -1;
+    for (qsizetype i = 0; i < testi.size(); ++i)
+        for (qsizetype j = 0; j < testi[i].size(); ++j) {
+            const int r = riga + static_cast<int>(i);
+            const int c = colonna + static_cast<int>(j);
+            if (!Scrivi(r, c, testi[i][j])) continue;
+            ultimaRiga = std::max(ultimaRiga, r);
+            ultimaColonna = std::max(ultimaColonna, c);
+        }
+    if (ultimaRiga < 0) return;
+    emit dataChanged(index(std::max(riga, 0), std::max(colonna, 0)),
+                     index(ultimaRiga, ultimaColonna));
 }
 
 const Celle::Segno* Celle::TrovaSegno(int riga, int colonna) const {

@@ -4,7 +4,9 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -33,6 +35,9 @@ class Celle : public QAbstractTableModel {
     void Dimensiona(int righe, int colonne);
     QString Testo(int riga, int colonna) const;
     void ImpostaTesto(int riga, int colonna, const QString& testo);
+    // Rows of texts from a cell on, one change for the whole block; what falls
+    // outside the table is dropped.
+    void ImpostaTesti(int riga, int colonna, const QList<QStringList>& testi);
 
     // A cell set apart by its own background and a tooltip. The mark never
     // touches the text; it goes when the text changes or the cell is dropped.
@@ -46,6 +51,8 @@ class Celle : public QAbstractTableModel {
         QString suggerimento;
         QColor tinta;
     };
+    // The text alone, without telling the view; false outside the table.
+    bool Scrivi(int riga, int colonna, const QString& testo);
     const Segno* TrovaSegno(int riga, int colonna) const;
     void Togli(int riga, int colonna);
 

@@ -8,7 +8,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
@@ -46,8 +45,6 @@ Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* pare
                 colonneDaAdattare_ = true;
                 Rimanda();
             });
-    // Other rows in sight may hold longer texts.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Griglia::DimenticaMisure);
 }
 
 int Griglia::Rows() const {
@@ -106,6 +103,10 @@ QString Griglia::TestoCella(int riga, int colonna) const {
 
 void Griglia::ScriviCella(int riga, int colonna, const QString& testo) {
     celle_->ImpostaTesto(riga, colonna, testo);
+}
+
+void Griglia::ScriviCelle(int riga, int colonna, const QList<QStringList>& testi) {
+    celle_->ImpostaTesti(riga, colonna, testi);
 }
 
 bool Griglia::SegnaCella(int riga, int colonna, const QString& suggerimento) {
@@ -188,9 +189,10 @@ bool Griglia::viewportEvent(QEvent* evento) {
     return QTableView::viewportEvent(evento);
 }
 
+// A new size changes the share, not the measures: Qt measures every row of a
+// column, in sight or not (up to the header's precision, far above our rows).
 void Griglia::resizeEvent(QResizeEvent* evento) {
     QTableView::resizeEvent(evento);
-    DimenticaMisure();
     AdattaColonne();
 }
 

@@ -33,12 +33,19 @@ class Griglia : public QTableView {
     // Of any cell, leaving the current cell where it is.
     QString TestoCella(int riga, int colonna) const;
     void ScriviCella(int riga, int colonna, const QString& testo);
+    // Rows of texts from a cell on, as one change: the columns are fitted
+    // once. What falls outside the grid is dropped.
+    void ScriviCelle(int riga, int colonna, const QList<QStringList>& testi);
 
     // Sets one data cell apart (a soft amber background and a tooltip) without
     // touching its text; a header cell or one outside the grid is refused. The
     // mark goes when the cell's text changes or the cell is dropped.
     bool SegnaCella(int riga, int colonna, const QString& suggerimento);
     void TogliSegni();
+
+    // The view follows the current cell and the texts now, as it does by
+    // itself before it next paints or takes input.
+    void Sincronizza();
 
     // What the view shows is brought up to date first.
     QRect visualRect(const QModelIndex& indice) const override;
@@ -59,7 +66,6 @@ class Griglia : public QTableView {
   private:
     void Dimensiona(int righe, int colonne);
     void Rimanda();
-    void Sincronizza();
     void AdattaColonne();
     void DimenticaMisure();
     bool Solleva(char16_t codice);
