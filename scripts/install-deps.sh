@@ -10,7 +10,7 @@ pacchetti=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   fonts-liberation
   locales
-  qt6-svg-dev dpkg-dev file desktop-file-utils appstream poppler-utils
+  qt6-svg-dev dpkg-dev file desktop-file-utils appstream poppler-utils texlive-latex-base
   xvfb at-spi2-core python3-pyatspi dbus-daemon
   clang libclang-rt-14-dev clang-format
   "$@"

@@ -165,14 +165,37 @@ std::size_t LunghezzaNumero(std::string_view t, std::size_t p) {
 
 using Voce = std::pair<std::string_view, std::string_view>;
 
-// Symbols set in math mode, without their dollars.
-constexpr Voce Matematica[] = {
-    {"(A | b)", "(A \\mid b)"}, {"←", "\\leftarrow"}, {"−", "-"}, {"·", "\\cdot"},
-    {"≈", "\\approx"},          {"<", "<"},           {">", ">"}};
-// Characters LaTeX reserves, escaped.
+// Symbols set in math mode, without their dollars. The default text font has
+// no < > | (it prints ¡ ¿ —), nor these signs; an Enter typed in a cell shows
+// as the arrow the grid draws for it.
+constexpr Voce Matematica[] = {{"(A | b)", "(A \\mid b)"},
+                               {"←", "\\leftarrow"},
+                               {"−", "-"},
+                               {"·", "\\cdot"},
+                               {"≈", "\\approx"},
+                               {"<", "<"},
+                               {">", ">"},
+                               {"|", "|"},
+                               {"∞", "\\infty"},
+                               {"≤", "\\leq"},
+                               {"≥", "\\geq"},
+                               {"≠", "\\neq"},
+                               {"±", "\\pm"},
+                               {"×", "\\times"},
+                               {"÷", "\\div"},
+                               {"°", "^{\\circ}"},
+                               {"½", "\\frac{1}{2}"},
+                               {"⏎", "\\hookleftarrow"},
+                               {"\r", "\\hookleftarrow"},
+                               {"\n", "\\hookleftarrow"}};
+// Characters LaTeX reserves, escaped; quotes and dashes the default font
+// encoding lacks (« » stop pdflatex), in the ASCII forms every LaTeX reads.
 constexpr Voce Riservati[] = {
-    {"&", "\\&"}, {"%", "\\%"}, {"#", "\\#"},   {"_", "\\_"},   {"$", "\\$"},
-    {"{", "\\{"}, {"}", "\\}"}, {"^", "\\^{}"}, {"~", "\\~{}"}, {"\\", "\\textbackslash{}"}};
+    {"&", "\\&"}, {"%", "\\%"},       {"#", "\\#"},   {"_", "\\_"},   {"$", "\\$"},
+    {"{", "\\{"}, {"}", "\\}"},       {"^", "\\^{}"}, {"~", "\\~{}"}, {"\\", "\\textbackslash{}"},
+    {"«", "``"},  {"»", "''"},        {"“", "``"},    {"”", "''"},    {"‘", "`"},
+    {"’", "'"},   {"…", "\\ldots{}"}, {"–", "--"},    {"—", "---"},   {"\t", " "},
+    {"\"", "''"}};
 
 template <std::size_t N> const Voce* Trova(const Voce (&tabella)[N], std::string_view resto) {
     for (const auto& voce : tabella)
@@ -195,9 +218,30 @@ struct Frase {
     }
 };
 
+// The length of the UTF-8 character that starts at p in t, 1 for a stray byte.
+std::size_t LunghezzaCarattere(std::string_view t, std::size_t p) {
+    const auto c = static_cast<unsigned char>(t[p]);
+    const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (p + n > t.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(t[p + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
+// Printable ASCII, and the accented letters of Latin-1 ("è", "ù"), which
+// pdflatex's default UTF-8 input builds from accents; "Ð", "Þ", "ð", "þ" it cannot.
+bool Leggibile(std::string_view c) {
+    if (c.size() == 1) return c[0] >= ' ' && c[0] < 0x7F;
+    if (c.size() != 2 || static_cast<unsigned char>(c[0]) != 0xC3) return false;
+    const auto b = static_cast<unsigned char>(c[1]);
+    return b != 0x90 && b != 0x97 && b != 0x9E && b != 0xB0 && b != 0xB7 && b != 0xBE;
+}
+
 // Text of a sentence in LaTeX: numbers and its few symbols in math mode, so
 // minus signs and bars print as such with any preamble; the characters LaTeX
-// reserves escaped; accented letters stay as UTF-8.
+// reserves escaped; accented letters stay as UTF-8. Any other character a
+// cell may hold becomes a boxed "?", so the fragment always compiles with
+// amsmath alone.
 std::string LatexTesto(std::string_view t) {
     Frase r;
     for (std::size_t p = 0; p < t.size();) {
@@ -211,7 +255,9 @@ std::string LatexTesto(std::string_view t) {
             r.testo += e->second;
             p += e->first.size();
         } else {
-            r.testo += t[p++];
+            const std::string_view c = t.substr(p, LunghezzaCarattere(t, p));
+            r.testo += Leggibile(c) ? std::string(c) : "\\fbox{?}";
+            p += c.size();
         }
     }
     return r.testo;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,15 +46,53 @@ QString Compatto(QString testo) {
     return testo.remove(QRegularExpression(QStringLiteral("\\s+")));
 }
 
+// The text of a PDF's pages first to ultima (all when 0), by poppler's pdftotext.
+QString TestoPdf(const QString& percorso, int ultima = 0, int prima = 1) {
+    const QString lettore = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (lettore.isEmpty()) return {};
+    QStringList argomenti{QStringLiteral("-layout"), QStringLiteral("-enc"),
+                          QStringLiteral("UTF-8")};
+    if (ultima > 0)
+        argomenti << QStringLiteral("-f") << QString::number(prima) << QStringLiteral("-l")
+                  << QString::number(ultima);
+    QProcess processo;
+    processo.start(lettore, argomenti << percorso << QStringLiteral("-"));
+    processo.waitForFinished();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
 struct Risolto : Esecuzione {
     FormCalc* calc = nullptr;
-    Risolto() {
+    explicit Risolto(const std::vector<QStringList>& righe = {{"1", "1", "3"}, {"1", "-1", "1"}}) {
         calc = &ApriCalc(*this);
-        Dimensioni(*calc, QStringLiteral("2"), QStringLiteral("2"));
-        Riempi(*calc, {{"1", "1", "3"}, {"1", "-1", "1"}});
+        const QString n = QString::number(righe.front().size() - 1);
+        Dimensioni(*calc, QString::number(righe.size()), n);
+        Riempi(*calc, righe);
         Clicca(calc->Risolvi);
     }
 };
+
+// Nine equations: Passaggi tells ten matrices of nine rows, pages of them.
+std::vector<QStringList> Nove() {
+    std::vector<QStringList> righe;
+    for (int i = 0; i < 9; ++i) {
+        QStringList riga;
+        for (int j = 0; j < 9; ++j)
+            riga << QString::number(i == j ? 10 + i : (i * 7 + j * 3) % 5 - 2);
+        righe.push_back(riga << QString::number(i + 1));
+    }
+    return righe;
+}
+
+// The window asked for, once its button in Calcolo is pressed.
+QWidget* Apri(Risolto& r, const QString& finestra) {
+    if (finestra == QLatin1String("Verifica")) {
+        Clicca(r.calc->Verifica);
+        return r.calc->findChild<FormVerifica*>();
+    }
+    Clicca(r.calc->Passaggi);
+    return r.calc->findChild<FormPassaggi*>();
+}
 
 } // namespace
 
@@ -64,6 +103,9 @@ class ProvaSalva : public QObject {
     void initTestCase() { TaciPiattaforma(); }
     void pdf_data();
     void pdf();
+    void intestazionePdf_data();
+    void intestazionePdf();
+    void matriciIntere();
     void immagine_data();
     void immagine();
 };
@@ -118,6 +160,58 @@ void ProvaSalva::pdf() {
     }
 }
 
+void ProvaSalva::intestazionePdf_data() {
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("titolo");
+    QTest::newRow("Verifica") << "Verifica"
+                              << "Verifica esatta";
+    QTest::newRow("Passaggi") << "Passaggi"
+                              << "Passaggi dell'eliminazione";
+}
+
+// The first page opens with the window's name and the system as written.
+void ProvaSalva::intestazionePdf() {
+    QFETCH(QString, finestra);
+    QFETCH(QString, titolo);
+    QTemporaryDir cartella;
+    Risolto r({{"2,5", "1", "3"}, {"1", "-1", "1"}});
+    QWidget* w = Apri(r, finestra);
+    QVERIFY(w && w->isVisible());
+    const QString percorso = cartella.filePath(QStringLiteral("risposta.pdf"));
+    Salva(*w, "SalvaPdf", percorso);
+    const QString letto = TestoPdf(percorso, 1);
+    if (letto.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY2(Compatto(letto).startsWith(Compatto(titolo + "Sistema (A | b):2,5 1 | 3 1 -1 | 1")),
+             qPrintable(letto));
+}
+
+// Passaggi of nine equations runs over pages; no page ends inside a matrix,
+// so each page holds whole matrices of nine rows.
+void ProvaSalva::matriciIntere() {
+    QTemporaryDir cartella;
+    Risolto r(Nove());
+    QWidget* w = Apri(r, QStringLiteral("Passaggi"));
+    QVERIFY(w && w->isVisible());
+    const QString percorso = cartella.filePath(QStringLiteral("passaggi.pdf"));
+    Salva(*w, "SalvaPdf", percorso);
+    if (TestoPdf(percorso).isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    int pagine = 0;
+    qsizetype tutte = 0;
+    for (int p = 1;; ++p) {
+        const QString pagina = TestoPdf(percorso, p, p);
+        if (pagina.trimmed().isEmpty()) break;
+        ++pagine;
+        // A matrix row: numbers, the bar before b.
+        static const QRegularExpression riga(QStringLiteral("^[-0-9. \\[\\]]+\\|[-0-9. ]+$"),
+                                             QRegularExpression::MultilineOption);
+        const qsizetype righe = pagina.count(riga);
+        QVERIFY2(righe % 9 == 0, qPrintable(QString::number(p) + "\n" + pagina));
+        tutte += righe;
+    }
+    QVERIFY(pagine > 1);
+    QCOMPARE(tutte, 9 * 11); // the system in the heading, the matrix read, one per row
+}
+
 void ProvaSalva::immagine_data() {
     QTest::addColumn<QString>("nome");
     QTest::newRow("PNG") << "grafico.png";
@@ -134,12 +228,23 @@ void ProvaSalva::immagine() {
     const QString percorso = cartella.filePath(nome);
     Salva(*grafico, "SalvaImmagine", percorso);
     const QByteArray byte = Leggi(percorso);
+    const QSize disegno = grafico->Disegno->size();
     if (nome.endsWith(QLatin1String(".png"))) {
+        // Wide enough to print, the caption below the picture.
         const QImage immagine = QImage::fromData(byte, "PNG");
-        QCOMPARE(immagine.size(), grafico->Disegno->size() * grafico->devicePixelRatio());
+        QVERIFY(immagine.width() >= 1600);
+        QVERIFY(immagine.height() * disegno.width() > disegno.height() * immagine.width());
     } else {
         QVERIFY(byte.contains("<svg"));
         QVERIFY(byte.contains("<path") || byte.contains("<polyline"));
+        // The caption's sentence, as text.
+        QString testo;
+        static const QRegularExpression scritta(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+        for (const auto& m : scritta.globalMatch(QString::fromUtf8(byte)))
+            testo += m.captured(1);
+        const QString frase = grafico->Didascalia->toPlainText().section(u'\n', 0, 0);
+        QVERIFY(!frase.isEmpty());
+        QVERIFY2(Compatto(testo).contains(Compatto(frase.toHtmlEscaped())), qPrintable(testo));
     }
 }
 

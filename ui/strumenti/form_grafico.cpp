@@ -50,7 +50,7 @@ FormGrafico::FormGrafico(QWidget* parent)
     pulsanti->addWidget(Indietro);
     pulsanti->addStretch(1);
     pulsanti->addWidget(VistaIniziale);
-    pulsanti->addWidget(Salva::PulsanteImmagine(*this, *pagine_));
+    pulsanti->addWidget(Salva::PulsanteImmagine(*this, *pagine_, *Didascalia));
     auto* colonna = new QVBoxLayout(this);
     pagine_->addWidget(Disegno);
     pagine_->addWidget(Spaziale);

@@ -62,6 +62,7 @@ FormPassaggi::FormPassaggi(QWidget* parent)
 
 void FormPassaggi::Mostra(const Esatto::Registro& registro) {
     registro_ = registro;
+    Salva::RicordaSistema(*this, registro.Celle);
     decimali_.reset();
     frazioni_.reset();
     Aggiorna();

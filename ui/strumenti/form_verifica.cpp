@@ -30,5 +30,6 @@ FormVerifica::FormVerifica(QWidget* parent)
 
 void FormVerifica::Mostra(const Esatto::Registro& registro) {
     Testo->setHtml(QString::fromStdString(TestoVerifica::Html(registro)));
+    Salva::RicordaSistema(*this, registro.Celle);
     Toolkit::Mostra(*this);
 }
