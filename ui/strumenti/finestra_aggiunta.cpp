@@ -39,6 +39,9 @@ QTextBrowser* FinestraAggiunta::NuovaLettura(const QString& nomeAccessibile,
     t->setAccessibleDescription(descrizione);
     t->setOpenLinks(false);
     t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Keyboard selection keeps a caret, which a screen reader follows; drawn,
+    // it would blink in a text nobody can edit.
+    t->setCursorWidth(0);
     Toolkit::Colori(*t, Qt::black, Qt::white);
     return t;
 }
