@@ -5,6 +5,7 @@
 #include "ui/base/aspetto.h"
 #include "ui/base/stile.h"
 #include "ui/base/toolkit.h"
+#include "ui/strumenti/lettura_accessibile.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -34,6 +35,7 @@ QPushButton* FinestraAggiunta::NuovoPulsante(const char* nome, const QString& sc
 QTextBrowser* FinestraAggiunta::NuovaLettura(const QString& nomeAccessibile,
                                              const QString& descrizione) {
     auto* t = new QTextBrowser(this);
+    LetturaAccessibile::Registra(*t);
     t->setObjectName(QStringLiteral("Testo"));
     t->setAccessibleName(nomeAccessibile);
     t->setAccessibleDescription(descrizione);
