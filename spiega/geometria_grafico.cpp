@@ -353,7 +353,7 @@ std::string RigaLegenda(int numero, const std::vector<Termine>& termini, double 
     for (std::size_t j = 0; j < termini.size(); ++j) {
         if (termini[j].Nullo) continue;
         const double c = termini[j].Valore;
-        testo += primo ? (c < 0 ? "−" : "") : (c < 0 ? " − " : " + ");
+        testo += primo ? (c < 0 ? "-" : "") : (c < 0 ? " - " : " + ");
         testo += Numero(std::fabs(c));
         testo += "·X(";
         testo += std::to_string(j + 1);
@@ -362,7 +362,7 @@ std::string RigaLegenda(int numero, const std::vector<Termine>& termini, double 
     }
     if (primo) testo += '0';
     testo += " = ";
-    if (b < 0) testo += "−";
+    if (b < 0) testo += "-";
     testo += Numero(std::fabs(b));
     if (tipo == Genere::OgniPunto) testo += ", ogni punto";
     if (tipo == Genere::NessunPunto) testo += ", nessun punto";

@@ -39,7 +39,7 @@ enum class Genere { Retta, OgniPunto, NessunPunto };
 struct Riga {
     int Numero = 0; // 1-based row of the table
     Genere Tipo = Genere::Retta;
-    std::string Legenda; // "riga 1: 2·X(1) − 3·X(2) = 5"
+    std::string Legenda; // "riga 1: 2·X(1) - 3·X(2) = 5"
     // Where to draw it: a point of the line and its unit direction (with one
     // unknown, the point itself); the point lies on the exact solution when
     // the line passes through it, so every line through it meets the mark.
@@ -98,7 +98,8 @@ struct Termine {
     bool Nullo = false;
 };
 
-// "riga 1: 2·X(1) − 3·X(2) = 5": the signs become operators, terms whose
+// "riga 1: 2·X(1) - 3·X(2) = 5": the signs become operators (the ASCII minus
+// the caption's numbers and the windows' cells use), terms whose
 // coefficient is exactly 0 are left out, "0" when none is left; a row with
 // no unknown ends ", ogni punto" or ", nessun punto". Lines in the plane and
 // planes in space are written alike.

@@ -194,10 +194,10 @@ class ProvaGeometriaGrafico : public QObject {
         QTest::addColumn<QString>("righe");
         QTest::addColumn<QStringList>("legende");
         // clang-format off
-        QTest::newRow("segni")    << "2 -3 5|-1 1.5 -2"   << QStringList{"riga 1: 2·X(1) − 3·X(2) = 5", "riga 2: −1·X(1) + 1.5·X(2) = −2"};
-        QTest::newRow("zeri")     << "0 3 0|2 0 4|0 0 0|0 0 -1.25" << QStringList{"riga 1: 3·X(2) = 0", "riga 2: 2·X(1) = 4", "riga 3: 0 = 0, ogni punto", "riga 4: 0 = −1.25, nessun punto"};
+        QTest::newRow("segni")    << "2 -3 5|-1 1.5 -2"   << QStringList{"riga 1: 2·X(1) - 3·X(2) = 5", "riga 2: -1·X(1) + 1.5·X(2) = -2"};
+        QTest::newRow("zeri")     << "0 3 0|2 0 4|0 0 0|0 0 -1.25" << QStringList{"riga 1: 3·X(2) = 0", "riga 2: 2·X(1) = 4", "riga 3: 0 = 0, ogni punto", "riga 4: 0 = -1.25, nessun punto"};
         QTest::newRow("decimali") << "0.5 1e3 2,5"         << QStringList{"riga 1: .5·X(1) + 1000·X(2) = 2"};
-        QTest::newRow("n1")       << "-4 2"                << QStringList{"riga 1: −4·X(1) = 2"};
+        QTest::newRow("n1")       << "-4 2"                << QStringList{"riga 1: -4·X(1) = 2"};
         // clang-format on
     }
     void legenda() {

@@ -152,9 +152,9 @@ class ProvaGeometriaSpazio : public QObject {
         for (const auto& p : a.Piani)
             legende << QString::fromStdString(p.Legenda);
         QCOMPARE(legende,
-                 (QStringList{"riga 1: 2·X(1) − 3·X(2) + 1·X(3) = 5", "riga 2: 0 = 0, ogni punto",
-                              "riga 3: 0 = −1.25, nessun punto",
-                              "riga 4: 4·X(1) − 6·X(2) + 2·X(3) = 10, stesso piano "
+                 (QStringList{"riga 1: 2·X(1) - 3·X(2) + 1·X(3) = 5", "riga 2: 0 = 0, ogni punto",
+                              "riga 3: 0 = -1.25, nessun punto",
+                              "riga 4: 4·X(1) - 6·X(2) + 2·X(3) = 10, stesso piano "
                               "della riga 1",
                               "riga 5: .5·X(2) = 0"}));
         QCOMPARE(a.Piani[3].Uguale, 1);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The three windows as designed: controls, places, fonts, keyboard order.
+// The three windows as designed: controls, places, fonts, keyboard order,
+// colours under a dark desktop theme.
 #include "aiuti.h"
 
 #include "ui/base/casella.h"
@@ -11,8 +12,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QStyleHints>
 #include <QTest>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -29,6 +35,45 @@ QString Didascalia(const QWidget* w) {
     return {};
 }
 
+// A dark desktop theme: light text on black.
+QPalette Scura() {
+    const QColor grigio(53, 53, 53);
+    QPalette p(Qt::white, grigio, grigio.lighter(), Qt::black, grigio.darker(), Qt::white, Qt::red,
+               Qt::black, grigio);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// The desktop's palette comes back at the end of a test, whatever happens.
+struct PaletteProvvisoria {
+    QPalette prima = QApplication::palette();
+    explicit PaletteProvvisoria(const QPalette& p) { QApplication::setPalette(p); }
+    ~PaletteProvvisoria() { QApplication::setPalette(prima); }
+};
+
+// The three windows of a solved system with a general solution, some cells
+// read only in part.
+std::vector<QWidget*> Risolte(Esecuzione& e) {
+    FormCalc& calc = ApriCalc(e);
+    FormVideo& video =
+        VersoSoluzione(e, calc, "2", "3", {{"1", "0", "1", "4"}, {"0", "1,5x", "-1", "1"}});
+    Clicca(video.Visualizza);
+    return {&e.programma.Intro(), &calc, &video};
+}
+
+// Each window, and each of its controls on its own, as painted.
+std::map<QString, QImage> Immagini(const std::vector<QWidget*>& finestre) {
+    std::map<QString, QImage> immagini;
+    for (QWidget* f : finestre) {
+        immagini[f->objectName()] = f->grab().toImage();
+        for (QWidget* w : f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isHidden())
+                immagini[f->objectName() + "." + w->objectName()] = w->grab().toImage();
+    }
+    return immagini;
+}
+
 } // namespace
 
 class ProvaFinestre : public QObject {
@@ -43,6 +88,7 @@ class ProvaFinestre : public QObject {
     void ordineDellaTastiera();
     void aggiunteNelloSpazioLibero_data();
     void aggiunteNelloSpazioLibero();
+    void temaScuro();
 };
 
 void ProvaFinestre::controlliProgettati_data() {
@@ -224,6 +270,28 @@ void ProvaFinestre::aggiunteNelloSpazioLibero() {
                 QVERIFY2(!posto.intersects(altro->geometry()),
                          qPrintable(nome + " / " + altro->objectName()));
     }
+}
+
+// Every designed colour, of text and background alike, stays under a dark
+// theme, whether it comes while the windows are open or before they are made.
+void ProvaFinestre::temaScuro() {
+    // A caret that blinks would differ between two pictures.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    Esecuzione aperta;
+    const auto finestre = Risolte(aperta);
+    const auto chiare = Immagini(finestre);
+    QVERIFY(chiare.size() > 20);
+    auto confronta = [&](const std::map<QString, QImage>& scure) {
+        QCOMPARE(scure.size(), chiare.size());
+        QStringList diverse;
+        for (const auto& [nome, immagine] : chiare)
+            if (scure.at(nome) != immagine) diverse << nome;
+        QVERIFY2(diverse.isEmpty(), qPrintable(diverse.join(", ")));
+    };
+    PaletteProvvisoria scura(Scura());
+    confronta(Immagini(finestre));
+    Esecuzione nuova;
+    confronta(Immagini(Risolte(nuova)));
 }
 
 QTEST_MAIN(ProvaFinestre)

@@ -4,6 +4,7 @@
 
 #include "ui/base/aspetto.h"
 #include "ui/base/disegni.h"
+#include "ui/base/stile.h"
 #include "ui/base/toolkit.h"
 
 #include <QEvent>
@@ -15,6 +16,8 @@ Finestra::Finestra(const QColor& sfondo, int larghezzaTwips, int altezzaTwips)
     const QFont font = Aspetto::SansSerif(8.25);
     Toolkit::CarattereFinestre(font);
     setFont(font);
+    // Its controls inherit the designed palette, not the desktop's theme.
+    setPalette(Stile::Progettata());
     setFixedSize(Toolkit::Twips(larghezzaTwips), Toolkit::Twips(altezzaTwips));
 }
 

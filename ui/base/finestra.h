@@ -7,7 +7,8 @@
 
 // A top-level window of fixed client size on a plain background. Painting the
 // background here, not through the palette, leaves the controls' own
-// default colours alone.
+// default colours alone; those come from the designed light palette, so a
+// dark desktop theme never paints a designed text white on white.
 class Finestra : public QWidget {
     Q_OBJECT
   public:

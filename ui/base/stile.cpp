@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Button faces and grid lines in their designed colours.
+// Button faces, grid lines and the designed windows' palette.
 #include "ui/base/stile.h"
 
 #include <QAbstractItemView>
@@ -98,6 +98,32 @@ void LineeGriglia(QAbstractItemView& vista, const QColor& linee) {
     auto* stile = new StileLinee(linee);
     stile->setParent(&vista);
     vista.setStyle(stile);
+}
+
+QPalette Progettata() {
+    // Derived as Qt derives its own, to the last bit of each channel.
+    const QColor sfondo(239, 239, 239), medio = sfondo.darker(130), scuro = sfondo.darker(150),
+                                        ombra = scuro.darker(135), spento(190, 190, 190);
+    QPalette p(Qt::black, sfondo, sfondo.lighter(150), scuro, medio, Qt::black, Qt::white);
+    p.setColor(QPalette::Midlight, medio.lighter(110));
+    p.setColor(QPalette::Shadow, ombra);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (auto ruolo : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, ruolo, spento);
+    p.setColor(QPalette::Disabled, QPalette::Base, sfondo);
+    p.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    p.setColor(QPalette::Disabled, QPalette::Shadow, ombra.lighter(150));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    // Every role marked as set: none falls back to the desktop's.
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto gruppo = static_cast<QPalette::ColorGroup>(g);
+            const auto ruolo = static_cast<QPalette::ColorRole>(r);
+            p.setBrush(gruppo, ruolo, p.brush(gruppo, ruolo));
+        }
+    return p;
 }
 
 } // namespace Stile

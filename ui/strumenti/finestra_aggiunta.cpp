@@ -5,6 +5,7 @@
 #include "ui/base/aspetto.h"
 #include "ui/base/stile.h"
 #include "ui/base/toolkit.h"
+#include "ui/strumenti/lettura_accessibile.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -34,11 +35,15 @@ QPushButton* FinestraAggiunta::NuovoPulsante(const char* nome, const QString& sc
 QTextBrowser* FinestraAggiunta::NuovaLettura(const QString& nomeAccessibile,
                                              const QString& descrizione) {
     auto* t = new QTextBrowser(this);
+    LetturaAccessibile::Registra(*t);
     t->setObjectName(QStringLiteral("Testo"));
     t->setAccessibleName(nomeAccessibile);
     t->setAccessibleDescription(descrizione);
     t->setOpenLinks(false);
     t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Keyboard selection keeps a caret, which a screen reader follows; drawn,
+    // it would blink in a text nobody can edit.
+    t->setCursorWidth(0);
     Toolkit::Colori(*t, Qt::black, Qt::white);
     return t;
 }

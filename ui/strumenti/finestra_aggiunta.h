@@ -21,7 +21,8 @@ class FinestraAggiunta : public QWidget {
 
   protected:
     QPushButton* NuovoPulsante(const char* nome, const QString& scritta);
-    // Read-only, selectable and copyable text on white, for a screen reader too.
+    // Read-only, selectable and copyable text on white, for a screen reader too;
+    // no caret drawn.
     QTextBrowser* NuovaLettura(const QString& nomeAccessibile, const QString& descrizione);
 
     void closeEvent(QCloseEvent* evento) override;

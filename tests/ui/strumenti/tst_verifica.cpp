@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window "Verifica esatta" (its text is tested in tests/spiega): the
-// warning face of the button, the marks on partly-read cells, and hiding.
+// warning face of the button, the marks on partly-read cells, and hiding;
+// with Passaggi, the read-only text they share: no caret, no marks read out.
 #include "aiuti.h"
 
 #include "core/modulo.h"
@@ -11,15 +12,19 @@
 #include "ui/form_calc.h"
 #include "ui/form_video.h"
 #include "ui/strumenti/avviso_verifica.h"
+#include "ui/strumenti/finestra_aggiunta.h"
 #include "ui/strumenti/form_verifica.h"
 
 #include "sistemi_scritti.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -49,6 +54,19 @@ Caso Soglia() {
     return c;
 }
 
+// The characters a screen reader would spell out or stumble on: private
+// use, the text document's own marks, line and paragraph separators.
+QString Segni(const QString& testo) {
+    QString segni;
+    for (const QChar c : testo) {
+        const char16_t u = c.unicode();
+        if ((u >= 0xE000 && u <= 0xF8FF) || (u >= 0xFDD0 && u <= 0xFDEF) || u == 0x2028 ||
+            u == 0x2029 || u == 0xFFFC)
+            segni += QStringLiteral("U+%1 ").arg(u, 4, 16, QLatin1Char('0'));
+    }
+    return segni;
+}
+
 // What the working window does: solve the cells on a fresh state, then certify.
 Caso DalleCelle(const Modulo::Celle& celle) {
     return Scritti::RisolviCelle(celle);
@@ -73,6 +91,8 @@ class ProvaVerifica : public QObject {
     void numeriCheIngannano();
     void soluzioneGeneraleSmentita();
     void immagini();
+    void letturaSenzaCursoreNeSegni_data();
+    void letturaSenzaCursoreNeSegni();
 };
 
 void ProvaVerifica::aspettoDelPulsante_data() {
@@ -396,6 +416,69 @@ void ProvaVerifica::immagini() {
     riga.show();
     QVERIFY(QTest::qWaitForWindowExposed(&riga));
     QVERIFY(riga.grab().save(QStringLiteral("/tmp/verifica_pulsante.png")));
+}
+
+void ProvaVerifica::letturaSenzaCursoreNeSegni_data() {
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("frase"); // read out as shown
+    // clang-format off
+    QTest::newRow("Verifica") << "Verifica" << "FormVerifica" << "Il sistema letto\nriga 1:";
+    QTest::newRow("Passaggi") << "Passaggi" << "FormPassaggi" << "\nRiga 1: il pivot è ";
+    // clang-format on
+}
+
+// The read-only text shows no caret, even focused, yet keeps keyboard
+// selection; a screen reader reads it, and every name around it, in words.
+void ProvaVerifica::letturaSenzaCursoreNeSegni() {
+    QFETCH(QString, pulsante);
+    QFETCH(QString, finestra);
+    QFETCH(QString, frase);
+    QGuiApplication::styleHints()->setCursorFlashTime(0); // a caret, if any, stays drawn
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "2", "2");
+    Riempi(calc, {{"0.001", "0.002", "0.003"}, {"0.003", "0.001", "0.004"}});
+    Clicca(calc.Risolvi);
+    Clicca(calc.findChild<QPushButton*>(pulsante));
+    auto* f = calc.findChild<FinestraAggiunta*>(finestra);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    auto* testo = f->findChild<QTextBrowser*>(QStringLiteral("Testo"));
+
+    // The focus as the window system gives it, whether or not this platform
+    // lets the window become active.
+    auto fuoco = [testo](QEvent::Type tipo) {
+        QFocusEvent evento(tipo, Qt::TabFocusReason);
+        QApplication::sendEvent(testo, &evento);
+        return testo->viewport()->grab().toImage();
+    };
+    QCOMPARE(fuoco(QEvent::FocusIn), fuoco(QEvent::FocusOut));
+    testo->setFocus();
+    QTest::keyClick(testo, Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(testo->textCursor().hasSelection());
+
+    QAccessibleInterface* lettura = QAccessible::queryAccessibleInterface(testo);
+    QCOMPARE(lettura->role(), QAccessible::StaticText);
+    QAccessibleTextInterface* t = lettura->textInterface();
+    QVERIFY(t);
+    const QString letto = t->text(0, t->characterCount());
+    QCOMPARE(letto.size(), t->characterCount());
+    QCOMPARE(Segni(letto), QString());
+    QVERIFY2(letto.contains(frase), qPrintable(letto.left(600)));
+    int inizio = 0, fine = 0;
+    t->selection(0, &inizio, &fine);
+    QCOMPARE(inizio, testo->textCursor().selectionStart());
+    QCOMPARE(t->text(inizio, fine).size(), testo->textCursor().selectedText().size());
+
+    std::vector<QAccessibleInterface*> daLeggere{QAccessible::queryAccessibleInterface(f)};
+    while (!daLeggere.empty()) {
+        QAccessibleInterface* a = daLeggere.back();
+        daLeggere.pop_back();
+        for (auto tipo : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            QVERIFY2(Segni(a->text(tipo)).isEmpty(), qPrintable(a->text(QAccessible::Name)));
+        for (int k = 0; k < a->childCount(); ++k)
+            daLeggere.push_back(a->child(k));
+    }
 }
 
 QTEST_MAIN(ProvaVerifica)
