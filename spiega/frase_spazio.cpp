@@ -46,26 +46,80 @@ std::string FraseRetta(const Classe& k) {
            std::to_string(uno[0]) + " li taglia lungo una retta: infinite soluzioni";
 }
 
+// The distinct planes (indices into k.gruppi) by direction: each set of two
+// or more that are parallel.
+std::vector<std::vector<std::size_t>> Fasci(const Classe& k, const std::vector<Equazione>& eq) {
+    std::vector<std::vector<std::size_t>> fasci;
+    std::vector<bool> preso(k.diversi.size());
+    for (std::size_t g = 0; g < k.diversi.size(); ++g) {
+        if (preso[g]) continue;
+        std::vector<std::size_t> fascio{g};
+        for (std::size_t h = g + 1; h < k.diversi.size(); ++h)
+            if (!preso[h] && Paralleli(eq[k.diversi[g]], eq[k.diversi[h]])) {
+                fascio.push_back(h);
+                preso[h] = true;
+            }
+        if (fascio.size() > 1) fasci.push_back(std::move(fascio));
+    }
+    return fasci;
+}
+
+// One set of parallel planes, the coinciding ones named first: "I piani 1 e
+// 2 coincidono; il piano 3 è parallelo a essi".
+std::string FraseFascio(const Classe& k, const std::vector<std::size_t>& fascio) {
+    std::vector<int> soli;
+    std::vector<std::size_t> molti;
+    for (std::size_t g : fascio)
+        if (k.gruppi[g].size() == 1)
+            soli.push_back(k.gruppi[g][0]);
+        else
+            molti.push_back(g);
+    if (molti.empty()) return "I piani " + PezziTesto::Elenco(soli) + " sono paralleli";
+    std::string testo = "I piani " + PezziTesto::Elenco(k.gruppi[molti[0]]) + " coincidono";
+    for (std::size_t i = 1; i < molti.size(); ++i)
+        testo += (i == 1 ? ", e così i piani " : ", e i piani ") +
+                 PezziTesto::Elenco(k.gruppi[molti[i]]);
+    if (molti.size() > 1)
+        return testo + "; i " + PezziTesto::InParole(static_cast<int>(fascio.size())) +
+               " piani distinti sono paralleli";
+    if (soli.size() == 1)
+        return testo + "; il piano " + std::to_string(soli[0]) + " è parallelo a essi";
+    return testo + "; i piani " + PezziTesto::Elenco(soli) + " sono paralleli a essi e tra loro";
+}
+
+// Each set of parallel planes; the one plane left, when it cuts them, or the
+// coincidences of those left.
+std::string FraseFasci(const Classe& k, const std::vector<std::vector<std::size_t>>& fasci) {
+    std::string testo;
+    std::vector<bool> dentro(k.gruppi.size());
+    for (const auto& fascio : fasci) {
+        testo = Dopo(testo, FraseFascio(k, fascio));
+        for (std::size_t g : fascio)
+            dentro[g] = true;
+    }
+    std::vector<std::size_t> fuori;
+    for (std::size_t g = 0; g < k.gruppi.size(); ++g)
+        if (!dentro[g]) fuori.push_back(g);
+    if (fasci.size() == 1 && fuori.size() == 1) {
+        const auto& g = k.gruppi[fuori[0]];
+        return testo + (g.size() == 1
+                            ? "; il piano " + std::to_string(g[0]) + " li taglia"
+                            : "; i piani " + PezziTesto::Elenco(g) + " coincidono e li tagliano");
+    }
+    for (std::size_t g : fuori)
+        if (k.gruppi[g].size() > 1)
+            testo = Dopo(testo, "I piani " + PezziTesto::Elenco(k.gruppi[g]) + " coincidono");
+    return testo;
+}
+
 std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int rangoA) {
     const std::size_t n = k.piani.size();
     const auto& d = k.diversi;
-    if (rangoA == 1)
-        return k.gruppi.size() == n
-                   ? "I " + PezziTesto::InParole(static_cast<int>(n)) +
-                         " piani sono paralleli: nessun punto comune"
-                   : Dopo(Coincidenze(k), "I piani sono paralleli: nessun punto comune");
-    for (std::size_t p = 0; p < d.size(); ++p)
-        for (std::size_t q = p + 1; q < d.size(); ++q) {
-            if (!Paralleli(eq[d[p]], eq[d[q]])) continue;
-            std::string frase =
-                "I piani " + PezziTesto::Elenco({d[p] + 1, d[q] + 1}) + " sono paralleli";
-            if (n == 3 && d.size() == 3) {
-                const int terzo = d[3 - p - q];
-                return frase + "; il piano " + std::to_string(terzo + 1) +
-                       " li taglia: nessun punto comune";
-            }
-            return frase + ": nessun punto comune";
-        }
+    if (rangoA == 1 && k.gruppi.size() == n)
+        return "I " + PezziTesto::InParole(static_cast<int>(n)) +
+               " piani sono paralleli: nessun punto comune";
+    if (const auto fasci = Fasci(k, eq); !fasci.empty())
+        return FraseFasci(k, fasci) + ": nessun punto comune";
     if (rangoA == 2)
         return Dopo(Coincidenze(k), d.size() == 3 ? "I piani si tagliano a due a due lungo tre "
                                                     "rette parallele: nessun punto comune"

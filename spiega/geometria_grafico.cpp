@@ -190,8 +190,9 @@ std::vector<Punto> Cornice(const Analisi& a, const std::vector<Equazione>& eq) {
         const Equazione& e = eq[riga.Numero - 1];
         punti.push_back(Vicino(e));
         const mpq_class x1 = abs(e.a1), x2 = abs(e.a2);
-        if (4 * x1 >= x2) intercette.push_back({Doppio(e.b / e.a1), 0});
-        if (4 * x2 >= x1) intercette.push_back({0, Doppio(e.b / e.a2)});
+        const double k = Inquadratura::PendenzaIntercetta;
+        if (k * x1 >= x2) intercette.push_back({Doppio(e.b / e.a1), 0});
+        if (k * x2 >= x1) intercette.push_back({0, Doppio(e.b / e.a2)});
     }
     punti.insert(punti.end(), intercette.begin(), intercette.end());
     return punti;

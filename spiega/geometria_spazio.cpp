@@ -107,12 +107,47 @@ Punto Mondo(const Vettore& p) {
     return Doppi(p);
 }
 
-// Points the first box must hold: the solution, a stretch of the common line,
-// or where the planes meet by three or by two, or else the planes' points
-// nearest the origin.
+// Whether the j-th of v counts beside the largest: see PendenzaIntercetta.
+bool Conta(const Vettore& v, int j) {
+    const mpq_class massimo = std::max({abs(v[0]), abs(v[1]), abs(v[2])});
+    return sgn(v[j]) != 0 && Inquadratura::PendenzaIntercetta * abs(v[j]) >= massimo;
+}
+
+// Where a plane of solutions cuts the axes: b / a_j on axis j.
+std::vector<Punto> Intercette(const Equazione& e) {
+    std::vector<Punto> punti;
+    for (int j = 0; j < 3; ++j)
+        if (Conta(e.a, j)) {
+            Punto p{};
+            p[j] = mpq_class(e.b / e.a[j]).get_d();
+            punti.push_back(p);
+        }
+    return punti;
+}
+
+// Where a line of solutions p + t·d crosses the planes X(j) = 0.
+std::vector<Punto> Tracce(const std::pair<Vettore, Vettore>& retta) {
+    const auto& [p, d] = retta;
+    std::vector<Punto> punti;
+    for (int j = 0; j < 3; ++j)
+        if (Conta(d, j)) {
+            const mpq_class t = -p[j] / d[j];
+            Vettore x;
+            for (int i = 0; i < 3; ++i)
+                x[i] = p[i] + t * d[i];
+            punti.push_back(Mondo(x));
+        }
+    return punti;
+}
+
+// Points the first box must hold: the solution, a stretch of the common line
+// and where it crosses the planes of the axes, or where the planes meet by
+// three or by two, or else the planes' points nearest the origin (and where
+// the plane of solutions cuts the axes).
 std::vector<Punto> Cornice(const std::vector<Equazione>& eq, const std::vector<int>& diversi,
                            const std::optional<Vettore>& soluzione,
-                           const std::vector<std::pair<Vettore, Vettore>>& rette, bool comune) {
+                           const std::vector<std::pair<Vettore, Vettore>>& rette, bool comune,
+                           bool piano) {
     if (soluzione) return {Mondo(*soluzione)};
     std::vector<Punto> punti;
     for (const Terna& t : Incontri(eq, diversi))
@@ -132,6 +167,9 @@ std::vector<Punto> Cornice(const std::vector<Equazione>& eq, const std::vector<i
         const Punto p = punti[0];
         for (double s : {-lato, lato})
             punti.push_back({p[0] + s * d[0], p[1] + s * d[1], p[2] + s * d[2]});
+        if (comune)
+            for (const Punto& t : Tracce(rette[0]))
+                punti.push_back(t);
         return punti;
     }
     for (int r : diversi) {
@@ -140,6 +178,9 @@ std::vector<Punto> Cornice(const std::vector<Equazione>& eq, const std::vector<i
                          mpq_class(eq[r].a[1] * eq[r].b / norma).get_d(),
                          mpq_class(eq[r].a[2] * eq[r].b / norma).get_d()});
     }
+    if (piano)
+        for (const Punto& t : Intercette(eq[diversi[0]]))
+            punti.push_back(t);
     return punti;
 }
 
@@ -235,7 +276,8 @@ void Disponi(Analisi& a, const Righe& r, const std::optional<Vettore>& soluzione
     std::vector<std::pair<int, int>> righe;
     const auto rette = Rette(r.eq, d, righe);
     const bool comune = a.RangoA == 2 && a.RangoAb == 2 && !r.vuota;
-    a.Riquadro = Inquadra(Cornice(r.eq, d, soluzione, rette, comune));
+    const bool piano = a.RangoA == 1 && a.Esito == Tipo::Infinite;
+    a.Riquadro = Inquadra(Cornice(r.eq, d, soluzione, rette, comune, piano));
     const Scatola& s = a.Riquadro;
     std::vector<Punto> normali, direzioni;
     for (Piano& piano : a.Piani) {

@@ -17,6 +17,11 @@ inline constexpr double Margine = 1.5;
 inline constexpr double VicinanzaOrigine = 5;
 // The half extent when there is nothing to frame.
 inline constexpr double SemiampiezzaVuota = 5;
+// A line or plane of solutions is framed with the points where it cuts the
+// axes, as a student draws it, unless it runs nearly along one: a cut is
+// taken while its coefficient is at least the largest one over this factor
+// (else the cut lies far off and the rest shrinks to nothing).
+inline constexpr double PendenzaIntercetta = 4;
 
 // A centre, and half the extent on every axis (one scale for all of them).
 template <std::size_t D> struct Riquadro {

@@ -119,6 +119,30 @@ class ProvaGeometriaGrafico : public QObject {
         }
     }
 
+    // One line of solutions is first seen with the points where it cuts the axes.
+    void intercette_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QString>("punti");
+        // clang-format off
+        QTest::newRow("retta")          << "1 1 2"       << "2 0|0 2";
+        QTest::newRow("retta_ripetuta") << "1 1 2|2 2 4" << "2 0|0 2";
+        QTest::newRow("obliqua")        << "3 -1 6"      << "2 0|0 -6";
+        // clang-format on
+    }
+    void intercette() {
+        QFETCH(QString, righe);
+        QFETCH(QString, punti);
+        const auto a = Grafico::Analizza(Leggi(righe));
+        QCOMPARE(int(a.Esito), int(Esatto::Tipo::Infinite));
+        const auto& v = a.Iniziale;
+        for (const QString& punto : punti.split(u'|')) {
+            const QStringList x = punto.split(u' ');
+            const double margine = v.Semiampiezza / Inquadratura::Margine + 1e-9;
+            QVERIFY2(std::fabs(x[0].toDouble() - v.CentroX) <= margine, qPrintable(punto));
+            QVERIFY2(std::fabs(x[1].toDouble() - v.CentroY) <= margine, qPrintable(punto));
+        }
+    }
+
     // The caption ends by saying so whenever Calcolo showed another answer,
     // and names cells read only in part.
     void didascalia_data() {

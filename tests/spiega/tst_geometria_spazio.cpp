@@ -62,6 +62,14 @@ class ProvaGeometriaSpazio : public QObject {
         QTest::newRow("zero_nessuna")   << "1 0 0 1|0 0 0 5|0 1 0 2"          << "La riga 2 dice 0 = 5: nessuna soluzione" << int(T::Nessuna);
         QTest::newRow("zero_ogni")      << "1 0 0 1|0 0 0 0|0 1 0 2|0 0 1 3"  << "I tre piani si incontrano nel punto X(1) = 1, X(2) = 2, X(3) = 3" << int(T::Unica);
         QTest::newRow("spazio")         << "0 0 0 0|0 0 0 0"                  << "Ogni punto dello spazio è soluzione: infinite soluzioni" << int(T::Infinite);
+        QTest::newRow("coincidono_parallelo") << "1 1 1 3|2 2 2 6|1 1 1 5"  << "I piani 1 e 2 coincidono; il piano 3 è parallelo a essi: nessun punto comune" << int(T::Nessuna);
+        QTest::newRow("parallelo_coincidono") << "1 1 1 5|1 1 1 3|2 2 2 6"  << "I piani 2 e 3 coincidono; il piano 1 è parallelo a essi: nessun punto comune" << int(T::Nessuna);
+        QTest::newRow("due_coppie_parallele") << "1 1 1 3|2 2 2 6|1 1 1 5|3 3 3 15" << "I piani 1 e 2 coincidono, e così i piani 3 e 4; i due piani distinti sono paralleli: nessun punto comune" << int(T::Nessuna);
+        QTest::newRow("coppia_due_paralleli") << "1 0 0 0|2 0 0 0|1 0 0 1|1 0 0 2" << "I piani 1 e 2 coincidono; i piani 3 e 4 sono paralleli a essi e tra loro: nessun punto comune" << int(T::Nessuna);
+        QTest::newRow("tre_paralleli_taglio") << "1 0 0 0|1 0 0 1|1 0 0 2|0 1 0 0" << "I piani 1, 2 e 3 sono paralleli; il piano 4 li taglia: nessun punto comune" << int(T::Nessuna);
+        QTest::newRow("coppia_taglio")  << "1 1 1 3|2 2 2 6|1 1 1 5|1 -1 0 0" << "I piani 1 e 2 coincidono; il piano 3 è parallelo a essi; il piano 4 li taglia: nessun punto comune" << int(T::Nessuna);
+        QTest::newRow("due_fasci")      << "1 0 0 0|1 0 0 1|0 1 0 0|0 2 0 1" << "I piani 1 e 2 sono paralleli; i piani 3 e 4 sono paralleli: nessun punto comune" << int(T::Nessuna);
+        QTest::newRow("fascio_coppia")  << "1 0 0 0|1 0 0 1|0 1 0 0|0 2 0 0|0 0 1 0" << "I piani 1 e 2 sono paralleli; i piani 3 e 4 coincidono: nessun punto comune" << int(T::Nessuna);
         // clang-format on
     }
     void frase() {
@@ -125,6 +133,36 @@ class ProvaGeometriaSpazio : public QObject {
                 QVERIFY(Norma(r.Passaggio) < .9);
         QVERIFY(a.Iniziale.Azimut > 0 && a.Iniziale.Azimut < 90);
         QVERIFY(a.Iniziale.Elevazione > 0 && a.Iniziale.Elevazione < 90);
+    }
+
+    // A plane or a line of solutions is first seen with the points where it
+    // cuts the axes (a line: the planes of the axes), inside the margin, as a
+    // student draws it; an axis it runs along has no cut.
+    void intercette_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QString>("punti");
+        // clang-format off
+        QTest::newRow("piano")          << "1 1 1 3"               << "3 0 0|0 3 0|0 0 3";
+        QTest::newRow("piano_ripetuto") << "1 1 1 3|2 2 2 6"       << "3 0 0|0 3 0|0 0 3";
+        QTest::newRow("piano_tre")      << "1 1 1 3|2 2 2 6|-1 -1 -1 -3" << "3 0 0|0 3 0|0 0 3";
+        QTest::newRow("piano_obliquo")  << "2 -1 4 8"              << "4 0 0|0 -8 0|0 0 2";
+        QTest::newRow("lungo_asse")     << "1 1 0 2"               << "2 0 0|0 2 0";
+        QTest::newRow("retta")          << "1 1 1 3|1 -1 0 0"      << "0 0 3|1.5 1.5 0";
+        QTest::newRow("retta_tre")      << "1 1 1 6|1 -1 0 0|2 0 1 6" << "0 0 6|3 3 0";
+        // clang-format on
+    }
+    void intercette() {
+        QFETCH(QString, righe);
+        QFETCH(QString, punti);
+        const auto a = Spazio::Analizza(Leggi(righe));
+        QCOMPARE(int(a.Esito), int(Esatto::Tipo::Infinite));
+        for (const QString& punto : punti.split(u'|')) {
+            const QStringList x = punto.split(u' ');
+            const auto q = Spazio::NelRiquadro(a.Riquadro,
+                                               {x[0].toDouble(), x[1].toDouble(), x[2].toDouble()});
+            for (double c : q)
+                QVERIFY2(std::fabs(c) <= 1 / Inquadratura::Margine + 1e-9, qPrintable(punto));
+        }
     }
 
     // Not seen end-on: the common line, the edges of a prism, a plane.

@@ -13,17 +13,48 @@
 #include "ui/strumenti/salva.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Toolkit;
 
 namespace {
 
+// Shows whole lines only. The text's margin becomes a margin of the view, and
+// the pixels under the last whole line join it, save the one the scroll range
+// wants beyond the lines: that one is painted over, so no line peeks in cut.
+class RiquadroDidascalia : public QPlainTextEdit {
+  public:
+    explicit RiquadroDidascalia(QWidget* parent) : QPlainTextEdit(parent) {
+        document()->setDocumentMargin(0);
+        // Rows wrap at the view's width: nothing lies beyond it but the
+        // caret's room, which would bring a scroll bar over the last row.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        constexpr int margine = 4; // the document's own margin, as it was
+        const int riga = fontMetrics().lineSpacing();
+        const int alto = contentsRect().height() - margine;
+        const int righe = std::max((alto - margine - 1) / riga, 1);
+        setViewportMargins(margine, margine, margine, std::max(alto - righe * riga - 1, 0));
+        QPlainTextEdit::resizeEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QPlainTextEdit::paintEvent(e);
+        QPainter(viewport())
+            .fillRect(0, viewport()->height() - 1, viewport()->width(), 1, palette().base());
+    }
+};
+
 QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
-    auto* d = new QPlainTextEdit(&finestra);
+    auto* d = new RiquadroDidascalia(&finestra);
     d->setObjectName(QStringLiteral("Didascalia"));
     d->setAccessibleName(QStringLiteral("Didascalia e legenda del grafico"));
     d->setReadOnly(true);

@@ -21,9 +21,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QSvgGenerator>
 #include <QTest>
+#include <QTextCursor>
 
 #include <cmath>
 
@@ -289,6 +291,47 @@ class ProvaSpazio : public QObject {
         QCOMPARE(righeDidascalia.takeFirst(), frase);
         QCOMPARE(righeDidascalia.size(), 3);
         QCOMPARE(righeDidascalia.first(), QStringLiteral("riga 1: 1·X(1) = 1"));
+    }
+
+    // The caption shows whole rows at every scroll, four planes or nine, and
+    // the last row once scrolled to the end.
+    void didascalia_righe_intere_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<int>("larghezza");
+        // clang-format off
+        QTest::newRow("quattro") << "1 1 1 3|2 2 2 6|1 1 1 5|1 -1 0 0" << 640;
+        QTest::newRow("nove")    << "1 0 0 1|0 1 0 -1|0 0 1 2|1 1 0 0|1 0 1 3|0 1 1 1|1 1 1 2|2 -1 1 5|1 2 3 5" << 640;
+        QTest::newRow("stretta") << "1 1 1 3|2 2 2 6|1 1 1 5|1 -1 0 0" << 420;
+        // clang-format on
+    }
+    void didascalia_righe_intere() {
+        QFETCH(QString, righe);
+        QFETCH(int, larghezza);
+        FormGrafico f;
+        f.resize(larghezza, 480);
+        f.Mostra(Leggi(righe));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QPlainTextEdit& d = *f.Didascalia;
+        QScrollBar& barra = *d.verticalScrollBar();
+        QVERIFY(barra.maximum() > 0);
+        QVERIFY(!d.horizontalScrollBar()->isVisible());
+        for (int valore = 0; valore <= barra.maximum(); ++valore) {
+            barra.setValue(valore);
+            QTextCursor c(d.document());
+            do {
+                // A row in view is whole, give or take one blank pixel row: the
+                // rows of a wrapped line sit at fractional heights. The view's
+                // last pixel row is left blank.
+                const QRect r = d.cursorRect(c);
+                const int fondo = d.viewport()->height() - 1;
+                if (r.bottom() > 0 && r.top() < fondo - 1)
+                    QVERIFY2(r.top() >= -1 && r.bottom() <= fondo,
+                             qPrintable(QStringLiteral("%1 %2").arg(valore).arg(r.top())));
+            } while (c.movePosition(QTextCursor::Down));
+        }
+        QTextCursor fine(d.document());
+        fine.movePosition(QTextCursor::End);
+        QVERIFY(d.cursorRect(fine).bottom() < d.viewport()->height() - 1);
     }
 
     // Coefficients all under the pivot threshold: Calcolo says the system is
