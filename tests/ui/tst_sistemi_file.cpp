@@ -114,6 +114,7 @@ class ProvaSistemiFile : public QObject {
     void incollaLimitato_data();
     void incollaLimitato();
     void cellaPiena();
+    void unaRigaPerAvvisi();
 
   private:
     QTemporaryDir dati_;
@@ -388,6 +389,26 @@ void ProvaSistemiFile::cellaPiena() {
     QCOMPARE(Cella(*calc.Matrice, 1, 1), QString(999, u'1') + u'2');
     QTest::keyClick(calc.Matrice, Qt::Key_Backspace);
     QCOMPARE(Cella(*calc.Matrice, 1, 1), QString());
+}
+
+// The notice takes the band's message line while it shows; closed, the line
+// of partly read cells comes back, and the two never overlap on screen.
+void ProvaSistemiFile::unaRigaPerAvvisi() {
+    Corsa c;
+    FormCalc& calc = *c.calc;
+    Dimensioni(calc, QStringLiteral("1"), QStringLiteral("1"));
+    Riempi(calc, {{"1/3", "1"}});
+    Clicca(calc.Risolvi);
+    QVERIFY(calc.AvvisoLetture->isVisible());
+    CliccaCella(*calc.Matrice, 1, 1);
+    QApplication::clipboard()->setText(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11"));
+    QTest::keyClick(calc.Matrice, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Avviso(calc),
+             QStringLiteral("Il testo non è stato incollato. Riga 1: più di 10 celle."));
+    QVERIFY(!calc.AvvisoLetture->isVisible());
+    Clicca(calc.Avviso->Chiudi);
+    QVERIFY(!calc.Avviso->isVisible());
+    QVERIFY(calc.AvvisoLetture->isVisible());
 }
 
 QTEST_MAIN(ProvaSistemiFile)
