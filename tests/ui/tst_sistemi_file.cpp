@@ -107,6 +107,8 @@ class ProvaSistemiFile : public QObject {
     void rifiutati();
     void nonAperti_data();
     void nonAperti();
+    void nonSalvati_data();
+    void nonSalvati();
     void rigaDiComando();
     void senzaArgomento();
     void rilascio_data();
@@ -283,6 +285,28 @@ void ProvaSistemiFile::nonAperti() {
     QVERIFY(calc.Avviso->isVisible());
     Clicca(calc.Risolvi);
     QCOMPARE(Avviso(calc), QString());
+}
+
+void ProvaSistemiFile::nonSalvati_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("messaggio");
+    // clang-format off
+    QTest::newRow("cartella mancante") << "manca/sistema.tsv" << "Il file sistema.tsv non è stato salvato: la cartella non esiste.";
+    QTest::newRow("una cartella")      << "cartella"          << "Il file cartella non è stato salvato: è una cartella.";
+    // clang-format on
+}
+
+// A save that fails says why in Italian, in the band below the table.
+void ProvaSistemiFile::nonSalvati() {
+    QFETCH(QString, nome);
+    QFETCH(QString, messaggio);
+    QTemporaryDir cartella;
+    QDir(cartella.path()).mkdir(QStringLiteral("cartella"));
+    Corsa c;
+    FormCalc& calc = *c.calc;
+    Tabella(calc);
+    QVERIFY(!calc.SalvaFile(cartella.filePath(nome)));
+    QCOMPARE(Avviso(calc), messaggio);
 }
 
 // The file named on the command line opens on Calcolo, FormIntro behind it.
