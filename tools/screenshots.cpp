@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -152,7 +151,8 @@ int main(int argc, char* argv[]) {
         menu->close();
     }
     calc.ApriTesto(QStringLiteral("1\t2\n").repeated(10), QStringLiteral("Apri sistema"));
-    if (auto* avviso = calc.findChild<QMessageBox*>()) Salva(*avviso, "calc_sistema_rifiutato");
+    // The refusal is said in Calcolo's band, below the table it leaves as it was.
+    Salva(calc, "calc_sistema_rifiutato");
 
     // Three unknowns: planes in space, as first seen.
     const auto spazio = [&](const std::vector<QStringList>& righe, const char* nome) {

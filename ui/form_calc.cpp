@@ -4,6 +4,7 @@
 
 #include "core/modulo.h"
 #include "core/numero.h"
+#include "ui/avviso_in_linea.h"
 #include "ui/base/appunti.h"
 #include "ui/base/aspetto.h"
 #include "ui/base/casella.h"
@@ -64,9 +65,11 @@ QPushButton* Strumento(QWidget& finestra, const char* nome, const char* scritta,
 
 // The free band below the buttons, right of Indietro: one line in the
 // warning colours of the message box, hidden until a solve has something to say.
-QLabel* Avviso(QWidget& finestra) {
+const QRect RigaAvvisi = Rettangolo(1680, 4830, 6060, 285);
+
+QLabel* Letture(QWidget& finestra) {
     QLabel* l = Controlli::Etichetta(finestra, {.nome = "AvvisoLetture",
-                                                .posto = Rettangolo(1680, 4830, 6060, 285),
+                                                .posto = RigaAvvisi,
                                                 .font = Normale(),
                                                 .testo = Arancio,
                                                 .sfondo = GialloChiaro,
@@ -76,16 +79,10 @@ QLabel* Avviso(QWidget& finestra) {
     return l;
 }
 
-// The line said as a whole: a smaller face rather than a cut, as the message box does.
-void Adatta(QLabel& etichetta, const QString& testo) {
-    QFont font = Normale();
-    const int spazio = etichetta.contentsRect().width() - 4;
-    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(testo) > spazio)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    etichetta.setFont(font);
-    etichetta.setText(testo);
-    etichetta.setAccessibleName(testo);
-    etichetta.setToolTip(testo);
+AvvisoInLinea* Notifica(QWidget& finestra) {
+    auto* avviso = new AvvisoInLinea(Normale(), &finestra);
+    avviso->setGeometry(RigaAvvisi);
+    return avviso;
 }
 
 // A window of its own that FormCalc owns, created on first use.
@@ -183,7 +180,7 @@ FormCalc::FormCalc(Programma& programma)
       Verifica(Strumento(*this, "Verifica", "Verifica", Rettangolo(3960, 4440, 1335, 375))),
       Passaggi(Strumento(*this, "Passaggi", "Passaggi", Rettangolo(5400, 4440, 1095, 375))),
       Grafico(Strumento(*this, "Grafico", "Grafico", Rettangolo(6600, 4440, 1065, 375))),
-      AvvisoLetture(Avviso(*this)), Storia(new QUndoStack(this)),
+      AvvisoLetture(Letture(*this)), Avviso(Notifica(*this)), Storia(new QUndoStack(this)),
       Annulla(Storia->createUndoAction(this, QStringLiteral("Annulla"))),
       Ripeti(Storia->createRedoAction(this, QStringLiteral("Ripeti"))),
       ApriSistema(new QAction(QStringLiteral("Apri sistema…"), this)),
@@ -193,8 +190,9 @@ FormCalc::FormCalc(Programma& programma)
     Avanti->hide();
 
     // The added buttons come after the designed controls.
-    QWidget* const ordine[] = {TxtM,     Matrice,  Dati, TxtMsg, Risolvi,  TxtDet,   Soluz,
-                               Indietro, TxtRango, TxtN, Avanti, Verifica, Passaggi, Grafico};
+    QWidget* const ordine[] = {TxtM,   Matrice,  Dati,     TxtMsg,   Risolvi,
+                               TxtDet, Soluz,    Indietro, TxtRango, TxtN,
+                               Avanti, Verifica, Passaggi, Grafico,  Avviso->Chiudi};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
     TxtM->setFocus();
@@ -210,6 +208,10 @@ FormCalc::FormCalc(Programma& programma)
     connect(Verifica, &QPushButton::clicked, this, &FormCalc::Verifica_Click);
     connect(Passaggi, &QPushButton::clicked, this, &FormCalc::Passaggi_Click);
     connect(Grafico, &QPushButton::clicked, this, &FormCalc::Grafico_Click);
+    // The line of partly read cells, covered by a notice, comes back with its close.
+    connect(Avviso, &AvvisoInLinea::Chiuso, this, [this] {
+        AvvisoLetture->setVisible(Verifica->isVisible() && !registro_.Certificato.Parziali.empty());
+    });
     Appunti::TastiGriglia(*Matrice, [this](const QString& testo) { Incolla(testo); });
     PreparaStoria();
 }
@@ -338,8 +340,10 @@ void FormCalc::MostraStrumenti() {
     Verifica->show();
     Passaggi->show();
     if (!certificato.Parziali.empty()) {
-        Adatta(*AvvisoLetture, QStringLiteral("Celle lette solo in parte: il sistema risolto non "
-                                              "è quello scritto; vedi Verifica."));
+        AvvisoInLinea::Adatta(*AvvisoLetture,
+                              QStringLiteral("Celle lette solo in parte: il sistema risolto non "
+                                             "è quello scritto; vedi Verifica."),
+                              Normale());
         AvvisoLetture->show();
     }
     // Points on a line, lines in the plane and planes in space can be drawn.
@@ -352,6 +356,8 @@ void FormCalc::NascondiStrumenti() {
     Passaggi->hide();
     Grafico->hide();
     AvvisoLetture->hide();
+    // A notice speaks of the table as it was: a new table or solve ends it.
+    Avviso->hide();
 }
 
 void FormCalc::NascondiSpiegazioni() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class AvvisoInLinea;
 class Casella;
 class FormGrafico;
 class FormPassaggi;
@@ -70,6 +71,9 @@ class FormCalc : public Finestra {
     // Beside the buttons, one line when the solved system is not the one
     // written (some cell read only in part).
     QLabel* const AvvisoLetture;
+    // On the same line, while it shows: what a paste, an open or a save
+    // refused, until closed or a new table or solve starts.
+    AvvisoInLinea* const Avviso;
 
     // Beside the design, reached by keys, the table's context menu and drops:
     // undo and redo of the table, systems as files, a bounded paste.

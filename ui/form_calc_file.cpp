@@ -3,6 +3,7 @@
 // as files or dropped, and a paste bounded by what a table can hold.
 #include "ui/form_calc.h"
 
+#include "ui/avviso_in_linea.h"
 #include "ui/base/appunti.h"
 #include "ui/base/casella.h"
 #include "ui/base/griglia.h"
@@ -10,12 +11,13 @@
 #include "ui/base/toolkit.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QLabel>
 #include <QMimeData>
 #include <QSaveFile>
 
@@ -23,6 +25,25 @@ namespace {
 
 QString Nome(const QString& percorso) {
     return QFileInfo(percorso).fileName();
+}
+
+// Why a file did not open, in the user's words rather than the system's English.
+QString MotivoLettura(const QString& percorso, const QFile& file) {
+    const QFileInfo info(percorso);
+    if (!info.exists()) return QStringLiteral("non esiste");
+    if (info.isDir()) return QStringLiteral("è una cartella");
+    if (!info.isReadable() || file.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("non si può leggere");
+    return QStringLiteral("non si può aprire");
+}
+
+QString MotivoScrittura(const QString& percorso, const QSaveFile& file) {
+    const QFileInfo info(percorso);
+    if (info.isDir()) return QStringLiteral("è una cartella");
+    if (!info.dir().exists()) return QStringLiteral("la cartella non esiste");
+    if (file.error() == QFileDevice::ResourceError)
+        return QStringLiteral("non c'è spazio sul disco");
+    return QStringLiteral("non si può scrivere");
 }
 
 } // namespace
@@ -50,9 +71,8 @@ bool FormCalc::ApriFile(const QString& percorso) {
     const QString titolo = QStringLiteral("Apri sistema");
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
-        Avvisa(
-            titolo,
-            QStringLiteral("Il file %1 non si apre: %2.").arg(Nome(percorso), file.errorString()));
+        Avvisa(titolo, QStringLiteral("Il file %1 non si apre: %2.")
+                           .arg(Nome(percorso), MotivoLettura(percorso, file)));
         return false;
     }
     // Never more than a table's worth: a huge file is refused by its start.
@@ -78,7 +98,7 @@ bool FormCalc::SalvaFile(const QString& percorso) {
     if (!file.open(QIODevice::WriteOnly) || file.write(TestoSistema::Scrivi(righe)) < 0 ||
         !file.commit()) {
         Avvisa(titolo, QStringLiteral("Il file %1 non è stato salvato: %2.")
-                           .arg(Nome(percorso), file.errorString()));
+                           .arg(Nome(percorso), MotivoScrittura(percorso, file)));
         return false;
     }
     return true;
@@ -121,11 +141,10 @@ void FormCalc::ChiediFile(bool salva) {
 }
 
 void FormCalc::Avvisa(const QString& titolo, const QString& testo) {
-    if (auto* vecchio = findChild<QMessageBox*>(QStringLiteral("Avviso"))) vecchio->close();
-    auto* avviso = new QMessageBox(QMessageBox::Warning, titolo, testo, QMessageBox::Ok, this);
-    avviso->setObjectName(QStringLiteral("Avviso"));
-    avviso->setAttribute(Qt::WA_DeleteOnClose);
-    avviso->open();
+    // In the band's message line, over the line of partly read cells while it
+    // shows: never a window over the table, never the focus taken from it.
+    AvvisoLetture->hide();
+    Avviso->Mostra(titolo, testo);
 }
 
 void FormCalc::dragEnterEvent(QDragEnterEvent* evento) {

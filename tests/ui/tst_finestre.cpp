@@ -208,7 +208,7 @@ void ProvaFinestre::ordineDellaTastiera_data() {
     QTest::addColumn<QStringList>("ordine");
     // clang-format off
     QTest::newRow("FormIntro") << "FormIntro" << QStringList{"Avanti", "Fine"};
-    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"TxtM",     "Matrice", "Dati",  "TxtMsg", "Risolvi",  "TxtDet",  "Soluz", "Indietro", "TxtRango", "TxtN",    "Avanti", "Verifica", "Passaggi", "Grafico"};
+    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"TxtM",     "Matrice", "Dati",  "TxtMsg", "Risolvi",  "TxtDet",  "Soluz", "Indietro", "TxtRango", "TxtN",    "Avanti", "Verifica", "Passaggi", "Grafico", "ChiudiAvviso"};
     QTest::newRow("FormVideo") << "FormVideo" << QStringList{"Indietro", "Visualizza"};
     // clang-format on
 }
@@ -248,7 +248,7 @@ void ProvaFinestre::aggiunteNelloSpazioLibero_data() {
     QTest::addColumn<QString>("finestra");
     QTest::addColumn<QStringList>("aggiunte");
     // clang-format off
-    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"Verifica", "Passaggi", "Grafico", "AvvisoLetture"};
+    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"Verifica", "Passaggi", "Grafico", "AvvisoLetture", "Avviso"};
     QTest::newRow("FormVideo") << "FormVideo" << QStringList{"AvvisoVerifica"};
     // clang-format on
 }
@@ -259,6 +259,8 @@ void ProvaFinestre::aggiunteNelloSpazioLibero() {
     Esecuzione e;
     QWidget* f = FinestraDi(e, finestra);
     const auto figli = f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    // Calcolo's one message line: a notice takes it over the partly read cells' line.
+    const QStringList aTurno{"AvvisoLetture", "Avviso"};
     for (const QString& nome : aggiunte) {
         QWidget* aggiunta = f->findChild<QWidget*>(nome);
         QVERIFY2(aggiunta, qPrintable(nome));
@@ -266,7 +268,8 @@ void ProvaFinestre::aggiunteNelloSpazioLibero() {
         const QRect posto = aggiunta->geometry();
         QVERIFY2(f->rect().contains(posto), qPrintable(nome));
         for (QWidget* altro : figli)
-            if (altro->objectName() != nome && !altro->objectName().isEmpty())
+            if (altro->objectName() != nome && !altro->objectName().isEmpty() &&
+                !(aTurno.contains(nome) && aTurno.contains(altro->objectName())))
                 QVERIFY2(!posto.intersects(altro->geometry()),
                          qPrintable(nome + " / " + altro->objectName()));
     }

@@ -3,6 +3,7 @@
 // what is refused (with its message, nothing changed), the command line.
 #include "aiuti.h"
 
+#include "ui/avviso_in_linea.h"
 #include "ui/base/casella.h"
 #include "ui/base/griglia.h"
 #include "ui/form_calc.h"
@@ -11,9 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -62,9 +65,12 @@ QByteArray Leggi(const QString& percorso) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The notice in Calcolo's band; never a window of its own over the table.
 QString Avviso(FormCalc& calc) {
-    auto* avviso = calc.findChild<QMessageBox*>(QStringLiteral("Avviso"));
-    return avviso && avviso->isVisible() ? avviso->text() : QString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (qobject_cast<QMessageBox*>(w) || w->objectName() == "Avviso"))
+            return QStringLiteral("una finestra sopra la tabella");
+    return calc.Avviso->isVisible() ? calc.Avviso->Testo() : QString();
 }
 
 // The dialog that a key opened: the file chosen as a user would.
@@ -99,6 +105,10 @@ class ProvaSistemiFile : public QObject {
     void salvaERiapri();
     void rifiutati_data();
     void rifiutati();
+    void nonAperti_data();
+    void nonAperti();
+    void nonSalvati_data();
+    void nonSalvati();
     void rigaDiComando();
     void senzaArgomento();
     void rilascio_data();
@@ -106,6 +116,7 @@ class ProvaSistemiFile : public QObject {
     void incollaLimitato_data();
     void incollaLimitato();
     void cellaPiena();
+    void unaRigaPerAvvisi();
 
   private:
     QTemporaryDir dati_;
@@ -167,9 +178,11 @@ void ProvaSistemiFile::apri() {
     QCOMPARE(Cella(*calc.Matrice, 0, n.toInt() + 1), QStringLiteral("     b"));
     QVERIFY(calc.Matrice->isVisible());
     // The notice read, the user closes it and undoes.
-    if (auto* nota = calc.findChild<QMessageBox*>(QStringLiteral("Avviso"))) {
-        Clicca(nota->button(QMessageBox::Ok));
-        QVERIFY(QTest::qWaitForWindowActive(&calc));
+    if (calc.Avviso->isVisible()) {
+        QCOMPARE(calc.Avviso->Chiudi->accessibleName(), QStringLiteral("Chiudi avviso"));
+        QCOMPARE(calc.Avviso->Riga->accessibleName(), avviso);
+        Clicca(calc.Avviso->Chiudi);
+        QVERIFY(!calc.Avviso->isVisible());
     }
     QTest::keyClick(calc.Matrice, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(c.Ora(), prima);
@@ -227,6 +240,73 @@ void ProvaSistemiFile::rifiutati() {
     QCOMPARE(calc.Storia->count(), passi);
     // Never the designed message box.
     QVERIFY(calc.TxtMsg->text().isEmpty());
+}
+
+void ProvaSistemiFile::nonAperti_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("messaggio");
+    // clang-format off
+    QTest::newRow("mancante")   << "manca.tsv"   << "Il file manca.tsv non si apre: non esiste.";
+    QTest::newRow("cartella")   << "cartella"    << "Il file cartella non si apre: è una cartella.";
+    QTest::newRow("senza permesso") << "chiuso.tsv" << "Il file chiuso.tsv non si apre: non si può leggere.";
+    // clang-format on
+}
+
+// A file that does not open is named with the reason in Italian, in the
+// band below the table: the focus stays on the table, nothing changes.
+void ProvaSistemiFile::nonAperti() {
+    QFETCH(QString, nome);
+    QFETCH(QString, messaggio);
+    QTemporaryDir cartella;
+    QDir(cartella.path()).mkdir(QStringLiteral("cartella"));
+    const QString chiuso = Scrivi(cartella, QStringLiteral("chiuso.tsv"), "1\t2\n");
+    QFile::setPermissions(chiuso, QFileDevice::WriteOwner);
+    if (nome == QStringLiteral("chiuso.tsv") && QFileInfo(chiuso).isReadable())
+        QSKIP("this user reads every file");
+    Corsa c;
+    FormCalc& calc = *c.calc;
+    Tabella(calc);
+    CliccaCella(*calc.Matrice, 1, 1);
+    const QString prima = c.Ora();
+    const auto finestre = QApplication::topLevelWidgets().size();
+
+    QVERIFY(!calc.ApriFile(cartella.filePath(nome)));
+    QCOMPARE(Avviso(calc), messaggio);
+    QCOMPARE(QApplication::topLevelWidgets().size(), finestre);
+    QVERIFY(!calc.findChild<QMessageBox*>());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(calc.Matrice));
+    QVERIFY(!calc.Avviso->geometry().intersects(calc.Matrice->geometry()));
+    QCOMPARE(c.Ora(), prima);
+
+    Clicca(calc.Avviso->Chiudi);
+    QCOMPARE(Avviso(calc), QString());
+    // A notice left open ends when a new solve starts.
+    QVERIFY(!calc.ApriFile(cartella.filePath(nome)));
+    QVERIFY(calc.Avviso->isVisible());
+    Clicca(calc.Risolvi);
+    QCOMPARE(Avviso(calc), QString());
+}
+
+void ProvaSistemiFile::nonSalvati_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("messaggio");
+    // clang-format off
+    QTest::newRow("cartella mancante") << "manca/sistema.tsv" << "Il file sistema.tsv non è stato salvato: la cartella non esiste.";
+    QTest::newRow("una cartella")      << "cartella"          << "Il file cartella non è stato salvato: è una cartella.";
+    // clang-format on
+}
+
+// A save that fails says why in Italian, in the band below the table.
+void ProvaSistemiFile::nonSalvati() {
+    QFETCH(QString, nome);
+    QFETCH(QString, messaggio);
+    QTemporaryDir cartella;
+    QDir(cartella.path()).mkdir(QStringLiteral("cartella"));
+    Corsa c;
+    FormCalc& calc = *c.calc;
+    Tabella(calc);
+    QVERIFY(!calc.SalvaFile(cartella.filePath(nome)));
+    QCOMPARE(Avviso(calc), messaggio);
 }
 
 // The file named on the command line opens on Calcolo, FormIntro behind it.
@@ -316,6 +396,7 @@ void ProvaSistemiFile::incollaLimitato() {
     QApplication::clipboard()->setText(testo);
     QTest::keyClick(calc.Matrice, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Avviso(calc), messaggio);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(calc.Matrice));
     QCOMPARE(c.Ora(), prima);
     QCOMPARE(calc.Storia->count(), passi);
 }
@@ -332,6 +413,26 @@ void ProvaSistemiFile::cellaPiena() {
     QCOMPARE(Cella(*calc.Matrice, 1, 1), QString(999, u'1') + u'2');
     QTest::keyClick(calc.Matrice, Qt::Key_Backspace);
     QCOMPARE(Cella(*calc.Matrice, 1, 1), QString());
+}
+
+// The notice takes the band's message line while it shows; closed, the line
+// of partly read cells comes back, and the two never overlap on screen.
+void ProvaSistemiFile::unaRigaPerAvvisi() {
+    Corsa c;
+    FormCalc& calc = *c.calc;
+    Dimensioni(calc, QStringLiteral("1"), QStringLiteral("1"));
+    Riempi(calc, {{"1/3", "1"}});
+    Clicca(calc.Risolvi);
+    QVERIFY(calc.AvvisoLetture->isVisible());
+    CliccaCella(*calc.Matrice, 1, 1);
+    QApplication::clipboard()->setText(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11"));
+    QTest::keyClick(calc.Matrice, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Avviso(calc),
+             QStringLiteral("Il testo non è stato incollato. Riga 1: più di 10 celle."));
+    QVERIFY(!calc.AvvisoLetture->isVisible());
+    Clicca(calc.Avviso->Chiudi);
+    QVERIFY(!calc.Avviso->isVisible());
+    QVERIFY(calc.AvvisoLetture->isVisible());
 }
 
 QTEST_MAIN(ProvaSistemiFile)
