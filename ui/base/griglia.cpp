@@ -148,13 +148,14 @@ void Griglia::Sincronizza() {
 }
 
 // Columns share the width when few, and grow to show their longest text, but
-// never past the view: a longer text is elided, whole in its tooltip.
+// never past the view (beside one shared column, so a header column shows
+// with it): a longer text is elided, whole in its tooltip.
 void Griglia::AdattaColonne() {
     const int colonne = Cols();
     misure_.resize(static_cast<std::size_t>(colonne), -1);
     if (colonne == 0) return;
     const int quota = std::max(viewport()->width() / colonne, Toolkit::Twips(540));
-    const int tetto = std::max(quota, viewport()->width());
+    const int tetto = std::max(quota, viewport()->width() - quota);
     for (int c = 0; c < colonne; ++c) {
         int& misura = misure_[static_cast<std::size_t>(c)];
         if (misura < 0) misura = sizeHintForColumn(c);
