@@ -3,7 +3,6 @@
 // table, its context menu, and the last system kept for the next run.
 #include "ui/form_calc.h"
 
-#include "ui/base/appunti.h"
 #include "ui/base/casella.h"
 #include "ui/base/griglia.h"
 #include "ui/base/testo_sistema.h"
@@ -12,8 +11,6 @@
 #include "ui/programma.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -80,21 +77,6 @@ void FormCalc::PreparaStoria() {
     addActions({Annulla, Ripeti, ApriSistema, SalvaSistema});
     connect(ApriSistema, &QAction::triggered, this, [this] { ChiediFile(false); });
     connect(SalvaSistema, &QAction::triggered, this, [this] { ChiediFile(true); });
-
-    // Copy and paste reach the table wherever the focus is in Calcolo; a size
-    // field takes them first for its own text.
-    auto* copia = new QAction(this);
-    auto* incolla = new QAction(this);
-    Tasti(*copia, QKeySequence::keyBindings(QKeySequence::Copy));
-    Tasti(*incolla, QKeySequence::keyBindings(QKeySequence::Paste));
-    addActions({copia, incolla});
-    connect(copia, &QAction::triggered, this, [this] {
-        if (const auto righe = Appunti::Dati(*Matrice); !Matrice->isHidden() && !righe.isEmpty())
-            QGuiApplication::clipboard()->setText(Appunti::Unisci(righe));
-    });
-    connect(incolla, &QAction::triggered, this, [this] {
-        if (!Matrice->isHidden()) Incolla(QGuiApplication::clipboard()->text());
-    });
 
     auto* cede = new CedeAnnulla(*Annulla, *Ripeti, *Storia, this);
     cede->Segui(*TxtM);

@@ -369,19 +369,6 @@ void ProvaSistemiFile::tastiDopoApri() {
     QCOMPARE(c.Ora(), prima);
     tasto(Qt::Key_Y);
     QCOMPARE(c.Ora(), aperta);
-
-    // From a button too: Ctrl+C copies the table, Ctrl+V pastes into it.
-    calc.Matrice->SetRow(1);
-    calc.Matrice->SetCol(1);
-    calc.Risolvi->setFocus();
-    QApplication::clipboard()->clear();
-    tasto(Qt::Key_C);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2\t4\n"));
-    QApplication::clipboard()->setText(QStringLiteral("3\t6"));
-    tasto(Qt::Key_V);
-    QCOMPARE(Dati(calc), QStringLiteral("3|6"));
-    tasto(Qt::Key_Z);
-    QCOMPARE(c.Ora(), aperta);
 }
 
 QTEST_MAIN(ProvaSistemiFile)
