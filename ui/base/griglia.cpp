@@ -226,7 +226,11 @@ void Griglia::keyPressEvent(QKeyEvent* evento) {
     const QString testo = evento->text();
     // A key held with Ctrl is a command, never a character: one no shortcut
     // took (Ctrl+Z with nothing to undo) must not leave "\x1a" in a cell.
-    const bool comando = evento->modifiers().testFlag(Qt::ControlModifier);
+    // Ctrl+Alt giving a printable character is AltGr on some desktops.
+    const Qt::KeyboardModifiers modi = evento->modifiers();
+    const bool altGr =
+        modi.testFlag(Qt::AltModifier) && !testo.isEmpty() && testo.front().isPrint();
+    const bool comando = modi.testFlag(Qt::ControlModifier) && !altGr;
     const bool naviga = comando || tasto == Qt::Key_Delete || tasto == Qt::Key_Tab ||
                         tasto == Qt::Key_Backtab || evento->matches(QKeySequence::Copy);
     if (naviga || (testo.isEmpty() && tasto != Qt::Key_Backspace && tasto != Qt::Key_Return &&

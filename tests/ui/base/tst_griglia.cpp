@@ -89,6 +89,7 @@ class ProvaGriglia : public QObject {
     void annullareConsumaIlTasto();
     void tastiConCtrlNonScrivono_data();
     void tastiConCtrlNonScrivono();
+    void altGrScrive();
     void controlliDisegnatiVisibili_data();
     void controlliDisegnatiVisibili();
     void testoLungoTroncato();
@@ -314,6 +315,15 @@ void ProvaGriglia::tastiConCtrlNonScrivono() {
                         Qt::KeyboardModifiers(modi));
     QCOMPARE(QList<int>(b.codici.begin(), b.codici.end()), QList<int>{});
     QVERIFY(b.finestra->tastiRicevuti > 0);
+}
+
+// Ctrl+Alt with a printable character is AltGr (the "@" of an Italian
+// keyboard on some desktops): typed as ever.
+void ProvaGriglia::altGrScrive() {
+    Banco b(3, 3);
+    QTest::sendKeyEvent(QTest::Click, b.griglia, Qt::Key_At, QStringLiteral("@"),
+                        Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(QList<int>(b.codici.begin(), b.codici.end()), QList<int>{'@'});
 }
 
 void ProvaGriglia::controlliDisegnatiVisibili_data() {
