@@ -39,6 +39,8 @@ class ProvaDati : public QObject {
     void digitareInUnaCella_data();
     void digitareInUnaCella();
     void testataDigitataDaTastiera();
+    void invioPremeIlPulsante_data();
+    void invioPremeIlPulsante();
 };
 
 void ProvaDati::dimensioneAccettata_data() {
@@ -404,6 +406,35 @@ void ProvaDati::testataDigitataDaTastiera() {
     Digita(calc.Matrice, "8");
     QCOMPARE(Cella(*calc.Matrice, 2, 1), "9");
     QCOMPARE(Cella(*calc.Matrice, 2, 2), "8");
+}
+
+void ProvaDati::invioPremeIlPulsante_data() {
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("modi");
+    QTest::newRow("invio") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("invio del tastierino") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Enter on a focused button presses it, as Space does: Dati makes the table,
+// Risolvi solves it.
+void ProvaDati::invioPremeIlPulsante() {
+    QFETCH(int, tasto);
+    QFETCH(int, modi);
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Sostituisci(calc.TxtM, "1");
+    Sostituisci(calc.TxtN, "1");
+    calc.Dati->setFocus();
+    QCOMPARE(Focus(), "Dati");
+    QTest::keyClick(calc.Dati, Qt::Key(tasto), Qt::KeyboardModifiers(modi));
+    QVERIFY(calc.Matrice->isVisible());
+    QCOMPARE(calc.Matrice->Cols(), 3);
+
+    Riempi(calc, {{"2", "4"}});
+    calc.Risolvi->setFocus();
+    QTest::keyClick(calc.Risolvi, Qt::Key(tasto), Qt::KeyboardModifiers(modi));
+    QVERIFY(calc.Soluz->isVisible());
+    QCOMPARE(Cella(*calc.Matrice, 1, 1), "2"); // the key typed nothing
 }
 
 QTEST_MAIN(ProvaDati)

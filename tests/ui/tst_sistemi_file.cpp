@@ -117,6 +117,7 @@ class ProvaSistemiFile : public QObject {
     void incollaLimitato();
     void cellaPiena();
     void unaRigaPerAvvisi();
+    void tastiDopoApri();
 
   private:
     QTemporaryDir dati_;
@@ -433,6 +434,42 @@ void ProvaSistemiFile::unaRigaPerAvvisi() {
     Clicca(calc.Avviso->Chiudi);
     QVERIFY(!calc.Avviso->isVisible());
     QVERIFY(calc.AvvisoLetture->isVisible());
+}
+
+// Right after Apri the focus sits on a header: each shortcut, pressed where
+// the focus is, acts or does nothing, and never leaves a control character in
+// a cell (Ctrl+Y with nothing to redo typed "\x19" into "b").
+void ProvaSistemiFile::tastiDopoApri() {
+    QTemporaryDir cartella;
+    const QString percorso = Scrivi(cartella, QStringLiteral("s.tsv"), "2\t4\n");
+    Corsa c;
+    FormCalc& calc = *c.calc;
+    Tabella(calc);
+    const QString prima = c.Ora();
+    CliccaCella(*calc.Matrice, 0, 4);
+    const auto tasto = [](Qt::Key k, Qt::KeyboardModifiers modi = Qt::ControlModifier) {
+        QWidget* w = QApplication::focusWidget();
+        QVERIFY(w);
+        QTest::keyClick(w, k, modi);
+    };
+    tasto(Qt::Key_O);
+    Scegli(calc, "DialogoApri", percorso);
+    QCOMPARE(Focus(), "Matrice");
+    const QString aperta = c.Ora();
+    QCOMPARE(Cella(*calc.Matrice, 0, 2), QStringLiteral("     b"));
+
+    tasto(Qt::Key_Y);
+    tasto(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    for (Qt::Key k : {Qt::Key_S, Qt::Key_O, Qt::Key_C}) {
+        tasto(k);
+        for (auto* d : calc.findChildren<QFileDialog*>())
+            d->reject();
+    }
+    QCOMPARE(c.Ora(), aperta);
+    tasto(Qt::Key_Z);
+    QCOMPARE(c.Ora(), prima);
+    tasto(Qt::Key_Y);
+    QCOMPARE(c.Ora(), aperta);
 }
 
 QTEST_MAIN(ProvaSistemiFile)

@@ -122,3 +122,27 @@ void Celle::TogliSegni() {
                          {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
     }
 }
+
+QString DisegnoCelle::displayText(const QVariant& valore, const QLocale& lingua) const {
+    // Before the base: it would turn "\n" into a line break of its own.
+    if (valore.typeId() == QMetaType::QString)
+        return QStyledItemDelegate::displayText(Visibile(valore.toString()), lingua);
+    return QStyledItemDelegate::displayText(valore, lingua);
+}
+
+QString DisegnoCelle::Visibile(const QString& testo) {
+    const auto controllo = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; };
+    if (std::none_of(testo.begin(), testo.end(), controllo)) return testo;
+    QString visibile;
+    visibile.reserve(testo.size());
+    for (const QChar c : testo) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n')
+            visibile += QChar(0x23ce);
+        else if (controllo(c))
+            visibile += QChar(u == 0x7f ? char16_t(0x2421) : char16_t(0x2400 + u));
+        else
+            visibile += c;
+    }
+    return visibile;
+}

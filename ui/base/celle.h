@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 #include <vector>
 
@@ -64,4 +65,15 @@ class Celle : public QAbstractTableModel {
     int colonne_ = 0;
     std::vector<std::vector<QString>> righe_;
     std::vector<Segno> segni_;
+};
+
+// Draws each cell's text with its control characters made visible ("12⏎1",
+// not "121", for a cell read as 12); the text itself stays as typed.
+class DisegnoCelle : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& valore, const QLocale& lingua) const override;
+
+    // Enter (\r or \n) as "⏎", any other control character as its picture.
+    static QString Visibile(const QString& testo);
 };

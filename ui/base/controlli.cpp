@@ -6,6 +6,7 @@
 #include "ui/base/stile.h"
 #include "ui/base/toolkit.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -17,6 +18,29 @@ namespace {
 template <class Controllo> void Piazza(Controllo& c, const char* nome, const QRect& posto) {
     c.setObjectName(QString::fromLatin1(nome));
     c.setGeometry(posto);
+}
+
+// Enter and keypad Enter press a focused button, as Space does: outside a
+// dialog Qt leaves both to the window.
+class PremeConInvio final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->modifiers() & ~Qt::KeypadModifier) return false;
+        if (tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter) return false;
+        auto* pulsante = qobject_cast<QAbstractButton*>(oggetto);
+        if (!pulsante || !pulsante->isEnabled()) return false;
+        pulsante->click();
+        return true;
+    }
+};
+
+void PremiConInvio(QAbstractButton& pulsante) {
+    pulsante.installEventFilter(new PremeConInvio(&pulsante));
 }
 
 } // namespace
@@ -53,6 +77,7 @@ QPushButton* Pulsante(QWidget& finestra, const FormaPulsante& forma) {
     p->setFont(forma.font);
     Stile::FacciaPulsante(*p, forma.faccia);
     p->setAccessibleName(forma.scritta);
+    PremiConInvio(*p);
     return p;
 }
 
@@ -67,6 +92,7 @@ QToolButton* PulsanteFigura(QWidget& finestra, const FormaPulsante& forma) {
     Stile::FacciaPulsante(*p, forma.faccia);
     p->setAccessibleName(forma.scritta);
     p->setFocusPolicy(Qt::StrongFocus);
+    PremiConInvio(*p);
     return p;
 }
 

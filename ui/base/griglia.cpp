@@ -7,7 +7,9 @@
 #include "ui/base/toolkit.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +18,7 @@ Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* pare
     : QTableView(parent), colonnaTestata_(colonnaTestata ? 1 : 0),
       celle_(new Celle(1, colonnaTestata ? 1 : 0, colori, this)) {
     setModel(celle_);
+    setItemDelegate(new DisegnoCelle(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -27,7 +30,7 @@ Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* pare
     setSelectionBehavior(SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    setTextElideMode(Qt::ElideRight);
     Stile::LineeGriglia(*this, colori.linee);
 
     // Clicks and arrow keys move the current cell as much as Row and Col do.
@@ -144,16 +147,19 @@ void Griglia::Sincronizza() {
     }
 }
 
-// Columns share the width when few, and grow to show their longest text.
+// Columns share the width when few, and grow to show their longest text, but
+// never past the view (beside one shared column, so a header column shows
+// with it): a longer text is elided, whole in its tooltip.
 void Griglia::AdattaColonne() {
     const int colonne = Cols();
     misure_.resize(static_cast<std::size_t>(colonne), -1);
     if (colonne == 0) return;
     const int quota = std::max(viewport()->width() / colonne, Toolkit::Twips(540));
+    const int tetto = std::max(quota, viewport()->width() - quota);
     for (int c = 0; c < colonne; ++c) {
         int& misura = misure_[static_cast<std::size_t>(c)];
         if (misura < 0) misura = sizeHintForColumn(c);
-        setColumnWidth(c, std::max(quota, misura));
+        setColumnWidth(c, std::clamp(misura, quota, tetto));
     }
 }
 
@@ -186,7 +192,21 @@ bool Griglia::event(QEvent* evento) {
 
 bool Griglia::viewportEvent(QEvent* evento) {
     Sincronizza();
+    if (evento->type() == QEvent::ToolTip && MostraTroncato(*static_cast<QHelpEvent*>(evento)))
+        return true;
     return QTableView::viewportEvent(evento);
+}
+
+// A cell too wide for its column shows its whole text in the tooltip; a mark's
+// own tooltip comes first.
+bool Griglia::MostraTroncato(const QHelpEvent& evento) {
+    const QModelIndex i = QTableView::indexAt(evento.pos());
+    if (!i.isValid() || i.data(Qt::ToolTipRole).isValid()) return false;
+    if (sizeHintForIndex(i).width() <= columnWidth(i.column())) return false;
+    QToolTip::showText(evento.globalPos(),
+                       DisegnoCelle::Visibile(i.data(Qt::DisplayRole).toString()), viewport(),
+                       QTableView::visualRect(i));
+    return true;
 }
 
 // A new size changes the share, not the measures: Qt measures every row of a
@@ -204,7 +224,14 @@ bool Griglia::Solleva(char16_t codice) {
 void Griglia::keyPressEvent(QKeyEvent* evento) {
     const int tasto = evento->key();
     const QString testo = evento->text();
-    const bool naviga = tasto == Qt::Key_Delete || tasto == Qt::Key_Tab ||
+    // A key held with Ctrl is a command, never a character: one no shortcut
+    // took (Ctrl+Z with nothing to undo) must not leave "\x1a" in a cell.
+    // Ctrl+Alt giving a printable character is AltGr on some desktops.
+    const Qt::KeyboardModifiers modi = evento->modifiers();
+    const bool altGr =
+        modi.testFlag(Qt::AltModifier) && !testo.isEmpty() && testo.front().isPrint();
+    const bool comando = modi.testFlag(Qt::ControlModifier) && !altGr;
+    const bool naviga = comando || tasto == Qt::Key_Delete || tasto == Qt::Key_Tab ||
                         tasto == Qt::Key_Backtab || evento->matches(QKeySequence::Copy);
     if (naviga || (testo.isEmpty() && tasto != Qt::Key_Backspace && tasto != Qt::Key_Return &&
                    tasto != Qt::Key_Enter)) {

@@ -6,6 +6,8 @@
 
 #include <QTableView>
 
+class QHelpEvent;
+
 #include <vector>
 
 // A grid of text cells with a current cell. The header row (and header
@@ -69,6 +71,7 @@ class Griglia : public QTableView {
     void AdattaColonne();
     void DimenticaMisure();
     bool Solleva(char16_t codice);
+    bool MostraTroncato(const QHelpEvent& evento);
 
     // A handler moves the current cell and writes cells many times over; the
     // view follows once, before it next paints or takes input. Set before the

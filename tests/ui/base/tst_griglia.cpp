@@ -2,9 +2,14 @@
 // The grid layer through its own interface: sizes, current cell, texts and keys.
 #include "ui/base/griglia.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,6 +87,12 @@ class ProvaGriglia : public QObject {
     void tastiSollevanoKeyPress_data();
     void tastiSollevanoKeyPress();
     void annullareConsumaIlTasto();
+    void tastiConCtrlNonScrivono_data();
+    void tastiConCtrlNonScrivono();
+    void altGrScrive();
+    void controlliDisegnatiVisibili_data();
+    void controlliDisegnatiVisibili();
+    void testoLungoTroncato();
 };
 
 void ProvaGriglia::ridimensionareTieneITesti_data() {
@@ -277,6 +288,88 @@ void ProvaGriglia::annullareConsumaIlTasto() {
         QCOMPARE(b.codici.size(), std::size_t(1));
         QCOMPARE(b.finestra->tastiRicevuti, annulla ? 0 : 1);
     }
+}
+
+void ProvaGriglia::tastiConCtrlNonScrivono_data() {
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("modi");
+    // clang-format off
+    QTest::newRow("ctrl+z")       << int(Qt::Key_Z)      << "\x1a" << int(Qt::ControlModifier);
+    QTest::newRow("ctrl+shift+z") << int(Qt::Key_Z)      << "\x1a" << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("ctrl+y")       << int(Qt::Key_Y)      << "\x19" << int(Qt::ControlModifier);
+    QTest::newRow("ctrl+o")       << int(Qt::Key_O)      << "\x0f" << int(Qt::ControlModifier);
+    QTest::newRow("ctrl+s")       << int(Qt::Key_S)      << "\x13" << int(Qt::ControlModifier);
+    QTest::newRow("ctrl+v")       << int(Qt::Key_V)      << "\x16" << int(Qt::ControlModifier);
+    QTest::newRow("ctrl+invio")   << int(Qt::Key_Return) << "\n"   << int(Qt::ControlModifier);
+    // clang-format on
+}
+
+// A key with Ctrl that no shortcut took goes on to the window, never typed.
+void ProvaGriglia::tastiConCtrlNonScrivono() {
+    QFETCH(int, tasto);
+    QFETCH(QString, testo);
+    QFETCH(int, modi);
+    Banco b(3, 3);
+    QTest::sendKeyEvent(QTest::Click, b.griglia, Qt::Key(tasto), testo,
+                        Qt::KeyboardModifiers(modi));
+    QCOMPARE(QList<int>(b.codici.begin(), b.codici.end()), QList<int>{});
+    QVERIFY(b.finestra->tastiRicevuti > 0);
+}
+
+// Ctrl+Alt with a printable character is AltGr (the "@" of an Italian
+// keyboard on some desktops): typed as ever.
+void ProvaGriglia::altGrScrive() {
+    Banco b(3, 3);
+    QTest::sendKeyEvent(QTest::Click, b.griglia, Qt::Key_At, QStringLiteral("@"),
+                        Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(QList<int>(b.codici.begin(), b.codici.end()), QList<int>{'@'});
+}
+
+void ProvaGriglia::controlliDisegnatiVisibili_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("disegnato");
+    // clang-format off
+    QTest::newRow("invio")       << "12\r1"     << QStringLiteral("12\u23ce1");
+    QTest::newRow("a capo")      << "2\n"       << QStringLiteral("2\u23ce");
+    QTest::newRow("tab")         << "3\t4"      << QStringLiteral("3\u24094");
+    QTest::newRow("ctrl+z")      << "\x1a"      << QStringLiteral("\u241a");
+    QTest::newRow("canc")        << "5\x7f"     << QStringLiteral("5\u2421");
+    QTest::newRow("senza")       << "-1.5 x"    << "-1.5 x";
+    // clang-format on
+}
+
+// "12", Enter, "1" is read as 12: it is drawn so, not as "121"; the text stays.
+void ProvaGriglia::controlliDisegnatiVisibili() {
+    QFETCH(QString, testo);
+    QFETCH(QString, disegnato);
+    Banco b(3, 3);
+    b.Scrivi(1, 1, testo);
+    const QModelIndex i = b.griglia->model()->index(1, 1);
+    auto* disegno = qobject_cast<QStyledItemDelegate*>(b.griglia->itemDelegateForIndex(i));
+    QVERIFY(disegno);
+    QCOMPARE(disegno->displayText(i.data(), QLocale()), disegnato);
+    QCOMPARE(b.Leggi(1, 1), testo);
+    QCOMPARE(i.data().toString(), testo);
+}
+
+// However long, a text never widens its column past the view; the tooltip
+// holds it whole.
+void ProvaGriglia::testoLungoTroncato() {
+    Banco b(3, 3);
+    const QString lungo = QStringLiteral("1234567890").repeated(40);
+    b.Scrivi(1, 1, lungo);
+    b.Scrivi(2, 2, QStringLiteral("7"));
+    b.griglia->Sincronizza();
+    const int vista = b.griglia->viewport()->width();
+    QVERIFY(b.griglia->columnWidth(1) <= vista);
+    QCOMPARE(b.griglia->columnWidth(2), b.griglia->columnWidth(0));
+
+    const QRect cella = b.griglia->visualRect(b.griglia->model()->index(1, 1));
+    const QPoint dove(std::min(cella.center().x(), vista / 2), cella.center().y());
+    QHelpEvent evento(QEvent::ToolTip, dove, b.griglia->viewport()->mapToGlobal(dove));
+    QApplication::sendEvent(b.griglia->viewport(), &evento);
+    QCOMPARE(QToolTip::text(), lungo);
 }
 
 QTEST_MAIN(ProvaGriglia)
