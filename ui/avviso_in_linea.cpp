@@ -3,6 +3,7 @@
 #include "ui/avviso_in_linea.h"
 
 #include "ui/base/aspetto.h"
+#include "ui/base/controlli.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@ using namespace Aspetto;
 
 AvvisoInLinea::AvvisoInLinea(const QFont& font, QWidget* genitore)
     : QWidget(genitore), Riga(new QLabel(this)), Chiudi(new QToolButton(this)), font_(font) {
+    Controlli::PremiConInvio(*Chiudi);
     setObjectName(QStringLiteral("Avviso"));
     // The warning colours of the line beside it, whatever the desktop's palette.
     setAutoFillBackground(true);

@@ -39,11 +39,11 @@ class PremeConInvio final : public QObject {
     }
 };
 
+} // namespace
+
 void PremiConInvio(QAbstractButton& pulsante) {
     pulsante.installEventFilter(new PremeConInvio(&pulsante));
 }
-
-} // namespace
 
 QLabel* Etichetta(QWidget& finestra, const FormaEtichetta& forma) {
     auto* e = new QLabel(forma.scritta, &finestra);

@@ -12,6 +12,7 @@
 
 class Casella;
 class QLabel;
+class QAbstractButton;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -56,6 +57,10 @@ struct FormaPulsante {
     int latoFigura = 0;
 };
 QPushButton* Pulsante(QWidget& finestra, const FormaPulsante& forma);
+
+// Enter and keypad Enter press the button when it has the focus, as Space
+// does; every button of the program's windows is made so.
+void PremiConInvio(QAbstractButton& pulsante);
 QToolButton* PulsanteFigura(QWidget& finestra, const FormaPulsante& forma);
 
 } // namespace Controlli

@@ -2,6 +2,8 @@
 // The base of the windows beside the designed ones.
 #include "ui/strumenti/finestra_aggiunta.h"
 
+#include "ui/base/controlli.h"
+
 #include "ui/base/aspetto.h"
 #include "ui/base/stile.h"
 #include "ui/base/toolkit.h"
@@ -26,6 +28,7 @@ FinestraAggiunta::FinestraAggiunta(const char* nome, const QString& titolo, QWid
 
 QPushButton* FinestraAggiunta::NuovoPulsante(const char* nome, const QString& scritta) {
     auto* p = new QPushButton(scritta, this);
+    Controlli::PremiConInvio(*p);
     p->setObjectName(QString::fromLatin1(nome));
     p->setFont(Aspetto::SansSerif(9.75, true));
     Stile::FacciaPulsante(*p, Aspetto::Ciano);

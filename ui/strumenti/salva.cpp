@@ -2,6 +2,8 @@
 // Saving the added windows' answers: the buttons, the file dialogs, the writers.
 #include "ui/strumenti/salva.h"
 
+#include "ui/base/controlli.h"
+
 #include "core/celle.h"
 #include "ui/base/aspetto.h"
 #include "ui/base/stile.h"
@@ -30,6 +32,7 @@ namespace {
 // In the face of the window's other buttons.
 QPushButton* Pulsante(QWidget& finestra, const char* nome, const QString& scritta) {
     auto* p = new QPushButton(scritta, &finestra);
+    Controlli::PremiConInvio(*p);
     p->setObjectName(QString::fromLatin1(nome));
     p->setFont(Aspetto::SansSerif(9.75, true));
     Stile::FacciaPulsante(*p, Aspetto::Ciano);

@@ -173,7 +173,8 @@ void ProvaStrumenti::finestre() {
 }
 
 // The three alike: Indietro bottom left, Escape hides each from the control
-// that has the focus, and Calcolo's Indietro takes them away with it.
+// that has the focus, Enter on Indietro does too, and Calcolo's Indietro
+// takes them away with it.
 void ProvaStrumenti::indietroEdEsc() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
@@ -195,6 +196,19 @@ void ProvaStrumenti::indietroEdEsc() {
         QTest::keyClick(fuoco, Qt::Key_Escape);
         QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
     }
+
+    // Enter and keypad Enter on a focused Indietro press it, as Space does.
+    for (const Qt::Key invio : {Qt::Key_Return, Qt::Key_Enter})
+        for (QWidget* f : finestre) {
+            Clicca(qobject_cast<FormVerifica*>(f)   ? calc.Verifica
+                   : qobject_cast<FormPassaggi*>(f) ? calc.Passaggi
+                                                    : calc.Grafico);
+            auto* indietro = f->findChild<QPushButton*>(QStringLiteral("Indietro"));
+            indietro->setFocus();
+            QTest::keyClick(indietro, invio,
+                            invio == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
+        }
 
     Clicca(calc.Verifica);
     Clicca(calc.Grafico);
