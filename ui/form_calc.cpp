@@ -213,6 +213,10 @@ FormCalc::FormCalc(Programma& programma)
         AvvisoLetture->setVisible(Verifica->isVisible() && !registro_.Certificato.Parziali.empty());
     });
     Appunti::TastiGriglia(*Matrice, [this](const QString& testo) { Incolla(testo); });
+    // Copy and paste act on the table wherever the focus is, buttons included.
+    for (QWidget* pulsante : std::initializer_list<QWidget*>{Dati, Risolvi, Avanti, Indietro,
+                                                             Verifica, Passaggi, Grafico})
+        Appunti::TastiVersoGriglia(*pulsante, *Matrice);
     PreparaStoria();
 }
 

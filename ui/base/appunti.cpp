@@ -71,6 +71,29 @@ class TastiAppunti final : public QObject {
     std::function<void(const QString&)> incolla_;
 };
 
+// Copy and paste pressed on another control go to the grid, whose own
+// filter above handles them: a window-wide shortcut would also take the keys
+// from the size fields, and hide them from those fields' menus.
+class TastiInoltrati final : public QObject {
+  public:
+    TastiInoltrati(QWidget& controllo, Griglia& griglia) : QObject(&controllo), griglia_(griglia) {
+        controllo.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (!tasto->matches(QKeySequence::Paste) && !tasto->matches(QKeySequence::Copy))
+            return false;
+        QCoreApplication::sendEvent(&griglia_, evento);
+        return true;
+    }
+
+  private:
+    Griglia& griglia_;
+};
+
 } // namespace
 
 QList<QStringList> Dividi(const QString& testo) {
@@ -167,6 +190,10 @@ QString Rifiuto(const QString& testo) {
 
 void TastiGriglia(Griglia& griglia, std::function<void(const QString&)> incolla) {
     new TastiAppunti(griglia, std::move(incolla));
+}
+
+void TastiVersoGriglia(QWidget& controllo, Griglia& griglia) {
+    new TastiInoltrati(controllo, griglia);
 }
 
 void MenuSuperficie(Superficie& superficie) {

@@ -10,6 +10,7 @@
 
 class Griglia;
 class Superficie;
+class QWidget;
 
 namespace Appunti {
 
@@ -45,6 +46,9 @@ QString Rifiuto(const QString& testo);
 // copies its data cells; neither reaches the grid's key event. The paste goes
 // to incolla when one is given, else straight to Incolla.
 void TastiGriglia(Griglia& griglia, std::function<void(const QString&)> incolla = {});
+// The same keys pressed on controllo (a button of the grid's window) act on
+// the grid as if pressed there.
+void TastiVersoGriglia(QWidget& controllo, Griglia& griglia);
 // A context menu that copies the selection or every printed line.
 void MenuSuperficie(Superficie& superficie);
 

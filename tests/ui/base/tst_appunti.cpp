@@ -100,6 +100,7 @@ class ProvaAppunti : public QObject {
     void copia_data();
     void copia();
     void menuSoluzione();
+    void daiPulsanti();
 
   private:
     QFont desktop; // the default face before any window exists
@@ -274,6 +275,24 @@ void ProvaAppunti::copia() {
     e.Corrente(1, 1);
     QTest::keyClick(e.calc.Matrice, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Mostra(TutteLeCelle(*e.calc.Matrice)), Mostra(griglia));
+}
+
+// Ctrl+V and Ctrl+C pressed on a button of Calcolo act on the table, as in it.
+void ProvaAppunti::daiPulsanti() {
+    EsecuzioneCalc e;
+    e.Tabella(2, 2);
+    e.Corrente(1, 1);
+    const QString blocco = QStringLiteral("5\t6\t9\n7\t8\t10\n");
+    QApplication::clipboard()->setText(blocco);
+    e.calc.Risolvi->setFocus();
+    QTest::keyClick(e.calc.Risolvi, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Cella(*e.calc.Matrice, 1, 1), QStringLiteral("5"));
+    QCOMPARE(Cella(*e.calc.Matrice, 2, 3), QStringLiteral("10"));
+    QApplication::clipboard()->clear();
+    e.calc.Dati->setFocus();
+    QTest::keyClick(e.calc.Dati, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), blocco);
+    QCOMPARE(e.calc.Risolvi->text(), QStringLiteral("Risolvi"));
 }
 
 // The road's general solution, copied from the context menu of the text surface.
