@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The steps window's text for 9 x 9 systems: the story in decimals and in
 // fractions, written three ways, and the whole Mostra that puts it in view.
+#include "aiuti.h"
 #include "riepilogo.h"
 #include "sistemi.h"
 
@@ -35,12 +36,14 @@ Banco::Sistema UnoDue() {
     Banco::Sistema s;
     s.nome = "frazioni_9x9";
     s.m = s.n = 9;
-    s.celle = Modulo::Celle(9, 9);
+    std::vector<std::vector<std::string>> righe;
     for (int i = 1; i <= 9; ++i) {
+        auto& r = righe.emplace_back();
         for (int j = 1; j <= 9; ++j)
-            s.celle.Cella(i, j) = i == j ? "2" : "1";
-        s.celle.Cella(i, 10) = std::to_string(i);
+            r.push_back(i == j ? "2" : "1");
+        r.push_back(std::to_string(i));
     }
+    s.celle = Modulo::Celle(righe);
     return s;
 }
 
@@ -77,13 +80,7 @@ void Finestra(benchmark::State& prova, const Caso* c) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
-    // The offscreen platform cannot raise windows, and says so at every show.
-    static QtMessageHandler precedente = nullptr;
-    precedente = qInstallMessageHandler(
-        [](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
-            if (!testo.startsWith(QLatin1String("This plugin does not support")))
-                precedente(tipo, contesto, testo);
-        });
+    TaciPiattaforma();
 
     static std::vector<Caso> casi;
     for (const auto& sis : Banco::Sistemi9x9())

@@ -3,6 +3,7 @@
 // of the handler, against the same click on a bare button with an empty slot;
 // and the handlers of a paste (2 MB in one cell, 10,000 lines) and of opening
 // a 9 x 10 file, against the 50 ms a window may take to answer.
+#include "aiuti.h"
 #include "riepilogo.h"
 #include "sistemi.h"
 
@@ -178,13 +179,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // The offscreen platform cannot raise windows, and says so at every show.
-    static QtMessageHandler precedente = nullptr;
-    precedente = qInstallMessageHandler(
-        [](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
-            if (!testo.startsWith(QLatin1String("This plugin does not support")))
-                precedente(tipo, contesto, testo);
-        });
+    TaciPiattaforma();
     Finestre f;
     finestre = &f;
 

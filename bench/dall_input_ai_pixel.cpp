@@ -5,6 +5,7 @@
 // it settles, see fine_disegno.h), beside a bare Qt program's nearest
 // equivalent timed in the same runs. Prints medians; asserts nothing.
 //   dall_input_ai_pixel [RUNS]   RUNS: runs per action (default 20)
+#include "aiuti.h"
 #include "fine_disegno.h"
 #include "fondi_qt.h"
 #include "riepilogo.h"
@@ -269,13 +270,7 @@ int main(int argc, char** argv) {
     ApplicazioneCronometrata applicazione(argc, argv);
     app = &applicazione;
     QApplication::setQuitOnLastWindowClosed(false);
-    // The offscreen platform cannot raise windows, and says so at every show.
-    static QtMessageHandler precedente = nullptr;
-    precedente = qInstallMessageHandler(
-        [](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
-            if (!testo.startsWith(QLatin1String("This plugin does not support")))
-                precedente(tipo, contesto, testo);
-        });
+    TaciPiattaforma();
     const int corse = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
     // One run of everything first warms what any first use loads (fonts,
