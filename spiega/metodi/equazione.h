@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// An equation written as a student writes it, exact: "2·X(1) - 3·X(2) = 5".
+#pragma once
+
+#include <gmpxx.h>
+
+#include <string>
+#include <vector>
+
+namespace Metodi {
+
+// The left side: the terms with a non-zero coefficient, a coefficient of 1
+// left out ("X(1) - 1/2·X(2)"); "0" when every coefficient is zero.
+// coefficienti[j - 1] multiplies X(j).
+std::string Primo(const std::vector<mpq_class>& coefficienti);
+
+// "2·X(1) - 3·X(2) = 5", "0 = 1".
+std::string Equazione(const std::vector<mpq_class>& coefficienti, const mpq_class& termine);
+
+} // namespace Metodi
