@@ -6,7 +6,7 @@ set -euo pipefail
 
 pacchetti=(
   g++ cmake make ccache
-  libgmp-dev
+  libgmp-dev libflint-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
   fonts-liberation
   locales

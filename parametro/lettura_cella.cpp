@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: MIT
+// LeggiCella: a small recursive-descent reader of one cell's polynomial.
+#include "parametro/algebra_cella.h"
+#include "parametro/lettura_parametro.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace Parametro {
+namespace {
+
+constexpr int GradoMassimo = 9;
+// Far beyond any power a student writes of a number, and small enough that
+// the power stays cheap.
+constexpr unsigned long EsponenteMassimo = 64;
+constexpr long EsponenteDecimaleMassimo = 400;
+
+bool Lettera(char c) {
+    return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'e' && c != 'E';
+}
+bool Cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Blanks are noise anywhere, inside numbers too ("1 000"), as the program
+// itself reads them.
+std::string SenzaSpazi(std::string_view t) {
+    static constexpr std::array<std::string_view, 3> larghi{"\xC2\xA0", "\xE2\x80\xAF",
+                                                            "\xE2\x80\x89"};
+    std::string s;
+    for (std::size_t i = 0; i < t.size();) {
+        const char c = t[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') {
+            ++i;
+            continue;
+        }
+        bool largo = false;
+        for (std::string_view l : larghi)
+            if (t.substr(i, l.size()) == l) {
+                i += l.size();
+                largo = true;
+                break;
+            }
+        if (!largo) s += t[i++];
+    }
+    return s;
+}
+
+class Lettore {
+  public:
+    explicit Lettore(std::string testo) : t_(std::move(testo)) {}
+
+    CellaLetta Leggi() {
+        if (t_.empty()) return {};
+        Polinomio p = Espressione();
+        if (i_ != t_.size()) Errore(Difetto::Illeggibile);
+        return {std::move(p), lettera_};
+    }
+
+  private:
+    [[noreturn]] static void Errore(Difetto d, char altra = 0) { throw ErroreCella{d, altra}; }
+
+    bool Fine() const { return i_ >= t_.size(); }
+    char Ora() const { return Fine() ? '\0' : t_[i_]; }
+    bool Prendi(std::string_view s) {
+        if (t_.compare(i_, s.size(), s) != 0) return false;
+        i_ += s.size();
+        return true;
+    }
+    bool Meno() { return Prendi("-") || Prendi("\xE2\x88\x92"); } // also U+2212
+    bool Per() {
+        return Prendi("*") || Prendi("\xC2\xB7") || Prendi("\xC3\x97") || Prendi("\xE2\x8B\x85");
+    }
+
+    // One of ⁰¹²³⁴⁵⁶⁷⁸⁹, as its digit.
+    std::optional<int> Apice() {
+        static constexpr std::array<std::string_view, 10> apici{
+            "\xE2\x81\xB0", "\xC2\xB9",     "\xC2\xB2",     "\xC2\xB3",     "\xE2\x81\xB4",
+            "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9"};
+        for (int d = 0; d < 10; ++d)
+            if (Prendi(apici[static_cast<std::size_t>(d)])) return d;
+        return std::nullopt;
+    }
+
+    Polinomio Espressione() {
+        Polinomio p;
+        for (bool primo = true;; primo = false) {
+            bool meno = false;
+            if (Meno())
+                meno = true;
+            else if (!Prendi("+") && !primo)
+                return p;
+            Polinomio t = Termine();
+            p = Somma(p, meno ? Opposto(std::move(t)) : t);
+        }
+    }
+
+    static Polinomio Moltiplica(const Polinomio& a, const Polinomio& b) {
+        if (!a.Zero() && !b.Zero() && a.Grado() + b.Grado() > GradoMassimo)
+            Errore(Difetto::GradoOltreNove);
+        return Prodotto(a, b);
+    }
+
+    // Products and quotients from the left, so "1/2k" is (1/2)·k as meant.
+    // A number may follow only an operator: "k2" and "(k+1)3" mean nothing sure.
+    Polinomio Termine() {
+        Polinomio p = Fattore();
+        for (;;) {
+            if (Per()) {
+                p = Moltiplica(p, Fattore());
+            } else if (Prendi("/")) {
+                const Polinomio d = Fattore();
+                if (d.Grado() > 0) Errore(Difetto::LetteraAlDenominatore);
+                if (d.Zero()) Errore(Difetto::DivisionePerZero);
+                p = PerNumero(std::move(p), 1 / d.Coefficienti[0]);
+            } else if (Ora() == '(' || Lettera(Ora())) {
+                p = Moltiplica(p, Fattore());
+            } else {
+                return p;
+            }
+        }
+    }
+
+    Polinomio Fattore() {
+        Polinomio base = Atomo();
+        std::optional<unsigned long> e;
+        if (Prendi("^")) {
+            if (!Cifra(Ora())) {
+                const bool vuota = Fine() || Ora() == ')' || Ora() == '+';
+                Errore(vuota ? Difetto::PotenzaVuota : Difetto::Illeggibile);
+            }
+            e = 0;
+            while (Cifra(Ora()))
+                e = std::min(*e * 10 + static_cast<unsigned long>(t_[i_++] - '0'), 100000UL);
+        } else if (std::optional<int> d = Apice()) {
+            e = static_cast<unsigned long>(*d);
+            while ((d = Apice()))
+                e = std::min(*e * 10 + static_cast<unsigned long>(*d), 100000UL);
+        }
+        if (!e) return base;
+        if (Ora() == '^' || Apice()) Errore(Difetto::Illeggibile);
+        return Potenza(base, *e);
+    }
+
+    static Polinomio Potenza(const Polinomio& base, unsigned long e) {
+        if (base.Grado() > 0) {
+            if (static_cast<unsigned long>(base.Grado()) * e > GradoMassimo)
+                Errore(Difetto::GradoOltreNove);
+        } else if (e > EsponenteMassimo) {
+            if (base.Zero()) return {};
+            const mpq_class& c = base.Coefficienti[0];
+            if (c == 1 || c == -1) return Costante(e % 2 == 0 ? mpq_class(1) : c);
+            Errore(Difetto::Illeggibile);
+        }
+        Polinomio p = Costante(1);
+        for (unsigned long n = 0; n < e; ++n)
+            p = Prodotto(p, base);
+        return p;
+    }
+
+    Polinomio Atomo() {
+        if (Prendi("(")) {
+            Polinomio p = Espressione();
+            if (!Prendi(")")) Errore(Difetto::Illeggibile);
+            return p;
+        }
+        const char c = Ora();
+        if (Lettera(c)) {
+            if (lettera_ == 0)
+                lettera_ = c;
+            else if (c != lettera_)
+                Errore(Difetto::DueLettere, c);
+            ++i_;
+            return Polinomio{{mpq_class(0), mpq_class(1)}};
+        }
+        if (Cifra(c) || c == '.' || c == ',') return Costante(Numero());
+        Errore(Difetto::Illeggibile);
+    }
+
+    // Digits with a point or a comma, and an exponent as the program reads it ("1e3").
+    mpq_class Numero() {
+        std::string cifre;
+        long decimali = 0;
+        while (Cifra(Ora()))
+            cifre += t_[i_++];
+        if (Ora() == '.' || Ora() == ',') {
+            ++i_;
+            while (Cifra(Ora())) {
+                cifre += t_[i_++];
+                ++decimali;
+            }
+        }
+        if (cifre.empty()) Errore(Difetto::Illeggibile);
+        long esponente = 0;
+        if (Ora() == 'e' || Ora() == 'E') {
+            ++i_;
+            const bool meno = Meno();
+            if (!meno) Prendi("+");
+            if (!Cifra(Ora())) Errore(Difetto::Illeggibile);
+            while (Cifra(Ora())) {
+                esponente = esponente * 10 + (t_[i_++] - '0');
+                if (esponente > EsponenteDecimaleMassimo) Errore(Difetto::Illeggibile);
+            }
+            if (meno) esponente = -esponente;
+        }
+        mpq_class x{mpz_class(cifre, 10)};
+        const long scala = esponente - decimali;
+        mpz_class dieci;
+        mpz_ui_pow_ui(dieci.get_mpz_t(), 10,
+                      static_cast<unsigned long>(scala < 0 ? -scala : scala));
+        if (scala >= 0)
+            x *= dieci;
+        else
+            x /= dieci;
+        x.canonicalize();
+        return x;
+    }
+
+    std::string t_;
+    std::size_t i_ = 0;
+    char lettera_ = 0;
+};
+
+} // namespace
+
+char LetteraIn(std::string_view testo) {
+    for (char c : testo)
+        if (Lettera(c)) return c;
+    return 0;
+}
+
+std::variant<CellaLetta, ErroreCella> LeggiCella(std::string_view testo) {
+    try {
+        return Lettore(SenzaSpazi(testo)).Leggi();
+    } catch (const ErroreCella& e) {
+        return e;
+    }
+}
+
+} // namespace Parametro
