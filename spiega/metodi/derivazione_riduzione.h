@@ -31,15 +31,15 @@ struct PassoRiduzione {
 // One column of the elimination: its pivot row, or none.
 struct ColonnaRidotta {
     int Colonna = 0;
-    int RigaPivot = 0;  // after the exchange, if any; 0 when the column has no pivot
-    int PrimaRiga = 0;  // the first row with a non-zero entry, passed over for a 1 or -1
+    int RigaPivot = 0; // after the exchange, if any; 0 when the column has no pivot
+    int PrimaRiga = 0; // the first row with a non-zero entry, passed over for a 1 or -1
 };
 
 // One pivot row solved for its unknown, the unknowns after it already known.
 struct RicavoIndietro {
     int Riga = 0;
     int Incognita = 0;
-    Note Usate;        // the known expressions this row uses
+    Note Usate;                // the known expressions this row uses
     Metodi::Riga Semplificata; // the row with them substituted, collected
     Espressione Valore;
 };
@@ -48,7 +48,7 @@ struct DerivazioneRiduzione {
     Sistema Iniziale;
     std::vector<PassoRiduzione> Passi;
     std::vector<ColonnaRidotta> Colonne;
-    int RigaImpossibile = 0; // in the last system, a row "0 = c" with c ≠ 0
+    int RigaImpossibile = 0;              // in the last system, a row "0 = c" with c ≠ 0
     std::vector<RicavoIndietro> Indietro; // from the last pivot row up
     Risposta Risultato;
 };

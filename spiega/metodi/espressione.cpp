@@ -27,6 +27,33 @@ bool SenzaParentesi(const Espressione& e) {
     return SoloNumero(e) && sgn(e.Costante) >= 0;
 }
 
+// The sum of the terms, those with a known expression written as it, in
+// parentheses after their factor or, sviluppata, multiplied out.
+std::string Somma(const mpq_class* costante, const std::vector<mpq_class>& coefficienti,
+                  const Note& note, bool sviluppata) {
+    std::string somma;
+    if (costante) AggiungiTermine(somma, *costante, 0);
+    for (std::size_t j = 0; j < coefficienti.size(); ++j) {
+        const mpq_class& a = coefficienti[j];
+        if (sgn(a) == 0) continue;
+        if (j >= note.size() || !note[j]) {
+            AggiungiTermine(somma, a, static_cast<int>(j) + 1);
+        } else if (sviluppata) {
+            AggiungiTermine(somma, a * note[j]->Costante, 0);
+            for (std::size_t l = 0; l < note[j]->Termini.size(); ++l)
+                AggiungiTermine(somma, a * note[j]->Termini[l], static_cast<int>(l) + 1);
+        } else {
+            const std::string dentro =
+                SenzaParentesi(*note[j]) ? Testo(*note[j]) : "(" + Testo(*note[j]) + ")";
+            const mpq_class modulo = abs(a);
+            PezziTesto::Aggiungi(somma, sgn(a) < 0,
+                                 modulo == 1 ? dentro
+                                             : Esatto::TestoFrazione(modulo) + "·" + dentro);
+        }
+    }
+    return somma.empty() ? "0" : somma;
+}
+
 } // namespace
 
 Espressione Ricava(const Riga& r, int k) {
@@ -72,36 +99,19 @@ std::string Testo(const Espressione& e) {
 }
 
 std::string ConSostituite(const Riga& r, const Note& note) {
-    std::string somma;
-    for (std::size_t j = 0; j < r.A.size(); ++j) {
-        const mpq_class& a = r.A[j];
-        if (sgn(a) == 0) continue;
-        if (j >= note.size() || !note[j]) {
-            AggiungiTermine(somma, a, static_cast<int>(j) + 1);
-            continue;
-        }
-        const std::string dentro = SenzaParentesi(*note[j]) ? Testo(*note[j])
-                                                            : "(" + Testo(*note[j]) + ")";
-        const mpq_class modulo = abs(a);
-        PezziTesto::Aggiungi(somma, sgn(a) < 0,
-                             modulo == 1 ? dentro : Esatto::TestoFrazione(modulo) + "·" + dentro);
-    }
-    return (somma.empty() ? "0" : somma) + " = " + Esatto::TestoFrazione(r.b);
+    return Somma(nullptr, r.A, note, false) + " = " + Esatto::TestoFrazione(r.b);
 }
 
 std::string Sviluppata(const Riga& r, const Note& note) {
-    std::string somma;
-    for (std::size_t j = 0; j < r.A.size(); ++j) {
-        const mpq_class& a = r.A[j];
-        if (j >= note.size() || !note[j]) {
-            AggiungiTermine(somma, a, static_cast<int>(j) + 1);
-            continue;
-        }
-        AggiungiTermine(somma, a * note[j]->Costante, 0);
-        for (std::size_t l = 0; l < note[j]->Termini.size(); ++l)
-            AggiungiTermine(somma, a * note[j]->Termini[l], static_cast<int>(l) + 1);
-    }
-    return (somma.empty() ? "0" : somma) + " = " + Esatto::TestoFrazione(r.b);
+    return Somma(nullptr, r.A, note, true) + " = " + Esatto::TestoFrazione(r.b);
+}
+
+std::string ConSostituite(const Espressione& e, const Note& note) {
+    return Somma(&e.Costante, e.Termini, note, false);
+}
+
+std::string Sviluppata(const Espressione& e, const Note& note) {
+    return Somma(&e.Costante, e.Termini, note, true);
 }
 
 } // namespace Metodi

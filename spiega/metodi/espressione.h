@@ -44,4 +44,8 @@ std::string ConSostituite(const Riga& r, const Note& note);
 // before the terms are collected.
 std::string Sviluppata(const Riga& r, const Note& note);
 
+// The same for the right side of "X(k) = e": "5 - 2·3", then "5 - 6".
+std::string ConSostituite(const Espressione& e, const Note& note);
+std::string Sviluppata(const Espressione& e, const Note& note);
+
 } // namespace Metodi

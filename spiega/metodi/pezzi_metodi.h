@@ -9,6 +9,7 @@
 #include "spiega/testo_passaggi.h"
 
 #include <string>
+#include <vector>
 
 namespace Metodi {
 
@@ -29,6 +30,17 @@ std::string Uguale(int k, const Espressione& x);
 
 // The answer in Verifica's words: a sentence, its lines below.
 Passaggi::Blocco Conclusione(const Risposta& r, int n);
+
+// "La seconda equazione dice 0 = 0 ... la tolgo", of the equations numbered
+// (dove: " ora" after a substitution, or "").
+Passaggi::Blocco Tolte(const std::vector<int>& numeri, const std::string& dove);
+
+// "La prima equazione dice 0 = 3, ...: sistema impossibile."
+Passaggi::Blocco Impossibile(int i, const Riga& r, const std::string& dove);
+
+// X(k) isolated from e: the equation, the other terms moved to the right
+// and the division when its coefficient is not 1, the expression x.
+std::vector<std::string> RigheRicavo(const Riga& e, int k, const Espressione& x);
 
 // "prima", "seconda", ... "nona" (equazione); beyond, the number.
 std::string Ordinale(int i);

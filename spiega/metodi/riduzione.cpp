@@ -55,7 +55,8 @@ struct Lettore {
         if (c.PrimaRiga > 0)
             frase += "il primo coefficiente non nullo dalla riga " + Intero(o.Riga) +
                      " in giù è nella riga " + Intero(c.PrimaRiga) + ", ma nella riga " +
-                     Intero(o.Altra) + " c'è " + Esatto::TestoFrazione(Ora().at(o.Riga - 1).A[c.Colonna - 1]) +
+                     Intero(o.Altra) + " c'è " +
+                     Esatto::TestoFrazione(Ora().at(o.Riga - 1).A[c.Colonna - 1]) +
                      ", che evita le frazioni: la preferisco.";
         else
             frase += "il primo coefficiente non nullo dalla riga " + Intero(o.Riga) +
@@ -80,13 +81,11 @@ struct Lettore {
         }
         Blocco b = Solo(inizio + "il pivot è " + pivot + ", nella riga " + riga +
                         ". Sottraggo da ogni riga sotto la riga " + riga +
-                        " moltiplicata per il suo coefficiente in colonna " +
-                        Intero(c.Colonna) + (v == 1 ? "" : " diviso " + Passaggi::Fattore(pivot)) +
-                        ":");
+                        " moltiplicata per il suo coefficiente in colonna " + Intero(c.Colonna) +
+                        (v == 1 ? "" : " diviso " + Passaggi::Fattore(pivot)) + ":");
         while (Prossimo(Mossa::Sottrai, c.Colonna)) {
             const OperazioneRighe& o = d.Passi[p++].Operazione;
-            b.Operazioni.push_back(
-                {o.Riga, o.Altra, Esatto::TestoFrazione(o.Fattore), false});
+            b.Operazioni.push_back({o.Riga, o.Altra, Esatto::TestoFrazione(o.Fattore), false});
         }
         b.Dopo = Matrice(Ora(), c.RigaPivot, c.Colonna);
         r.push_back(std::move(b));
@@ -112,8 +111,8 @@ struct Lettore {
             r.push_back(Solo("Nessuna equazione resta: ogni valore delle incognite le soddisfa."));
             return;
         }
-        r.push_back(Equazioni("Il sistema è a scala; lo risolvo dall'ultima riga in su:", scala,
-                              false));
+        r.push_back(
+            Equazioni("Il sistema è a scala; lo risolvo dall'ultima riga in su:", scala, false));
         const std::vector<int>& libere = d.Risultato.Libere;
         if (!libere.empty()) {
             std::vector<std::string> nomi;
