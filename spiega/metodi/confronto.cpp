@@ -39,7 +39,16 @@ void Uguaglia(const DerivazioneConfronto& d, Racconto& r) {
         Solo("Le due espressioni di " + Incognita(k) + " sono uguali: le uguaglio, poi porto " +
              Incognita(o) + " a sinistra e i numeri a destra:");
     b.Righe.push_back(Testo(d.Ricavate[0]) + " = " + Testo(d.Ricavate[1]));
-    b.Righe.push_back(Scritta(d.Uguaglianza));
+    // The terms moved, not yet added: "-1/2·X(2) - 3·X(2) = -7 - 7/2".
+    std::string sinistra, destra;
+    AggiungiTermine(sinistra, d.Ricavate[0].Termini[o - 1], o);
+    AggiungiTermine(sinistra, -d.Ricavate[1].Termini[o - 1], o);
+    AggiungiTermine(destra, d.Ricavate[1].Costante, 0);
+    AggiungiTermine(destra, -d.Ricavate[0].Costante, 0);
+    const std::string spostati =
+        (sinistra.empty() ? "0" : sinistra) + " = " + (destra.empty() ? "0" : destra);
+    if (spostati != b.Righe.back()) b.Righe.push_back(spostati);
+    if (spostati != Scritta(d.Uguaglianza)) b.Righe.push_back(Scritta(d.Uguaglianza));
     if (sgn(d.Uguaglianza.A[o - 1]) == 0) {
         r.push_back(std::move(b));
         if (sgn(d.Uguaglianza.b) != 0) {
@@ -64,15 +73,17 @@ void Uguaglia(const DerivazioneConfronto& d, Racconto& r) {
     r.push_back(std::move(b));
     Note note(2);
     note[o - 1] = d.Altra;
+    const Espressione& usata = d.Ricavate[static_cast<std::size_t>(d.Usata)];
     Blocco ritorno =
-        Solo("Sostituisco " + Incognita(o) + " nella prima espressione di " + Incognita(k) + ":");
+        Solo("Sostituisco " + Incognita(o) + " nella " + Ordinale(d.Usata + 1) +
+             " espressione di " + Incognita(k) + (d.Usata == 1 ? ", la più semplice:" : ":"));
     auto aggiungi = [&ritorno](const std::string& linea) {
         if (ritorno.Righe.empty() || ritorno.Righe.back() != linea) ritorno.Righe.push_back(linea);
     };
     const std::string x = Incognita(k) + " = ";
-    aggiungi(x + Testo(d.Ricavate[0]));
-    aggiungi(x + ConSostituite(d.Ricavate[0], note));
-    aggiungi(x + Sviluppata(d.Ricavate[0], note));
+    aggiungi(x + Testo(usata));
+    aggiungi(x + ConSostituite(usata, note));
+    aggiungi(x + Sviluppata(usata, note));
     aggiungi(Uguale(k, d.Ritorno));
     r.push_back(std::move(ritorno));
 }

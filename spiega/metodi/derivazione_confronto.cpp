@@ -24,6 +24,14 @@ std::tuple<int, mpq_class> Peso(const Sistema& s, int k) {
     return {(abs(a) != 1) + (abs(c) != 1), abs(a) + abs(c)};
 }
 
+// How far from whole numbers an expression is: the product of its denominators.
+mpz_class Denominatori(const Espressione& e) {
+    mpz_class p = e.Costante.get_den();
+    for (const auto& t : e.Termini)
+        p *= t.get_den();
+    return p;
+}
+
 // One equation left, or equivalent ones: the general solution from e.
 void Generale(DerivazioneConfronto& d, int tenuta, const Riga& e) {
     d.Tenuta = tenuta;
@@ -56,7 +64,8 @@ void Confronta(DerivazioneConfronto& d, const Sistema& s) {
     d.Uguaglianza.b = d.Ricavate[1].Costante - d.Ricavate[0].Costante;
     if (sgn(d.Uguaglianza.A[o - 1]) != 0) {
         d.Altra = Ricava(d.Uguaglianza, o);
-        d.Ritorno = Sostituisci(d.Ricavate[0], o, d.Altra);
+        d.Usata = Denominatori(d.Ricavate[1]) < Denominatori(d.Ricavate[0]) ? 1 : 0;
+        d.Ritorno = Sostituisci(d.Ricavate[static_cast<std::size_t>(d.Usata)], o, d.Altra);
         d.Risultato.Tipo = Esatto::Tipo::Unica;
         d.Risultato.Soluzione = {0, 0};
         d.Risultato.Soluzione[k - 1] = d.Ritorno.Costante;

@@ -33,7 +33,8 @@ struct DerivazioneConfronto {
     int EquazioneMancante = 0; // the equation without it
     Riga Uguaglianza;          // Confronto: Ricavate[0] = Ricavate[1], terms collected
     Espressione Altra;         // X(other) from Uguaglianza, when it holds it
-    Espressione Ritorno;       // Ricavate[0] with Altra substituted
+    int Usata = 0;             // the expression Altra goes back into: the simpler one
+    Espressione Ritorno;       // Ricavate[Usata] with Altra substituted
 
     // Una, and Confronto when Uguaglianza says 0 = 0: the equation kept,
     // its first unknown isolated.

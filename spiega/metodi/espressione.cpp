@@ -9,22 +9,10 @@ namespace Metodi {
 
 namespace {
 
-// c·X(j), or the number c when j is 0, added to a sum being written.
-void AggiungiTermine(std::string& somma, const mpq_class& c, int j) {
-    if (sgn(c) == 0) return;
-    const mpq_class modulo = abs(c);
-    const std::string numero = Esatto::TestoFrazione(modulo);
-    if (j == 0) {
-        PezziTesto::Aggiungi(somma, sgn(c) < 0, numero);
-        return;
-    }
-    const std::string incognita = PezziTesto::Incognita(j);
-    PezziTesto::Aggiungi(somma, sgn(c) < 0, modulo == 1 ? incognita : numero + "·" + incognita);
-}
-
-// An expression stands bare after a factor only when it is one number, not negative.
+// An expression stands bare after a factor only when it is one whole number,
+// not negative: "2·3", but "2·(4/5)" and "2·(-1)".
 bool SenzaParentesi(const Espressione& e) {
-    return SoloNumero(e) && sgn(e.Costante) >= 0;
+    return SoloNumero(e) && sgn(e.Costante) >= 0 && e.Costante.get_den() == 1;
 }
 
 // The sum of the terms, those with a known expression written as it, in
@@ -55,6 +43,18 @@ std::string Somma(const mpq_class* costante, const std::vector<mpq_class>& coeff
 }
 
 } // namespace
+
+void AggiungiTermine(std::string& somma, const mpq_class& c, int j) {
+    if (sgn(c) == 0) return;
+    const mpq_class modulo = abs(c);
+    const std::string numero = Esatto::TestoFrazione(modulo);
+    if (j == 0) {
+        PezziTesto::Aggiungi(somma, sgn(c) < 0, numero);
+        return;
+    }
+    const std::string incognita = PezziTesto::Incognita(j);
+    PezziTesto::Aggiungi(somma, sgn(c) < 0, modulo == 1 ? incognita : numero + "·" + incognita);
+}
 
 Espressione Ricava(const Riga& r, int k) {
     const mpq_class& a = r.A[k - 1];

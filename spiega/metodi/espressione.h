@@ -33,6 +33,10 @@ Espressione Sostituisci(const Espressione& e, int k, const Espressione& x);
 // No unknown left in it: a number.
 bool SoloNumero(const Espressione& e);
 
+// c·X(j), or the number c when j is 0, added to a sum being written:
+// "2·X(1)", " - 1/2", nothing for c = 0.
+void AggiungiTermine(std::string& somma, const mpq_class& c, int j);
+
 // "3 - 1/2·X(1)", "4", "0".
 std::string Testo(const Espressione& e);
 

@@ -98,9 +98,11 @@ std::vector<std::string> RigheRicavo(const Riga& e, int k, const Espressione& x)
         destra.Termini.push_back(static_cast<int>(j) + 1 == k ? mpq_class(0) : mpq_class(-e.A[j]));
     if (a != 1) {
         const std::string sinistra = a == -1 ? "-" + nome : Esatto::TestoFrazione(a) + "·" + nome;
-        righe.push_back(sinistra + " = " + Testo(destra));
+        const std::string spostati = sinistra + " = " + Testo(destra);
+        if (spostati != righe.back()) righe.push_back(spostati);
     }
-    righe.push_back(nome + " = " + Testo(x));
+    if (const std::string isolata = nome + " = " + Testo(x); isolata != righe.back())
+        righe.push_back(isolata);
     return righe;
 }
 

@@ -35,15 +35,23 @@ struct Lettore {
     // The rows "0 = 0" dropped in a row, bottom first.
     void Togli(int colonna) {
         std::vector<int> righe;
-        while (Prossimo(Mossa::Togli, colonna))
-            righe.insert(righe.begin(), d.Passi[p++].Operazione.Riga);
+        bool sotto = false; // some row below a dropped one moves up
+        while (Prossimo(Mossa::Togli, colonna)) {
+            const int riga = d.Passi[p].Operazione.Riga;
+            sotto = sotto || static_cast<std::size_t>(riga) < Ora().size();
+            righe.insert(righe.begin(), riga);
+            ++p;
+        }
         if (righe.empty()) return;
         const bool una = righe.size() == 1;
         Blocco b = Solo((una ? "La riga " : "Le righe ") + Elenco(righe) +
-                        (una ? " dice" : " dicono") + (colonna > 0 ? " ora" : "") +
-                        " 0 = 0: vale per ogni valore delle incognite e non dice nulla; " +
-                        (una ? "la tolgo" : "le tolgo") +
-                        (Ora().empty() ? "." : ", e le righe sotto salgono:"));
+                        (una ? " dice" : " dicono") + (colonna > 0 ? " ora" : "") + " 0 = 0: " +
+                        (una ? "vale per ogni valore delle incognite e non dice nulla; la tolgo"
+                             : "valgono per ogni valore delle incognite e non dicono nulla; le "
+                               "tolgo") +
+                        (Ora().empty() ? "."
+                         : sotto       ? ", e le righe sotto salgono:"
+                                       : ":"));
         if (!Ora().empty()) b.Dopo = Matrice(Ora());
         r.push_back(std::move(b));
     }
@@ -72,14 +80,15 @@ struct Lettore {
         const std::string pivot = Esatto::TestoFrazione(v);
         const std::string riga = Intero(c.RigaPivot);
         const std::string inizio = scambiata ? "" : "Colonna " + Intero(c.Colonna) + ": ";
+        const std::string il = scambiata ? "Il" : "il";
         if (!Prossimo(Mossa::Sottrai, c.Colonna)) {
-            r.push_back(Solo(inizio + "il pivot è " + pivot + ", nella riga " + riga +
+            r.push_back(Solo(inizio + il + " pivot è " + pivot + ", nella riga " + riga +
                              (static_cast<std::size_t>(c.RigaPivot) < Ora().size()
                                   ? "; sotto ci sono già solo 0."
                                   : ", l'ultima.")));
             return;
         }
-        Blocco b = Solo(inizio + "il pivot è " + pivot + ", nella riga " + riga +
+        Blocco b = Solo(inizio + il + " pivot è " + pivot + ", nella riga " + riga +
                         ". Sottraggo da ogni riga sotto la riga " + riga +
                         " moltiplicata per il suo coefficiente in colonna " + Intero(c.Colonna) +
                         (v == 1 ? "" : " diviso " + Passaggi::Fattore(pivot)) + ":");
