@@ -43,9 +43,10 @@ GiroSostituzione Giro(const Sistema& s, const std::vector<int>& libere) {
     if (scelta.Equazione == 0) scelta = libera; // only when the free ones were not those of s
     g.Equazione = scelta.Equazione;
     g.Incognita = scelta.Incognita;
-    g.LiberaEvitata = libera.Incognita != scelta.Incognita &&
-                      abs(s[libera.Equazione - 1].A[libera.Incognita - 1]) !=
-                          abs(s[scelta.Equazione - 1].A[scelta.Incognita - 1]);
+    const bool evitata = libera.Incognita != scelta.Incognita &&
+                         abs(s[libera.Equazione - 1].A[libera.Incognita - 1]) !=
+                             abs(s[scelta.Equazione - 1].A[scelta.Incognita - 1]);
+    g.Evitata = evitata ? libera.Incognita : 0;
     g.Ricavata = Ricava(s[g.Equazione - 1], g.Incognita);
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (static_cast<int>(i) + 1 == g.Equazione) continue;

@@ -15,13 +15,13 @@ struct GiroSostituzione {
     Sistema Prima;
     int Equazione = 0;
     int Incognita = 0;
-    bool LiberaEvitata = false; // a simpler coefficient belonged to an unknown left free
-    Espressione Ricavata;       // X(Incognita) from the equation
-    Sistema Sostituite;         // the other equations in order, X(Incognita) substituted
-    std::vector<int> Origine;   // each one's number in Prima
-    std::vector<int> Tolte;     // those of Sostituite saying 0 = 0
-    int Impossibile = 0;        // one of Sostituite saying 0 = c, c ≠ 0
-    Sistema Dopo;               // Sostituite without Tolte
+    int Evitata = 0;          // an unknown left free whose coefficient was simpler
+    Espressione Ricavata;     // X(Incognita) from the equation
+    Sistema Sostituite;       // the other equations in order, X(Incognita) substituted
+    std::vector<int> Origine; // each one's number in Prima
+    std::vector<int> Tolte;   // those of Sostituite saying 0 = 0
+    int Impossibile = 0;      // one of Sostituite saying 0 = c, c ≠ 0
+    Sistema Dopo;             // Sostituite without Tolte
 };
 
 // An isolated unknown, the later ones substituted into its expression.

@@ -25,10 +25,18 @@ Blocco Ricavo(const GiroSostituzione& g) {
     const std::string x = Incognita(g.Incognita);
     std::string frase = "Ricavo " + x + " dalla " + Ordinale(g.Equazione) + " equazione";
     if (g.Prima.size() == 1) frase = "Ricavo " + x + " dall'equazione che resta";
-    frase += abs(a) == 1 ? " (coefficiente " + Esatto::TestoFrazione(a) + ")"
-                         : " (coefficiente " + Esatto::TestoFrazione(a) +
-                               ", il più semplice; porto gli altri termini a destra e divido)";
-    if (g.LiberaEvitata) frase += "; le incognite che restano libere non le ricavo";
+    const std::string coefficiente = "coefficiente " + Esatto::TestoFrazione(a);
+    if (g.Evitata > 0)
+        frase += " (" + coefficiente + "; " + Incognita(g.Evitata) +
+                 " ha un coefficiente più semplice, ma resta libera, come nella soluzione "
+                 "generale di Verifica)";
+    else if (abs(a) == 1)
+        frase += " (" + coefficiente + ")";
+    else
+        frase += " (" + coefficiente + ", il più semplice)";
+    if (abs(a) != 1)
+        frase += "; porto gli altri termini a destra e divido per " +
+                 Passaggi::Fattore(Esatto::TestoFrazione(a));
     Blocco b = Solo(frase + ":");
     b.Righe = RigheRicavo(e, g.Incognita, g.Ricavata);
     return b;
