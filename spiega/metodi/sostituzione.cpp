@@ -34,9 +34,12 @@ Blocco Ricavo(const GiroSostituzione& g) {
         frase += " (" + coefficiente + ")";
     else
         frase += " (" + coefficiente + ", il più semplice)";
+    bool altri = false; // other terms to move to the right
+    for (std::size_t j = 0; j < e.A.size(); ++j)
+        altri = altri || (static_cast<int>(j) + 1 != g.Incognita && sgn(e.A[j]) != 0);
     if (abs(a) != 1)
-        frase += "; porto gli altri termini a destra e divido per " +
-                 Passaggi::Fattore(Esatto::TestoFrazione(a));
+        frase += std::string(altri ? "; porto gli altri termini a destra e divido" : "; divido") +
+                 " per " + Passaggi::Fattore(Esatto::TestoFrazione(a));
     Blocco b = Solo(frase + ":");
     b.Righe = RigheRicavo(e, g.Incognita, g.Ricavata);
     return b;
