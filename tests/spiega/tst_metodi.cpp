@@ -202,10 +202,35 @@ int Primo(const Riga& r) {
     return 0;
 }
 
+// The pivot of a column is the first non-zero entry from its row down, a 1 or
+// -1 if there is one; the first step of the column brings it to its row.
+bool PivotDelloStudente(const Sistema& s, const ColonnaRidotta& c, const OperazioneRighe& o) {
+    int scelta = 0;
+    for (std::size_t i = c.RigaPivot - 1; i < s.size(); ++i) {
+        const mpq_class& a = s[i].A[c.Colonna - 1];
+        if (sgn(a) != 0 &&
+            (scelta == 0 || (abs(a) == 1 && abs(s[scelta - 1].A[c.Colonna - 1]) != 1)))
+            scelta = static_cast<int>(i) + 1;
+    }
+    return o.Tipo == Mossa::Scambio ? o.Riga == c.RigaPivot && o.Altra == scelta
+                                    : scelta == c.RigaPivot;
+}
+
 QString Controlla(const DerivazioneRiduzione& d, int n) {
+    int pivot = 0;
+    for (const auto& c : d.Colonne)
+        if (c.RigaPivot > 0 && c.RigaPivot != ++pivot) return "pivot rows out of order";
     Sistema s = d.Iniziale;
+    int colonna = 0;
     for (const auto& p : d.Passi) {
         const auto& o = p.Operazione;
+        if (p.Colonna != colonna && o.Tipo != Mossa::Togli) {
+            colonna = p.Colonna;
+            const auto c = std::find_if(d.Colonne.begin(), d.Colonne.end(),
+                                        [&p](const auto& c) { return c.Colonna == p.Colonna; });
+            if (c == d.Colonne.end() || !PivotDelloStudente(s, *c, o))
+                return "not the pivot a student takes";
+        }
         if (o.Tipo == Mossa::Togli && (!Nulla(s.at(o.Riga - 1)) || sgn(s.at(o.Riga - 1).b) != 0))
             return "dropped a row that is not 0 = 0";
         s = Fatta(s, o);
@@ -343,22 +368,23 @@ QString Controlla(const DerivazioneConfronto& d) {
                : "the answer does not satisfy the system";
 }
 
-struct Caso3 {
+struct Esempio {
     Modulo::Celle Celle;
     Esatto::Registro Registro;
 };
 
-// Every kind on every size up to massimo unknowns, some seeds each.
-std::vector<Caso3> Sistemi(int maxM, int maxN, int volte) {
+// Every kind on every size given, some seeds each.
+std::vector<Esempio> Sistemi(const std::vector<int>& righe, const std::vector<int>& colonne,
+                             int volte) {
     Generatore g{std::mt19937(20261213)};
-    std::vector<Caso3> casi;
-    for (int m = 1; m <= maxM; ++m)
-        for (int n = 1; n <= maxN; ++n)
+    std::vector<Esempio> casi;
+    for (const int m : righe)
+        for (const int n : colonne)
             for (const Genere genere :
                  {Genere::Casuale, Genere::Dipendente, Genere::Incompatibile, Genere::RigaNulla,
                   Genere::RigaImpossibile, Genere::ColonnaNulla})
                 for (int v = 0; v < volte; ++v) {
-                    Caso3 c{g.Sistema(m, n, genere), {}};
+                    Esempio c{g.Sistema(m, n, genere), {}};
                     Modulo::Stato stato;
                     c.Registro = Esatto::Registra(stato, c.Celle);
                     casi.push_back(std::move(c));
@@ -404,7 +430,7 @@ class ProvaMetodi : public QObject {
 
 void ProvaMetodi::riduzione() {
     int tipi[3] = {};
-    for (const auto& [celle, registro] : Sistemi(5, 5, 4)) {
+    for (const auto& [celle, registro] : Sistemi({1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 9}, 3)) {
         const auto d = DerivaRiduzione(Letto(celle), celle.N());
         const std::string dove = Descrivi(celle);
         QVERIFY2(registro.Certificato.Verificato, dove.c_str());
@@ -421,7 +447,7 @@ void ProvaMetodi::riduzione() {
 
 void ProvaMetodi::sostituzione() {
     int tipi[3] = {};
-    for (const auto& [celle, registro] : Sistemi(4, 3, 5)) {
+    for (const auto& [celle, registro] : Sistemi({1, 2, 3, 4}, {1, 2, 3}, 5)) {
         const auto libere = DerivaRiduzione(Letto(celle), celle.N()).Risultato.Libere;
         const auto d = DerivaSostituzione(Letto(celle), celle.N(), libere);
         const std::string dove = Descrivi(celle);
@@ -439,12 +465,11 @@ void ProvaMetodi::sostituzione() {
 
 void ProvaMetodi::confronto() {
     int casi[5] = {};
-    auto sistemi = Sistemi(2, 2, 40);
+    auto sistemi = Sistemi({2}, {2}, 40);
     // The cases random cells seldom give: one unknown in each equation, none at all.
     for (const auto& righe : {"1 0 2|0 -4 3", "0 0.5 2|3 0 0", "0 0 0|0 0 0", "0 0 0|0 2 1"})
         sistemi.push_back({Leggi(righe), Registra(Leggi(righe))});
     for (const auto& [celle, registro] : sistemi) {
-        if (celle.M() != 2 || celle.N() != 2) continue;
         const auto d = DerivaConfronto(Letto(celle));
         const std::string dove = Descrivi(celle);
         const QString errore = Controlla(d);
