@@ -93,7 +93,7 @@ Blocco Ritorno(const RitornoSostituzione& t) {
         if (t.Usate[j]) usate.push_back(Incognita(static_cast<int>(j) + 1));
     const std::string x = Incognita(t.Incognita);
     Blocco b =
-        Solo(usate.empty() ? x + ":" : x + ": sostituisco " + Elenco(usate) + " e semplifico:");
+        Solo(usate.empty() ? x + ":" : x + ": sostituisco " + Elenco(usate) + ", poi semplifico:");
     auto aggiungi = [&b](const std::string& linea) {
         if (b.Righe.empty() || b.Righe.back() != linea) b.Righe.push_back(linea);
     };
