@@ -1,11 +1,142 @@
 // SPDX-License-Identifier: MIT
-// The method Confronto, worked out exactly.
+// The method Confronto, worked out exactly: the derivation told as a story.
+#include "spiega/metodi/derivazione_confronto.h"
 #include "spiega/metodi/metodi.h"
+#include "spiega/metodi/pezzi_metodi.h"
+#include "spiega/pezzi_testo.h"
+#include "spiega/testo_passaggi_numeri.h"
 
 namespace Metodi {
 
-Passaggi::Racconto Confronto(const Esatto::Registro&) {
-    return {};
+namespace {
+
+using Passaggi::Blocco;
+using Passaggi::Racconto;
+using Passaggi::Solo;
+using PezziTesto::Incognita;
+
+Blocco Ricavo(const DerivazioneConfronto& d, int i) {
+    const int k = d.Incognite[static_cast<std::size_t>(i - 1)];
+    Blocco b = Solo("Dalla " + Ordinale(i) + " equazione ricavo " + Incognita(k) + ":");
+    b.Righe = RigheRicavo(d.Iniziale[static_cast<std::size_t>(i - 1)], k,
+                          d.Ricavate[static_cast<std::size_t>(i - 1)]);
+    return b;
+}
+
+// "Ricavo X(1) da entrambe le equazioni", and why not X(2) when one lacks it.
+std::string Scelta(const DerivazioneConfronto& d) {
+    const std::string x = Incognita(d.Incognite[0]);
+    if (d.Mancante == 0) return "Ricavo " + x + " da entrambe le equazioni.";
+    return Incognita(d.Mancante) + " non compare nella " + Ordinale(d.EquazioneMancante) +
+           " equazione (coefficiente 0): non si può ricavare da entrambe. Ricavo " + x +
+           ", che compare in tutte e due.";
+}
+
+void Uguaglia(const DerivazioneConfronto& d, Racconto& r) {
+    const int k = d.Incognite[0];
+    const int o = 3 - k;
+    Blocco b =
+        Solo("Le due espressioni di " + Incognita(k) + " sono uguali: le uguaglio, poi porto " +
+             Incognita(o) + " a sinistra e i numeri a destra:");
+    b.Righe.push_back(Testo(d.Ricavate[0]) + " = " + Testo(d.Ricavate[1]));
+    // The terms moved, not yet added: "-1/2·X(2) - 3·X(2) = -7 - 7/2".
+    std::string sinistra, destra;
+    AggiungiTermine(sinistra, d.Ricavate[0].Termini[o - 1], o);
+    AggiungiTermine(sinistra, -d.Ricavate[1].Termini[o - 1], o);
+    AggiungiTermine(destra, d.Ricavate[1].Costante, 0);
+    AggiungiTermine(destra, -d.Ricavate[0].Costante, 0);
+    const std::string spostati =
+        (sinistra.empty() ? "0" : sinistra) + " = " + (destra.empty() ? "0" : destra);
+    if (spostati != b.Righe.back()) b.Righe.push_back(spostati);
+    if (spostati != Scritta(d.Uguaglianza)) b.Righe.push_back(Scritta(d.Uguaglianza));
+    if (sgn(d.Uguaglianza.A[o - 1]) == 0) {
+        r.push_back(std::move(b));
+        if (sgn(d.Uguaglianza.b) != 0) {
+            r.push_back(Solo(Incognita(o) +
+                             " ha lo stesso coefficiente nelle due espressioni e sparisce: "
+                             "l'uguaglianza dice 0 = " +
+                             Esatto::TestoFrazione(d.Uguaglianza.b) +
+                             ", che nessun valore soddisfa: sistema impossibile (le due "
+                             "rette sono parallele)."));
+            return;
+        }
+        Blocco una = Solo(Incognita(o) +
+                          " ha lo stesso coefficiente nelle due espressioni e sparisce: "
+                          "l'uguaglianza dice 0 = 0, le due equazioni dicono la stessa cosa "
+                          "(le rette coincidono). Tengo la prima e ne ricavo " +
+                          Incognita(d.Base) + ":");
+        una.Righe = RigheRicavo(d.Iniziale[0], d.Base, d.Generale);
+        r.push_back(std::move(una));
+        return;
+    }
+    b.Righe.push_back(Uguale(o, d.Altra));
+    r.push_back(std::move(b));
+    Note note(2);
+    note[o - 1] = d.Altra;
+    const Espressione& usata = d.Ricavate[static_cast<std::size_t>(d.Usata)];
+    Blocco ritorno =
+        Solo("Sostituisco " + Incognita(o) + " nella " + Ordinale(d.Usata + 1) +
+             " espressione di " + Incognita(k) + (d.Usata == 1 ? ", la più semplice:" : ":"));
+    auto aggiungi = [&ritorno](const std::string& linea) {
+        if (ritorno.Righe.empty() || ritorno.Righe.back() != linea) ritorno.Righe.push_back(linea);
+    };
+    const std::string x = Incognita(k) + " = ";
+    aggiungi(x + Testo(usata));
+    aggiungi(x + ConSostituite(usata, note));
+    aggiungi(x + Sviluppata(usata, note));
+    aggiungi(Uguale(k, d.Ritorno));
+    r.push_back(std::move(ritorno));
+}
+
+void Corpo(const DerivazioneConfronto& d, Racconto& r) {
+    switch (d.Tipo) {
+    case Caso::Impossibile:
+        r.push_back(Impossibile(d.Impossibile, d.Iniziale[d.Impossibile - 1], ""));
+        return;
+    case Caso::Nessuna:
+        r.push_back(Tolte(d.Tolte, ""));
+        r.push_back(Solo("Nessuna equazione resta: ogni valore delle incognite le soddisfa."));
+        return;
+    case Caso::Una: {
+        r.push_back(Tolte(d.Tolte, ""));
+        Blocco b = Solo("Resta un'equazione sola: non c'è nulla da confrontare. Ne ricavo " +
+                        Incognita(d.Base) + ":");
+        b.Righe = RigheRicavo(d.Iniziale[d.Tenuta - 1], d.Base, d.Generale);
+        r.push_back(std::move(b));
+        return;
+    }
+    case Caso::Separate:
+        r.push_back(Solo("Nessuna incognita compare in entrambe le equazioni (le altre hanno "
+                         "coefficiente 0): non c'è un'incognita da confrontare, e ciascuna "
+                         "equazione dà la sua."));
+        r.push_back(Ricavo(d, 1));
+        r.push_back(Ricavo(d, 2));
+        return;
+    case Caso::Confronto:
+        r.push_back(Solo(Scelta(d)));
+        r.push_back(Ricavo(d, 1));
+        r.push_back(Ricavo(d, 2));
+        Uguaglia(d, r);
+        return;
+    }
+}
+
+Racconto Racconta(const Sistema& s, int n) {
+    if (s.size() != 2 || n != 2)
+        return {Solo("Il confronto si scrive qui per due equazioni in due incognite.")};
+    const DerivazioneConfronto d = DerivaConfronto(s);
+    Racconto r;
+    r.push_back(Metodi::Equazioni(
+        "Il sistema in frazioni esatte, come il programma lo legge dalle celle:", s, false));
+    Corpo(d, r);
+    r.push_back(Conclusione(d.Risultato, n));
+    return r;
+}
+
+} // namespace
+
+Passaggi::Racconto Confronto(const Esatto::Registro& registro) {
+    return SulRegistro(registro, Racconta);
 }
 
 } // namespace Metodi

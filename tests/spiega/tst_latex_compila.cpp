@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Copia LaTeX run through pdflatex: each story, cells read in part included,
-// compiles in a document that loads nothing but amsmath.
+// Copia LaTeX run through pdflatex: each story, the methods' included, cells
+// read in part included, compiles in a document that loads nothing but amsmath.
+#include "spiega/metodi/metodi.h"
 #include "spiega/testo_passaggi.h"
 
 #include "sistemi_scritti.h"
@@ -36,6 +37,7 @@ void ProvaLatexCompila::compila_data() {
         {"grandi", {{"137035080773.6", "197904610871.9", "4"}, {"685175403868", "989523054359.5", "20"}}},
         {"soluzione generale", {{"1", "1", "1", "3"}, {"2", "2", "2", "6"}}},
         {"incompatibile", {{"1", "1", "1"}, {"1", "1", "2"}}},
+        {"riga nulla e decimali", {{"0.5", "-1.25", "0", "2"}, {"0", "0", "0", "0"}, {"1", "1", "1", "3"}}},
     };
     // clang-format on
     for (const auto& [nome, righe] : sistemi)
@@ -47,8 +49,11 @@ void ProvaLatexCompila::compila() {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty()) QSKIP("pdflatex is not installed (scripts/install-deps.sh)");
     const Scritti::Soluzione s = Scritti::Risolvi(righe);
-    const std::string corpo = Passaggi::TestoLatex(Passaggi::Decimali(s)) + "\n\\newpage\n" +
-                              Passaggi::TestoLatex(Passaggi::Frazioni(s));
+    std::string corpo = Passaggi::TestoLatex(Passaggi::Decimali(s)) + "\n\\newpage\n" +
+                        Passaggi::TestoLatex(Passaggi::Frazioni(s));
+    for (const auto m : {Metodi::Metodo::Riduzione, Metodi::Metodo::Sostituzione})
+        if (Metodi::SiApplica(m, s.Celle.M(), s.Celle.N()))
+            corpo += "\n\\newpage\n" + Passaggi::TestoLatex(Metodi::Racconta(m, s));
     QVERIFY(corpo.starts_with("% richiede \\usepackage{amsmath}\n"));
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The pieces of the methods' stories.
+#include "spiega/metodi/pezzi_metodi.h"
+
+#include "spiega/premessa_passaggi.h"
+#include "spiega/scrivi_esatto.h"
+#include "spiega/testo_passaggi_numeri.h"
+
+#include <array>
+
+namespace Metodi {
+
+namespace {
+
+std::string Numerate(const std::vector<int>& numeri) {
+    std::vector<std::string> nomi;
+    for (const int i : numeri)
+        nomi.push_back("la " + Ordinale(i));
+    return PezziTesto::Elenco(nomi);
+}
+
+} // namespace
+
+Passaggi::Racconto SulRegistro(const Esatto::Registro& registro,
+                               Passaggi::Racconto (*racconta)(const Sistema&, int n)) {
+    Passaggi::Racconto r = Passaggi::Premessa(registro.Certificato, true);
+    const Modulo::Celle& celle = registro.Celle;
+    if (celle.M() < 1 || celle.N() < 1) {
+        r.push_back(
+            Passaggi::Solo("Non c'è un sistema da risolvere: nessuna cella è stata letta."));
+        return r;
+    }
+    for (auto& b : racconta(Letto(celle), celle.N()))
+        r.push_back(std::move(b));
+    return r;
+}
+
+Passaggi::Blocco Equazioni(std::string frase, const Sistema& s, bool matrice) {
+    Passaggi::Blocco b = Passaggi::Solo(std::move(frase));
+    for (const auto& riga : s)
+        b.Righe.push_back(Scritta(riga));
+    if (matrice && !s.empty()) b.Dopo = Matrice(s);
+    return b;
+}
+
+Passaggi::Matrice Matrice(const Sistema& s, int rigaPivot, int colonnaPivot) {
+    Passaggi::Tabella<mpq_class> t;
+    for (const auto& riga : s) {
+        auto& r = t.emplace_back(riga.A);
+        r.push_back(riga.b);
+    }
+    return Passaggi::Scrivi<Passaggi::Frazione>(t, rigaPivot, colonnaPivot);
+}
+
+std::string Uguale(int k, const Espressione& x) {
+    const std::string nome = PezziTesto::Incognita(k);
+    if (SoloNumero(x)) return ScriviEsatto::Valore(nome, x.Costante);
+    return nome + " = " + Testo(x);
+}
+
+Passaggi::Blocco Conclusione(const Risposta& r, int n) {
+    const std::vector<std::string> righe = RigheRisposta(r, n);
+    Passaggi::Blocco b = Passaggi::Solo(righe.front());
+    b.Righe.assign(righe.begin() + 1, righe.end());
+    return b;
+}
+
+std::string Ordinale(int i) {
+    static constexpr std::array<const char*, 9> nomi{
+        "prima", "seconda", "terza", "quarta", "quinta", "sesta", "settima", "ottava", "nona"};
+    return i >= 1 && i <= 9 ? nomi[static_cast<std::size_t>(i - 1)]
+                            : "numero " + PezziTesto::Intero(i);
+}
+
+Passaggi::Blocco Tolte(const std::vector<int>& numeri, const std::string& dove) {
+    const bool una = numeri.size() == 1;
+    std::string frase = Numerate(numeri) + " equazione" + dove + (una ? " dice" : " dicono") +
+                        " 0 = 0: " +
+                        (una ? "vale per ogni valore delle incognite e non dice nulla; la tolgo."
+                             : "valgono per ogni valore delle incognite e non dicono nulla; le "
+                               "tolgo.");
+    frase[0] = 'L';
+    return Passaggi::Solo(std::move(frase));
+}
+
+Passaggi::Blocco Impossibile(int i, const Riga& r, const std::string& dove) {
+    return Passaggi::Solo("La " + Ordinale(i) + " equazione" + dove +
+                          " dice 0 = " + Esatto::TestoFrazione(r.b) +
+                          ", che nessun valore delle incognite soddisfa: sistema impossibile.");
+}
+
+std::vector<std::string> RigheRicavo(const Riga& e, int k, const Espressione& x) {
+    const mpq_class& a = e.A[k - 1];
+    const std::string nome = PezziTesto::Incognita(k);
+    std::vector<std::string> righe{Scritta(e)};
+    Espressione destra{e.b, {}};
+    for (std::size_t j = 0; j < e.A.size(); ++j)
+        destra.Termini.push_back(static_cast<int>(j) + 1 == k ? mpq_class(0) : mpq_class(-e.A[j]));
+    if (a != 1) {
+        const std::string sinistra = a == -1 ? "-" + nome : Esatto::TestoFrazione(a) + "·" + nome;
+        const std::string spostati = sinistra + " = " + Testo(destra);
+        if (spostati != righe.back()) righe.push_back(spostati);
+    }
+    if (const std::string isolata = nome + " = " + Testo(x); isolata != righe.back())
+        righe.push_back(isolata);
+    return righe;
+}
+
+} // namespace Metodi

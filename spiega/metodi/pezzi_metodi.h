@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// Pieces every method's story shares: its opening, the system as read, the
+// augmented matrix, values with their decimals, the answer.
+#pragma once
+
+#include "esatto/registro.h"
+#include "spiega/metodi/espressione.h"
+#include "spiega/metodi/sistema_esatto.h"
+#include "spiega/testo_passaggi.h"
+
+#include <string>
+#include <vector>
+
+namespace Metodi {
+
+// The story told on the record's cells: Passaggi's opening, then the one
+// racconta tells on the exact system; a sentence alone when no cell was read.
+Passaggi::Racconto SulRegistro(const Esatto::Registro& registro,
+                               Passaggi::Racconto (*racconta)(const Sistema&, int n));
+
+// A sentence over the equations of s, one a line, with the matrix when asked.
+Passaggi::Blocco Equazioni(std::string frase, const Sistema& s, bool matrice);
+
+// s as an augmented matrix (A | b), the pivot marked when given.
+Passaggi::Matrice Matrice(const Sistema& s, int rigaPivot = 0, int colonnaPivot = 0);
+
+// "X(2) = 8/7 ≈ 1.142857" for a number, as Verifica writes values;
+// "X(2) = 3 - 1/2·X(1)" otherwise.
+std::string Uguale(int k, const Espressione& x);
+
+// The answer in Verifica's words: a sentence, its lines below.
+Passaggi::Blocco Conclusione(const Risposta& r, int n);
+
+// "La seconda equazione dice 0 = 0 ... la tolgo", of the equations numbered
+// (dove: " ora" after a substitution, or "").
+Passaggi::Blocco Tolte(const std::vector<int>& numeri, const std::string& dove);
+
+// "La prima equazione dice 0 = 3, ...: sistema impossibile."
+Passaggi::Blocco Impossibile(int i, const Riga& r, const std::string& dove);
+
+// X(k) isolated from e: the equation, the other terms moved to the right
+// and the division when its coefficient is not 1, the expression x.
+std::vector<std::string> RigheRicavo(const Riga& e, int k, const Espressione& x);
+
+// "prima", "seconda", ... "nona" (equazione); beyond, the number.
+std::string Ordinale(int i);
+
+} // namespace Metodi

@@ -1,0 +1,545 @@
+// SPDX-License-Identifier: MIT
+// The methods checked step by step: every system each derivation writes is
+// recomputed from the one before by the operation it says, and every answer
+// is the exact one; a few hand-worked systems read as a student reads them.
+#include "spiega/metodi/derivazione_confronto.h"
+#include "spiega/metodi/derivazione_riduzione.h"
+#include "spiega/metodi/derivazione_sostituzione.h"
+#include "spiega/metodi/metodi.h"
+
+#include "esatto/registro.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace Metodi;
+
+namespace {
+
+// ---- Random systems, as a student types them -------------------------------
+
+// A value in hundredths written as a cell: "-1.25", "0.5", "3".
+std::string Cella(long long centesimi) {
+    const bool negativo = centesimi < 0;
+    const long long m = negativo ? -centesimi : centesimi;
+    std::string t = std::to_string(m / 100);
+    if (const long long resto = m % 100; resto != 0) {
+        t += "." + std::string(resto < 10 ? "0" : "") + std::to_string(resto);
+        if (t.back() == '0') t.pop_back();
+    }
+    return (negativo ? "-" : "") + t;
+}
+
+enum class Genere { Casuale, Dipendente, Incompatibile, RigaNulla, RigaImpossibile, ColonnaNulla };
+
+struct Generatore {
+    std::mt19937 caso;
+
+    long long Valore() {
+        static constexpr long long pool[] = {0,  0,    100, -100, 200, -300, 500,
+                                             50, -125, 25,  275,  -50, 400,  -700};
+        return pool[std::uniform_int_distribution<std::size_t>(0, std::size(pool) - 1)(caso)];
+    }
+
+    Modulo::Celle Sistema(int m, int n, Genere g) {
+        std::vector<std::vector<long long>> a(static_cast<std::size_t>(m),
+                                              std::vector<long long>(n + 1));
+        for (auto& r : a)
+            for (auto& x : r)
+                x = Valore();
+        const std::size_t ultima = a.size() - 1;
+        if ((g == Genere::Dipendente || g == Genere::Incompatibile) && m >= 2) {
+            std::uniform_int_distribution<int> c(-2, 2);
+            const int c1 = c(caso), c2 = m >= 3 ? c(caso) : 0;
+            for (int j = 0; j <= n; ++j)
+                a[ultima][j] = c1 * a[0][j] + (m >= 3 ? c2 * a[1][j] : 0);
+            if (g == Genere::Incompatibile) a[ultima][n] += 100;
+        }
+        if (g == Genere::RigaNulla || g == Genere::RigaImpossibile) {
+            const std::size_t i = std::uniform_int_distribution<std::size_t>(0, ultima)(caso);
+            std::fill(a[i].begin(), a[i].end(), 0);
+            if (g == Genere::RigaImpossibile) a[i][n] = 150;
+        }
+        if (g == Genere::ColonnaNulla) {
+            const int j = std::uniform_int_distribution<int>(0, n - 1)(caso);
+            for (auto& r : a)
+                r[j] = 0;
+        }
+        Modulo::Celle celle(m, n);
+        for (int i = 1; i <= m; ++i)
+            for (int j = 1; j <= n + 1; ++j)
+                celle.Cella(i, j) = Cella(a[i - 1][j - 1]);
+        return celle;
+    }
+};
+
+std::string Descrivi(const Modulo::Celle& c) {
+    std::string t;
+    for (int i = 1; i <= c.M(); ++i) {
+        for (int j = 1; j <= c.N() + 1; ++j)
+            t += c.Cella(i, j) + " ";
+        t += "| ";
+    }
+    return t;
+}
+
+// ---- Exact identities ------------------------------------------------------
+
+using Punto = std::vector<mpq_class>;
+
+// The origin and the unit vectors: two affine functions equal on them are equal.
+std::vector<Punto> Punti(int n) {
+    std::vector<Punto> p(1, Punto(static_cast<std::size_t>(n)));
+    for (int j = 0; j < n; ++j) {
+        p.push_back(Punto(static_cast<std::size_t>(n)));
+        p.back()[j] = 1;
+    }
+    return p;
+}
+
+// Left side minus right side at v.
+mpq_class Resto(const Riga& r, const Punto& v) {
+    mpq_class s = -r.b;
+    for (std::size_t j = 0; j < r.A.size(); ++j)
+        s += r.A[j] * v[j];
+    return s;
+}
+
+mpq_class Vale(const Espressione& e, const Punto& v) {
+    mpq_class s = e.Costante;
+    for (std::size_t j = 0; j < e.Termini.size(); ++j)
+        s += e.Termini[j] * v[j];
+    return s;
+}
+
+// v with X(k) set to what x gives there.
+Punto Con(Punto v, int k, const Espressione& x) {
+    v[k - 1] = Vale(x, v);
+    return v;
+}
+
+// X(k) = x holds exactly when r does: x has no X(k), and r with it is 0 = 0.
+bool Equivalente(const Riga& r, int k, const Espressione& x) {
+    if (sgn(r.A[k - 1]) == 0 || sgn(x.Termini[k - 1]) != 0) return false;
+    for (const auto& v : Punti(static_cast<int>(r.A.size())))
+        if (Resto(r, Con(v, k, x)) != 0) return false;
+    return true;
+}
+
+// s is r with X(k) = x substituted, terms collected.
+bool Sostituita(const Riga& r, int k, const Espressione& x, const Riga& s) {
+    if (sgn(s.A[k - 1]) != 0) return false;
+    for (const auto& v : Punti(static_cast<int>(r.A.size())))
+        if (Resto(s, v) != Resto(r, Con(v, k, x))) return false;
+    return true;
+}
+
+// The answer satisfies every equation: the one solution, or the general one
+// for every value of the free unknowns.
+bool Soddisfa(const Sistema& s, const Risposta& r, int n) {
+    if (r.Tipo == Esatto::Tipo::Unica) {
+        for (const auto& e : s)
+            if (Resto(e, r.Soluzione) != 0) return false;
+        return true;
+    }
+    for (auto v : Punti(n)) {
+        for (const auto& l : r.Generale) {
+            v[l.Incognita - 1] = l.Costante;
+            for (const auto& [j, c] : l.Termini)
+                v[l.Incognita - 1] += c * v[j - 1];
+        }
+        for (const auto& e : s)
+            if (Resto(e, v) != 0) return false;
+    }
+    return true;
+}
+
+bool ComeIlCertificato(const Risposta& r, const Esatto::Certificato& c) {
+    if (r.Tipo != c.Esatto) return false;
+    if (r.Tipo == Esatto::Tipo::Unica) return r.Soluzione == c.Soluzione;
+    if (r.Tipo == Esatto::Tipo::Nessuna) return true;
+    if (r.Libere != c.Libere || r.Generale.size() != c.Generale.size()) return false;
+    for (std::size_t i = 0; i < r.Generale.size(); ++i)
+        if (r.Generale[i].Incognita != c.Generale[i].Incognita ||
+            r.Generale[i].Costante != c.Generale[i].Costante ||
+            r.Generale[i].Termini != c.Generale[i].Termini)
+            return false;
+    return true;
+}
+
+// ---- The checkers ------------------------------------------------------------
+
+// The operation as a student applies it, written again here.
+Sistema Fatta(Sistema s, const OperazioneRighe& o) {
+    auto& r = s.at(static_cast<std::size_t>(o.Riga - 1));
+    switch (o.Tipo) {
+    case Mossa::Scambio:
+        std::swap(r, s.at(static_cast<std::size_t>(o.Altra - 1)));
+        break;
+    case Mossa::Sottrai: {
+        const Riga p = s.at(static_cast<std::size_t>(o.Altra - 1));
+        for (std::size_t j = 0; j < r.A.size(); ++j)
+            r.A[j] = r.A[j] - p.A[j] * o.Fattore;
+        r.b = r.b - p.b * o.Fattore;
+        break;
+    }
+    case Mossa::Togli:
+        s.erase(s.begin() + o.Riga - 1);
+        break;
+    }
+    return s;
+}
+
+int Primo(const Riga& r) {
+    for (std::size_t j = 0; j < r.A.size(); ++j)
+        if (sgn(r.A[j]) != 0) return static_cast<int>(j) + 1;
+    return 0;
+}
+
+// The pivot of a column is the first non-zero entry from its row down, a 1 or
+// -1 if there is one; the first step of the column brings it to its row.
+bool PivotDelloStudente(const Sistema& s, const ColonnaRidotta& c, const OperazioneRighe& o) {
+    int scelta = 0;
+    for (std::size_t i = c.RigaPivot - 1; i < s.size(); ++i) {
+        const mpq_class& a = s[i].A[c.Colonna - 1];
+        if (sgn(a) != 0 &&
+            (scelta == 0 || (abs(a) == 1 && abs(s[scelta - 1].A[c.Colonna - 1]) != 1)))
+            scelta = static_cast<int>(i) + 1;
+    }
+    return o.Tipo == Mossa::Scambio ? o.Riga == c.RigaPivot && o.Altra == scelta
+                                    : scelta == c.RigaPivot;
+}
+
+QString Controlla(const DerivazioneRiduzione& d, int n) {
+    int pivot = 0;
+    for (const auto& c : d.Colonne)
+        if (c.RigaPivot > 0 && c.RigaPivot != ++pivot) return "pivot rows out of order";
+    Sistema s = d.Iniziale;
+    int colonna = 0;
+    for (const auto& p : d.Passi) {
+        const auto& o = p.Operazione;
+        if (p.Colonna != colonna && o.Tipo != Mossa::Togli) {
+            colonna = p.Colonna;
+            const auto c = std::find_if(d.Colonne.begin(), d.Colonne.end(),
+                                        [&p](const auto& c) { return c.Colonna == p.Colonna; });
+            if (c == d.Colonne.end() || !PivotDelloStudente(s, *c, o))
+                return "not the pivot a student takes";
+        }
+        if (o.Tipo == Mossa::Togli && (!Nulla(s.at(o.Riga - 1)) || sgn(s.at(o.Riga - 1).b) != 0))
+            return "dropped a row that is not 0 = 0";
+        s = Fatta(s, o);
+        if (s != p.Dopo) return "a step does not follow from the one before";
+        if (o.Tipo == Mossa::Sottrai && sgn(s[o.Riga - 1].A[p.Colonna - 1]) != 0)
+            return "a subtraction leaves its column non-zero";
+    }
+    if (d.RigaImpossibile > 0)
+        return Nulla(s.at(d.RigaImpossibile - 1)) && sgn(s[d.RigaImpossibile - 1].b) != 0
+                   ? ""
+                   : "the row said impossible is not 0 = c";
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (Primo(s[i]) == 0 || (i > 0 && Primo(s[i]) <= Primo(s[i - 1])))
+            return "the last system is not in echelon form";
+    for (const auto& r : d.Indietro) {
+        for (const auto& v : Punti(n)) {
+            Punto w = v;
+            for (int j = 1; j <= n; ++j)
+                if (r.Usate[j - 1]) w[j - 1] = Vale(*r.Usate[j - 1], v);
+            if (Resto(r.Semplificata, v) != Resto(s.at(r.Riga - 1), w))
+                return "a simplified row differs from the row with the values put in";
+        }
+        if (Primo(r.Semplificata) != r.Incognita ||
+            !Equivalente(r.Semplificata, r.Incognita, r.Valore))
+            return "an unknown is not isolated from its row";
+    }
+    return Soddisfa(d.Iniziale, d.Risultato, n) ? "" : "the answer does not satisfy the system";
+}
+
+using Chiave = std::tuple<bool, mpq_class>;
+
+QString Controlla(const DerivazioneSostituzione& d, int n, const std::vector<int>& libere) {
+    if (d.ImpossibileIniziale > 0)
+        return Nulla(d.Iniziale.at(d.ImpossibileIniziale - 1)) ? "" : "not 0 = c";
+    Sistema atteso;
+    for (std::size_t i = 0; i < d.Iniziale.size(); ++i)
+        if (std::find(d.TolteIniziali.begin(), d.TolteIniziali.end(), int(i) + 1) !=
+            d.TolteIniziali.end()) {
+            if (!Nulla(d.Iniziale[i]) || sgn(d.Iniziale[i].b) != 0) return "dropped not 0 = 0";
+        } else {
+            atteso.push_back(d.Iniziale[i]);
+        }
+    for (const auto& g : d.Giri) {
+        if (g.Prima != atteso) return "a round does not start from what the last one left";
+        const Riga& e = g.Prima.at(g.Equazione - 1);
+        if (!Equivalente(e, g.Incognita, g.Ricavata)) return "isolated expression is wrong";
+        // The simplest coefficient among the unknowns that are not left free.
+        const Chiave scelta{abs(e.A[g.Incognita - 1]) != 1, abs(e.A[g.Incognita - 1])};
+        for (const auto& r : g.Prima)
+            for (int j = 1; j <= n; ++j)
+                if (sgn(r.A[j - 1]) != 0 &&
+                    std::find(libere.begin(), libere.end(), j) == libere.end() &&
+                    Chiave{abs(r.A[j - 1]) != 1, abs(r.A[j - 1])} < scelta)
+                    return "a simpler coefficient was passed over";
+        if (std::find(libere.begin(), libere.end(), g.Incognita) != libere.end())
+            return "isolated a free unknown";
+        if (g.Sostituite.size() + 1 != g.Prima.size()) return "an equation was lost";
+        Sistema dopo;
+        for (std::size_t s = 0; s < g.Sostituite.size(); ++s) {
+            if (g.Origine[s] == g.Equazione) return "substituted into its own equation";
+            if (!Sostituita(g.Prima.at(g.Origine[s] - 1), g.Incognita, g.Ricavata, g.Sostituite[s]))
+                return "a substitution is wrong";
+            const bool tolta =
+                std::find(g.Tolte.begin(), g.Tolte.end(), int(s) + 1) != g.Tolte.end();
+            if (tolta && (!Nulla(g.Sostituite[s]) || sgn(g.Sostituite[s].b) != 0))
+                return "dropped not 0 = 0";
+            if (!tolta) dopo.push_back(g.Sostituite[s]);
+        }
+        if (g.Impossibile > 0)
+            return Nulla(g.Sostituite.at(g.Impossibile - 1)) &&
+                           sgn(g.Sostituite[g.Impossibile - 1].b) != 0 && &g == &d.Giri.back()
+                       ? ""
+                       : "the equation said impossible is not 0 = c";
+        if (g.Dopo != dopo) return "the equations left are not those substituted";
+        atteso = dopo;
+    }
+    if (!atteso.empty()) return "equations left over";
+    // Back: each value is its expression with the later ones put in.
+    std::vector<bool> isolata(static_cast<std::size_t>(n));
+    for (const auto& g : d.Giri)
+        isolata[g.Incognita - 1] = true;
+    for (const auto& t : d.Ritorni) {
+        for (const auto& v : Punti(n)) {
+            Punto w = v;
+            for (int j = 1; j <= n; ++j)
+                if (t.Usate[j - 1]) w[j - 1] = Vale(*t.Usate[j - 1], v);
+            if (Vale(t.Valore, v) != Vale(t.Ricavata, w)) return "a value back is wrong";
+        }
+        for (int j = 1; j <= n; ++j)
+            if (isolata[j - 1] && sgn(t.Valore.Termini[j - 1]) != 0)
+                return "a value back still holds an isolated unknown";
+    }
+    return Soddisfa(d.Iniziale, d.Risultato, n) ? "" : "the answer does not satisfy the system";
+}
+
+QString Controlla(const DerivazioneConfronto& d) {
+    const Sistema& s = d.Iniziale;
+    switch (d.Tipo) {
+    case Caso::Impossibile:
+        return Nulla(s.at(d.Impossibile - 1)) && sgn(s[d.Impossibile - 1].b) != 0 ? ""
+                                                                                  : "not 0 = c";
+    case Caso::Nessuna:
+        return Nulla(s[0]) && Nulla(s[1]) && s[0].b == 0 && s[1].b == 0 ? "" : "not 0 = 0";
+    case Caso::Una:
+        if (d.Tolte.size() != 1 || !Nulla(s.at(d.Tolte[0] - 1))) return "not 0 = 0";
+        return Equivalente(s.at(d.Tenuta - 1), d.Base, d.Generale) ? "" : "isolated wrong";
+    case Caso::Separate:
+        for (int i = 0; i < 2; ++i)
+            if (!Equivalente(s[i], d.Incognite[i], d.Ricavate[i]) || !SoloNumero(d.Ricavate[i]))
+                return "isolated wrong";
+        return Soddisfa(s, d.Risultato, 2) ? "" : "the answer does not satisfy the system";
+    case Caso::Confronto:
+        break;
+    }
+    const int k = d.Incognite[0];
+    const int o = 3 - k;
+    if (d.Incognite[1] != k) return "not the same unknown";
+    for (int i = 0; i < 2; ++i)
+        if (!Equivalente(s[i], k, d.Ricavate[i])) return "isolated wrong";
+    for (const auto& v : Punti(2))
+        if (Resto(d.Uguaglianza, v) != Vale(d.Ricavate[0], v) - Vale(d.Ricavate[1], v) ||
+            sgn(d.Uguaglianza.A[k - 1]) != 0)
+            return "the two expressions are not equated";
+    if (sgn(d.Uguaglianza.A[o - 1]) != 0) {
+        if (!Equivalente(d.Uguaglianza, o, d.Altra) || !SoloNumero(d.Altra))
+            return "the other unknown is wrong";
+        if (!SoloNumero(d.Ritorno) ||
+            d.Ritorno.Costante != Vale(d.Ricavate.at(d.Usata), Con(Punto(2), o, d.Altra)))
+            return "the value back is wrong";
+    } else if (sgn(d.Uguaglianza.b) == 0 && !Equivalente(s[0], d.Base, d.Generale)) {
+        return "isolated wrong";
+    }
+    return d.Risultato.Tipo == Esatto::Tipo::Nessuna || Soddisfa(s, d.Risultato, 2)
+               ? ""
+               : "the answer does not satisfy the system";
+}
+
+struct Esempio {
+    Modulo::Celle Celle;
+    Esatto::Registro Registro;
+};
+
+// Every kind on every size given, some seeds each.
+std::vector<Esempio> Sistemi(const std::vector<int>& righe, const std::vector<int>& colonne,
+                             int volte) {
+    Generatore g{std::mt19937(20261213)};
+    std::vector<Esempio> casi;
+    for (const int m : righe)
+        for (const int n : colonne)
+            for (const Genere genere :
+                 {Genere::Casuale, Genere::Dipendente, Genere::Incompatibile, Genere::RigaNulla,
+                  Genere::RigaImpossibile, Genere::ColonnaNulla})
+                for (int v = 0; v < volte; ++v) {
+                    Esempio c{g.Sistema(m, n, genere), {}};
+                    Modulo::Stato stato;
+                    c.Registro = Esatto::Registra(stato, c.Celle);
+                    casi.push_back(std::move(c));
+                }
+    return casi;
+}
+
+// "1 1 3|1 -1 1": rows by "|", cells by blanks.
+Modulo::Celle Leggi(const std::string& righe) {
+    std::vector<std::vector<std::string>> celle(1);
+    std::string cella;
+    for (const char c : righe + "|") {
+        if ((c == ' ' || c == '|') && !cella.empty()) celle.back().push_back(std::move(cella));
+        if (c == '|') celle.emplace_back();
+        if (c != ' ' && c != '|') cella += c;
+        if (c == ' ' || c == '|') cella.clear();
+    }
+    celle.pop_back();
+    return Modulo::Celle(celle);
+}
+
+Esatto::Registro Registra(const Modulo::Celle& celle) {
+    Modulo::Stato stato;
+    return Esatto::Registra(stato, celle);
+}
+
+QString Semplice(const Passaggi::Racconto& r) {
+    return QString::fromStdString(Passaggi::TestoSemplice(r));
+}
+
+} // namespace
+
+class ProvaMetodi : public QObject {
+    Q_OBJECT
+  private slots:
+    void riduzione();
+    void sostituzione();
+    void confronto();
+    void impossibili_data();
+    void impossibili();
+    void confrontoDaSeguire();
+};
+
+void ProvaMetodi::riduzione() {
+    int tipi[3] = {};
+    for (const auto& [celle, registro] : Sistemi({1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 9}, 3)) {
+        const auto d = DerivaRiduzione(Letto(celle), celle.N());
+        const std::string dove = Descrivi(celle);
+        QVERIFY2(registro.Certificato.Verificato, dove.c_str());
+        const QString errore = Controlla(d, celle.N());
+        QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
+        QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
+        // The story ends with the answer it derived, in Verifica's words.
+        QCOMPARE(Riduzione(registro).back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        ++tipi[static_cast<int>(d.Risultato.Tipo)];
+    }
+    for (const int t : tipi)
+        QVERIFY(t > 20); // every kind of answer met
+}
+
+void ProvaMetodi::sostituzione() {
+    int tipi[3] = {};
+    for (const auto& [celle, registro] : Sistemi({1, 2, 3, 4}, {1, 2, 3}, 5)) {
+        const auto libere = DerivaRiduzione(Letto(celle), celle.N()).Risultato.Libere;
+        const auto d = DerivaSostituzione(Letto(celle), celle.N(), libere);
+        const std::string dove = Descrivi(celle);
+        const QString errore = Controlla(d, celle.N(), libere);
+        QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
+        QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
+        // The story ends with the answer it derived, in Verifica's words.
+        QCOMPARE(Sostituzione(registro).back().Frase,
+                 RigheRisposta(d.Risultato, celle.N()).front());
+        ++tipi[static_cast<int>(d.Risultato.Tipo)];
+    }
+    for (const int t : tipi)
+        QVERIFY(t > 20);
+}
+
+void ProvaMetodi::confronto() {
+    int casi[5] = {};
+    auto sistemi = Sistemi({2}, {2}, 40);
+    // The cases random cells seldom give: one unknown in each equation, none at all.
+    for (const auto& righe : {"1 0 2|0 -4 3", "0 0.5 2|3 0 0", "0 0 0|0 0 0", "0 0 0|0 2 1"})
+        sistemi.push_back({Leggi(righe), Registra(Leggi(righe))});
+    for (const auto& [celle, registro] : sistemi) {
+        const auto d = DerivaConfronto(Letto(celle));
+        const std::string dove = Descrivi(celle);
+        const QString errore = Controlla(d);
+        QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
+        QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
+        // The story ends with the answer it derived, in Verifica's words.
+        QCOMPARE(Confronto(registro).back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        ++casi[static_cast<int>(d.Tipo)];
+    }
+    for (const int c : casi)
+        QVERIFY(c > 0);
+}
+
+// Systems with no solution that a class meets, in every method that applies.
+void ProvaMetodi::impossibili_data() {
+    QTest::addColumn<QString>("righe");
+    QTest::newRow("0 = 1 e x + y = 2") << QStringLiteral("0 0 1|1 1 2");
+    QTest::newRow("x + y + z = 0, 1, 2") << QStringLiteral("1 1 1 0|1 1 1 1|1 1 1 2");
+    QTest::newRow("parallele") << QStringLiteral("1 2 3|2 4 5");
+}
+
+void ProvaMetodi::impossibili() {
+    QFETCH(QString, righe);
+    const auto registro = Registra(Leggi(righe.toStdString()));
+    for (const Metodo m : {Metodo::Riduzione, Metodo::Sostituzione, Metodo::Confronto}) {
+        if (!SiApplica(m, registro.Celle.M(), registro.Celle.N())) continue;
+        const QString testo = Semplice(Racconta(m, registro));
+        QVERIFY2(testo.contains(QStringLiteral("sistema impossibile")), qPrintable(testo));
+        QVERIFY2(testo.contains(QStringLiteral("Nessuna soluzione")), qPrintable(testo));
+    }
+}
+
+// A unique solution a student can follow line by line.
+void ProvaMetodi::confrontoDaSeguire() {
+    const QString testo = Semplice(Confronto(Registra(Leggi("2 1 7|1 -3 -7"))));
+    // Every line follows from the one above by the step its sentence names.
+    QCOMPARE(testo, QStringLiteral(
+                        R"(Il sistema in frazioni esatte, come il programma lo legge dalle celle:
+    2·X(1) + X(2) = 7
+    X(1) - 3·X(2) = -7
+
+Ricavo X(1) da entrambe le equazioni.
+
+Dalla prima equazione ricavo X(1):
+    2·X(1) + X(2) = 7
+    2·X(1) = 7 - X(2)
+    X(1) = 7/2 - 1/2·X(2)
+
+Dalla seconda equazione ricavo X(1):
+    X(1) - 3·X(2) = -7
+    X(1) = -7 + 3·X(2)
+
+Le due espressioni di X(1) sono uguali: le uguaglio, poi porto X(2) a sinistra e i numeri a destra:
+    7/2 - 1/2·X(2) = -7 + 3·X(2)
+    -1/2·X(2) - 3·X(2) = -7 - 7/2
+    -7/2·X(2) = -21/2
+    X(2) = 3
+
+Sostituisco X(2) nella seconda espressione di X(1), la più semplice:
+    X(1) = -7 + 3·X(2)
+    X(1) = -7 + 3·3
+    X(1) = -7 + 9
+    X(1) = 2
+
+Soluzione esatta:
+    X(1) = 2
+    X(2) = 3
+
+)"));
+}
+
+QTEST_APPLESS_MAIN(ProvaMetodi)
+#include "tst_metodi.moc"
