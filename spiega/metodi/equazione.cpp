@@ -7,6 +7,11 @@
 
 namespace Metodi {
 
+std::string Fattore(const mpq_class& a) {
+    const std::string t = Esatto::TestoFrazione(a);
+    return a.get_den() != 1 ? "(" + t + ")" : t;
+}
+
 std::string Primo(const std::vector<mpq_class>& coefficienti) {
     std::string somma;
     for (std::size_t j = 0; j < coefficienti.size(); ++j) {
@@ -15,8 +20,7 @@ std::string Primo(const std::vector<mpq_class>& coefficienti) {
         const std::string incognita = PezziTesto::Incognita(static_cast<int>(j) + 1);
         const mpq_class modulo = abs(a);
         PezziTesto::Aggiungi(somma, sgn(a) < 0,
-                             modulo == 1 ? incognita
-                                         : Esatto::TestoFrazione(modulo) + "·" + incognita);
+                             modulo == 1 ? incognita : Fattore(modulo) + "·" + incognita);
     }
     return somma.empty() ? "0" : somma;
 }

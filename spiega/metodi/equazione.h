@@ -9,6 +9,9 @@
 
 namespace Metodi {
 
+// A coefficient before "·", as Verifica writes it: "2", "(1/2)", "(-3/4)".
+std::string Fattore(const mpq_class& a);
+
 // The left side: the terms with a non-zero coefficient, a coefficient of 1
 // left out ("X(1) - 1/2·X(2)"); "0" when every coefficient is zero.
 // coefficienti[j - 1] multiplies X(j).

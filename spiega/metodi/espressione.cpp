@@ -3,6 +3,7 @@
 #include "spiega/metodi/espressione.h"
 
 #include "esatto/esatto.h"
+#include "spiega/metodi/equazione.h"
 #include "spiega/pezzi_testo.h"
 
 namespace Metodi {
@@ -35,8 +36,7 @@ std::string Somma(const mpq_class* costante, const std::vector<mpq_class>& coeff
                 SenzaParentesi(*note[j]) ? Testo(*note[j]) : "(" + Testo(*note[j]) + ")";
             const mpq_class modulo = abs(a);
             PezziTesto::Aggiungi(somma, sgn(a) < 0,
-                                 modulo == 1 ? dentro
-                                             : Esatto::TestoFrazione(modulo) + "·" + dentro);
+                                 modulo == 1 ? dentro : Fattore(modulo) + "·" + dentro);
         }
     }
     return somma.empty() ? "0" : somma;
@@ -53,7 +53,8 @@ void AggiungiTermine(std::string& somma, const mpq_class& c, int j) {
         return;
     }
     const std::string incognita = PezziTesto::Incognita(j);
-    PezziTesto::Aggiungi(somma, sgn(c) < 0, modulo == 1 ? incognita : numero + "·" + incognita);
+    PezziTesto::Aggiungi(somma, sgn(c) < 0,
+                         modulo == 1 ? incognita : Fattore(modulo) + "·" + incognita);
 }
 
 Espressione Ricava(const Riga& r, int k) {

@@ -2,6 +2,7 @@
 // The pieces of the methods' stories.
 #include "spiega/metodi/pezzi_metodi.h"
 
+#include "spiega/metodi/equazione.h"
 #include "spiega/premessa_passaggi.h"
 #include "spiega/scrivi_esatto.h"
 #include "spiega/testo_passaggi_numeri.h"
@@ -97,7 +98,7 @@ std::vector<std::string> RigheRicavo(const Riga& e, int k, const Espressione& x)
     for (std::size_t j = 0; j < e.A.size(); ++j)
         destra.Termini.push_back(static_cast<int>(j) + 1 == k ? mpq_class(0) : mpq_class(-e.A[j]));
     if (a != 1) {
-        const std::string sinistra = a == -1 ? "-" + nome : Esatto::TestoFrazione(a) + "·" + nome;
+        const std::string sinistra = a == -1 ? "-" + nome : Fattore(a) + "·" + nome;
         const std::string spostati = sinistra + " = " + Testo(destra);
         if (spostati != righe.back()) righe.push_back(spostati);
     }

@@ -516,16 +516,16 @@ Ricavo X(1) da entrambe le equazioni.
 Dalla prima equazione ricavo X(1):
     2·X(1) + X(2) = 7
     2·X(1) = 7 - X(2)
-    X(1) = 7/2 - 1/2·X(2)
+    X(1) = 7/2 - (1/2)·X(2)
 
 Dalla seconda equazione ricavo X(1):
     X(1) - 3·X(2) = -7
     X(1) = -7 + 3·X(2)
 
 Le due espressioni di X(1) sono uguali: le uguaglio, poi porto X(2) a sinistra e i numeri a destra:
-    7/2 - 1/2·X(2) = -7 + 3·X(2)
-    -1/2·X(2) - 3·X(2) = -7 - 7/2
-    -7/2·X(2) = -21/2
+    7/2 - (1/2)·X(2) = -7 + 3·X(2)
+    -(1/2)·X(2) - 3·X(2) = -7 - 7/2
+    -(7/2)·X(2) = -21/2
     X(2) = 3
 
 Sostituisco X(2) nella seconda espressione di X(1), la più semplice:
