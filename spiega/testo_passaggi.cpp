@@ -3,6 +3,7 @@
 // fractions, as the cells write them.
 #include "spiega/testo_passaggi.h"
 
+#include "spiega/premessa_passaggi.h"
 #include "spiega/testo_passaggi_racconto.h"
 
 namespace Passaggi {
@@ -124,25 +125,6 @@ std::vector<Tabella<mpq_class>> MatriciFrazioni(const Modulo::Celle& celle,
     return matrici;
 }
 
-// What opens both stories: the exact answer differs, cells read in part.
-Racconto Premessa(const Esatto::Certificato& c) {
-    Racconto r;
-    if (!c.Concorda)
-        r.push_back(Solo("Questi sono i passaggi del programma; il risultato esatto è diverso: "
-                         "vedi Verifica."));
-    if (c.Parziali.empty()) return r;
-    std::vector<std::string> celle;
-    for (const auto& p : c.Parziali)
-        celle.push_back("«" + p.Testo + "» (riga " + Intero(p.Riga) + ", colonna " +
-                        Intero(p.Colonna) + ") come " + SenzaSpazioSegno(p.Letto));
-    const bool una = celle.size() == 1;
-    r.push_back(Solo(std::string(una ? "Una cella è stata letta solo in parte: "
-                                     : "Alcune celle sono state lette solo in parte: ") +
-                     "il programma legge " + Elenco(celle) + ". I passaggi seguono " +
-                     (una ? "il valore letto" : "i valori letti") + " (vedi Verifica)."));
-    return r;
-}
-
 Racconto Insieme(Racconto prima, Racconto dopo) {
     for (auto& b : dopo)
         prima.push_back(std::move(b));
@@ -181,6 +163,26 @@ Racconto PassaAiDecimali(Racconto frazioni, Racconto decimali, std::size_t passo
 }
 
 } // namespace
+
+Racconto Premessa(const Esatto::Certificato& c, bool metodo) {
+    Racconto r;
+    if (!c.Concorda)
+        r.push_back(Solo(metodo ? "Calcolo ha mostrato un risultato diverso da quello esatto, che "
+                                  "questi passaggi trovano: vedi Verifica."
+                                : "Questi sono i passaggi del programma; il risultato esatto è "
+                                  "diverso: vedi Verifica."));
+    if (c.Parziali.empty()) return r;
+    std::vector<std::string> celle;
+    for (const auto& p : c.Parziali)
+        celle.push_back("«" + p.Testo + "» (riga " + Intero(p.Riga) + ", colonna " +
+                        Intero(p.Colonna) + ") come " + SenzaSpazioSegno(p.Letto));
+    const bool una = celle.size() == 1;
+    r.push_back(Solo(std::string(una ? "Una cella è stata letta solo in parte: "
+                                     : "Alcune celle sono state lette solo in parte: ") +
+                     "il programma legge " + Elenco(celle) + ". I passaggi seguono " +
+                     (una ? "il valore letto" : "i valori letti") + " (vedi Verifica)."));
+    return r;
+}
 
 Racconto Decimali(const Esatto::Registro& registro) {
     const auto& [celle, risolto, mostrato, passi, certificato] = registro;
