@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copia LaTeX run through pdflatex: each story, cells read in part included,
-// compiles in a document that loads nothing but amsmath.
+// compiles in a document that loads nothing but amsmath; so does Cramer.
+#include "spiega/metodi/metodi.h"
 #include "spiega/testo_passaggi.h"
 
 #include "sistemi_scritti.h"
@@ -36,6 +37,8 @@ void ProvaLatexCompila::compila_data() {
         {"grandi", {{"137035080773.6", "197904610871.9", "4"}, {"685175403868", "989523054359.5", "20"}}},
         {"soluzione generale", {{"1", "1", "1", "3"}, {"2", "2", "2", "6"}}},
         {"incompatibile", {{"1", "1", "1"}, {"1", "1", "2"}}},
+        {"Cramer 3 × 3", {{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}}},
+        {"Cramer 4 × 4", {{"1", "0", "2", "-1", "3"}, {"0.5", "3", "0", "1", "1/2"}, {"0", "1", "4", "0", "2"}, {"2", "-1", "1", "3", "0"}}},
     };
     // clang-format on
     for (const auto& [nome, righe] : sistemi)
@@ -48,7 +51,8 @@ void ProvaLatexCompila::compila() {
     if (pdflatex.isEmpty()) QSKIP("pdflatex is not installed (scripts/install-deps.sh)");
     const Scritti::Soluzione s = Scritti::Risolvi(righe);
     const std::string corpo = Passaggi::TestoLatex(Passaggi::Decimali(s)) + "\n\\newpage\n" +
-                              Passaggi::TestoLatex(Passaggi::Frazioni(s));
+                              Passaggi::TestoLatex(Passaggi::Frazioni(s)) + "\n\\newpage\n" +
+                              Passaggi::TestoLatex(Metodi::Cramer(s));
     QVERIFY(corpo.starts_with("% richiede \\usepackage{amsmath}\n"));
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());
