@@ -41,13 +41,18 @@ std::vector<std::vector<Pezzo>> Allinea(const Matrice& m) {
     return righe;
 }
 
-// One line of the matrix; the bar stands before b. testo writes each piece.
-template <class F> std::string Linea(const std::vector<Pezzo>& riga, F testo) {
+// One line of the matrix; the bar stands before b, or around a
+// determinant's columns. testo writes each piece.
+template <class F> std::string Linea(const Matrice& m, const std::vector<Pezzo>& riga, F testo) {
     std::string linea;
+    const std::size_t chiusa = riga.size() - static_cast<std::size_t>(m.Ripetute);
+    if (m.Determinante) linea += "|";
     for (std::size_t j = 0; j < riga.size(); ++j) {
-        if (j > 0) linea += j + 1 == riga.size() ? " |" : "";
+        if (m.Determinante ? j == chiusa : j > 0 && j + 1 == riga.size())
+            linea += m.Determinante ? "|" : " |";
         linea += testo(riga[j]);
     }
+    if (m.Determinante && chiusa == riga.size()) linea += "|";
     return linea;
 }
 
@@ -278,12 +283,22 @@ std::string LatexOperazione(const Operazione& o) {
     return t;
 }
 
+// The columns of an array: "rr|r" for A | b, "|rrr|rr" for Sarrus' rule.
+std::string LatexColonne(const Matrice& m, std::size_t colonne) {
+    if (!m.Determinante) {
+        std::string t;
+        for (std::size_t j = 0; j < colonne; ++j)
+            t += j + 1 == colonne && j > 0 ? "|r" : "r";
+        return t;
+    }
+    const std::size_t chiusa = colonne - static_cast<std::size_t>(m.Ripetute);
+    return "|" + std::string(chiusa, 'r') + "|" + std::string(colonne - chiusa, 'r');
+}
+
 std::string LatexMatrice(const Matrice& m) {
     const std::size_t colonne = m.Celle.empty() ? 0 : m.Celle[0].size();
-    std::string t = "\\left(\\begin{array}{";
-    for (std::size_t j = 0; j < colonne; ++j)
-        t += j + 1 == colonne && j > 0 ? "|r" : "r";
-    t += "}\n";
+    std::string t = m.Determinante ? "\\begin{array}{" : "\\left(\\begin{array}{";
+    t += LatexColonne(m, colonne) + "}\n";
     for (std::size_t i = 0; i < m.Celle.size(); ++i) {
         for (std::size_t j = 0; j < colonne; ++j) {
             std::string c = LatexNumero(m.Celle[i][j]);
@@ -293,14 +308,14 @@ std::string LatexMatrice(const Matrice& m) {
         }
         t += i + 1 < m.Celle.size() ? " \\\\\n" : "\n";
     }
-    return t + "\\end{array}\\right)";
+    return t + (m.Determinante ? "\\end{array}" : "\\end{array}\\right)");
 }
 
 // The matrix in columns, indented under its sentence.
 std::string SempliceMatrice(const Matrice& m) {
     std::string t;
     for (const auto& riga : Allinea(m)) {
-        std::string linea = "   " + Linea(riga, [](const Pezzo& p) { return p.Testo; });
+        std::string linea = "   " + Linea(m, riga, [](const Pezzo& p) { return p.Testo; });
         TogliCoda(linea);
         t += linea + "\n";
     }
@@ -327,7 +342,7 @@ std::string RiccoRighe(const std::vector<std::string>& righe) {
 std::string RiccoMatrice(const Matrice& m) {
     std::string t = "<pre>";
     for (const auto& riga : Allinea(m)) {
-        std::string linea = "   " + Linea(riga, [](const Pezzo& p) {
+        std::string linea = "   " + Linea(m, riga, [](const Pezzo& p) {
                                 return p.Pivot ? "<b>" + PezziTesto::Protetto(p.Testo) + "</b>"
                                                : PezziTesto::Protetto(p.Testo);
                             });

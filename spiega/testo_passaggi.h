@@ -16,11 +16,15 @@
 // blocks, then written as plain text, LaTeX or rich text. No widgets here.
 namespace Passaggi {
 
-// An augmented matrix already written: M rows of N coefficients and b.
+// An augmented matrix already written: M rows of N coefficients and b. Or,
+// when Determinante, a square matrix between bars, its last Ripetute columns
+// written after the closing bar (Sarrus' rule copies the first two there).
 struct Matrice {
     std::vector<std::vector<std::string>> Celle;
     int RigaPivot = 0; // the cell to mark, 1-based; 0 for none
     int ColonnaPivot = 0;
+    bool Determinante = false;
+    int Ripetute = 0;
 };
 
 // Rl <- Rl / v, or Rl <- Rl - v * Ri.

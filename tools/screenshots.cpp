@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Drives the program's windows offscreen, as a user would, and saves a
 // picture of each window at start, of FormCalc after each outcome, and of the
-// windows that verify, explain and draw a solve (in the plane and in space),
+// windows that verify, explain and draw a solve (in the plane and in space;
+// the steps also by Cramer's rule),
 // and of what Calcolo adds by its keys: the table's menu and the message of a
 // file refused.
 // Usage: screenshots [folder]   (default: docs)
@@ -19,12 +20,14 @@
 #include "ui/strumenti/form_verifica.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <cstdio>
@@ -127,7 +130,24 @@ int main(int argc, char* argv[]) {
     Risolvi(calc, "3", "3",
             {{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});
     QTest::mouseClick(calc.Passaggi, Qt::LeftButton);
-    Salva(*calc.findChild<FormPassaggi*>(), "passaggi");
+    auto* passaggi = calc.findChild<FormPassaggi*>();
+    Salva(*passaggi, "passaggi");
+    // The same system by Cramer's rule, chosen from the keyboard, scrolled to
+    // Sarrus' six products.
+    passaggi->Metodo->setFocus();
+    QTest::keyClick(passaggi->Metodo, Qt::Key_Down);
+    passaggi->resize(passaggi->width(), 560);
+    QApplication::processEvents();
+    if (passaggi->Testo->find(QStringLiteral("D = det(A)"))) {
+        QTextCursor cursore = passaggi->Testo->textCursor();
+        cursore.clearSelection();
+        passaggi->Testo->setTextCursor(cursore);
+        QScrollBar* barra = passaggi->Testo->verticalScrollBar();
+        barra->setValue(barra->value() + passaggi->Testo->cursorRect().top() - 8);
+    }
+    Salva(*passaggi, "passaggi_cramer");
+    QTest::keyClick(passaggi->Metodo, Qt::Key_Up);
+    passaggi->hide();
 
     const auto grafico = [&](const std::vector<QStringList>& righe, const char* nome) {
         Risolvi(calc, QString::number(righe.size()), "2", righe);

@@ -38,6 +38,8 @@ void ProvaLatexCompila::compila_data() {
         {"soluzione generale", {{"1", "1", "1", "3"}, {"2", "2", "2", "6"}}},
         {"incompatibile", {{"1", "1", "1"}, {"1", "1", "2"}}},
         {"riga nulla e decimali", {{"0.5", "-1.25", "0", "2"}, {"0", "0", "0", "0"}, {"1", "1", "1", "3"}}},
+        {"Cramer 3 × 3", {{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}}},
+        {"Cramer 4 × 4", {{"1", "0", "2", "-1", "3"}, {"0.5", "3", "0", "1", "1/2"}, {"0", "1", "4", "0", "2"}, {"2", "-1", "1", "3", "0"}}},
     };
     // clang-format on
     for (const auto& [nome, righe] : sistemi)
@@ -51,7 +53,8 @@ void ProvaLatexCompila::compila() {
     const Scritti::Soluzione s = Scritti::Risolvi(righe);
     std::string corpo = Passaggi::TestoLatex(Passaggi::Decimali(s)) + "\n\\newpage\n" +
                         Passaggi::TestoLatex(Passaggi::Frazioni(s));
-    for (const auto m : {Metodi::Metodo::Riduzione, Metodi::Metodo::Sostituzione})
+    for (const auto m : {Metodi::Metodo::Cramer, Metodi::Metodo::Riduzione,
+                         Metodi::Metodo::Sostituzione, Metodi::Metodo::Confronto})
         if (Metodi::SiApplica(m, s.Celle.M(), s.Celle.N()))
             corpo += "\n\\newpage\n" + Passaggi::TestoLatex(Metodi::Racconta(m, s));
     QVERIFY(corpo.starts_with("% richiede \\usepackage{amsmath}\n"));

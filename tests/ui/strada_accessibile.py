@@ -236,6 +236,7 @@ def dentro(programma):
 
     # X keysyms; a printable ASCII character is its own keysym.
     TAB, SU, GIU, SINISTRA, DESTRA, INIZIO = 0xFF09, 0xFF52, 0xFF54, 0xFF51, 0xFF53, 0xFF50
+    INVIO = 0xFF0D
 
     try:
         passo("the program shows its opening window on the accessibility bus")
@@ -322,6 +323,23 @@ def dentro(programma):
         aspetta("the picture described", lambda: grafico.description.startswith(
             "Le due rette si incontrano nel punto X(1) = 1, X(2) = -1"), 10)
         azione(controllo(grafico, "push button", "Indietro"), "Press")
+
+        passo("'Passaggi', then Cramer from the list of 'Metodo': D and X(i) read out")
+        azione(controllo(calc, "push button", "Passaggi"), "Press")
+        passaggi = finestra("Passaggi dell'eliminazione")
+        # On Linux a combo box is named by the item it shows; its label stands beside it.
+        metodo = controllo(passaggi, "combo box", "Il metodo del programma")
+        clic(metodo)  # opens its list, on the item in view
+        lista = controllo(passaggi, "list", "")
+        aspetta("the list in view", lambda: mostrato(lista), 10)
+        tasto(GIU)
+        tasto(INVIO)
+        aspetta("Cramer chosen", lambda: metodo.name == "Cramer", 10)
+        storia = controllo(passaggi, "label", "Passaggi dell'eliminazione")
+        aspetta("Cramer's rule read out", lambda: all(riga in testo(storia) for riga in (
+            "D = 1·1 − 0·0 = 1 − 0 = 1", "X(2) = D(2) / D = (-1) / 1 = -1",
+            "Conclusione: sistema determinato")), 10)
+        azione(controllo(passaggi, "push button", "Indietro"), "Press")
 
         passo("N = 3 over the same cells: 'Grafico' describes the planes in space")
         scrivi(txt_n, "3")

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// FormPassaggi: the steps of the last solve, in decimals or fractions.
+// FormPassaggi: the steps of the last solve, in decimals or fractions, or by
+// the method the student chose.
 #include "ui/strumenti/form_passaggi.h"
 
+#include "ui/base/aspetto.h"
 #include "ui/base/toolkit.h"
 #include "ui/strumenti/salva.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -24,6 +28,28 @@ QTextBrowser* Preparato(QTextBrowser* t) {
     return t;
 }
 
+constexpr Metodi::Metodo Tutti[] = {Metodi::Metodo::DelProgramma, Metodi::Metodo::Cramer,
+                                    Metodi::Metodo::Riduzione, Metodi::Metodo::Sostituzione,
+                                    Metodi::Metodo::Confronto};
+
+QLabel* Etichetta(QWidget* finestra) {
+    auto* l = new QLabel(QStringLiteral("&Metodo:"), finestra);
+    l->setFont(Aspetto::SansSerif(9.75, true));
+    Toolkit::ColoreTesto(*l, Qt::white);
+    return l;
+}
+
+QComboBox* Scelta(QWidget* finestra) {
+    auto* c = new QComboBox(finestra);
+    c->setObjectName(QStringLiteral("Metodo"));
+    c->setAccessibleName(QStringLiteral("Metodo"));
+    c->setAccessibleDescription(
+        QStringLiteral("Il metodo dei passaggi: quello del programma, o uno di quelli che si "
+                       "studiano, in frazioni esatte"));
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+
 } // namespace
 
 FormPassaggi::FormPassaggi(QWidget* parent)
@@ -32,6 +58,7 @@ FormPassaggi::FormPassaggi(QWidget* parent)
           QStringLiteral("Passaggi dell'eliminazione"),
           QStringLiteral("La matrice letta, ogni riga dell'eliminazione con la matrice che "
                          "lascia, poi rango, determinante e soluzione")))),
+      EtichettaMetodo(Etichetta(this)), Metodo(Scelta(this)),
       Frazioni(NuovoPulsante("Frazioni", QStringLiteral("Frazioni"))),
       CopiaTesto(NuovoPulsante("CopiaTesto", QStringLiteral("Copia testo"))),
       CopiaLatex(NuovoPulsante("CopiaLatex", QStringLiteral("Copia LaTeX"))),
@@ -40,6 +67,14 @@ FormPassaggi::FormPassaggi(QWidget* parent)
     Frazioni->setAccessibleDescription(
         QStringLiteral("Mostra gli stessi passaggi in frazioni esatte"));
 
+    EtichettaMetodo->setBuddy(Metodo);
+    OffriMetodi();
+
+    // On a line of its own, so the buttons keep their row and the window its width.
+    auto* metodo = new QHBoxLayout;
+    metodo->addWidget(EtichettaMetodo);
+    metodo->addWidget(Metodo);
+    metodo->addStretch();
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(Indietro);
     pulsanti->addStretch();
@@ -49,9 +84,11 @@ FormPassaggi::FormPassaggi(QWidget* parent)
     pulsanti->addWidget(Salva::PulsantePdf(*this, *Testo));
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(Testo, 1);
+    colonna->addLayout(metodo);
     colonna->addLayout(pulsanti);
 
     connect(Frazioni, &QPushButton::toggled, this, &FormPassaggi::Aggiorna);
+    connect(Metodo, &QComboBox::activated, this, &FormPassaggi::Scegli);
     connect(CopiaTesto, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(TestoSemplice()); });
     connect(CopiaLatex, &QPushButton::clicked, this,
@@ -65,6 +102,9 @@ void FormPassaggi::Mostra(const Esatto::Registro& registro) {
     Salva::RicordaSistema(*this, registro.Celle);
     decimali_.reset();
     frazioni_.reset();
+    for (auto& m : metodi_)
+        m.reset();
+    OffriMetodi();
     Aggiorna();
     Toolkit::Mostra(*this);
 }
@@ -72,12 +112,41 @@ void FormPassaggi::Mostra(const Esatto::Registro& registro) {
 const Passaggi::Racconto& FormPassaggi::InVista() const {
     static const Passaggi::Racconto nessuno; // before the first solve
     if (!registro_) return nessuno;
+    if (const Metodi::Metodo m = MetodoInVista(); m != Metodi::Metodo::DelProgramma) {
+        auto& racconto = metodi_[static_cast<std::size_t>(m)];
+        if (!racconto) racconto = Metodi::Racconta(m, *registro_);
+        return *racconto;
+    }
     if (!Frazioni->isChecked()) {
         if (!decimali_) decimali_ = Passaggi::Decimali(*registro_);
         return *decimali_;
     }
     if (!frazioni_) frazioni_ = Passaggi::Frazioni(*registro_);
     return *frazioni_;
+}
+
+Metodi::Metodo FormPassaggi::MetodoInVista() const {
+    return static_cast<Metodi::Metodo>(Metodo->currentData().toInt());
+}
+
+// The methods that apply to the system in view; the one chosen last when it
+// applies, else the program's own.
+void FormPassaggi::OffriMetodi() {
+    const int m = registro_ ? registro_->Celle.M() : 0;
+    const int n = registro_ ? registro_->Celle.N() : 0;
+    Metodo->clear();
+    for (const Metodi::Metodo metodo : Tutti)
+        if (metodo == Metodi::Metodo::DelProgramma || (m >= 1 && Metodi::SiApplica(metodo, m, n)))
+            Metodo->addItem(QString::fromStdString(Metodi::Nome(metodo)), static_cast<int>(metodo));
+    Metodo->setCurrentIndex(std::max(0, Metodo->findData(static_cast<int>(scelto_))));
+    // The methods are exact: fractions or decimals is a choice of the program's steps alone.
+    Frazioni->setVisible(MetodoInVista() == Metodi::Metodo::DelProgramma);
+}
+
+void FormPassaggi::Scegli() {
+    scelto_ = MetodoInVista();
+    Frazioni->setVisible(scelto_ == Metodi::Metodo::DelProgramma);
+    Aggiorna();
 }
 
 QString FormPassaggi::TestoSemplice() const {

@@ -3,14 +3,17 @@
 // decimals and fractions, its copies, and how the window goes away.
 #include "aiuti.h"
 
+#include "spiega/metodi/metodi.h"
 #include "spiega/testo_passaggi.h"
 #include "ui/form_calc.h"
 #include "ui/strumenti/form_passaggi.h"
 
 #include "sistemi_scritti.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -40,6 +43,32 @@ void Contiene(const QString& testo, const QStringList& frasi) {
 // Pivot column 2 in row 1, then column 1 in row 2: one inversion, and thirds.
 const Tabella Scambio{{"1", "3", "0", "5"}, {"2", "1", "0", "3"}, {"0", "0", "2", "4"}};
 
+QStringList Offerti(const QComboBox& c) {
+    QStringList voci;
+    for (int i = 0; i < c.count(); ++i)
+        voci << c.itemText(i);
+    return voci;
+}
+
+// A click opens the list; the arrow keys reach the item, Enter chooses it.
+void ScegliMetodo(FormPassaggi& f, const QString& nome) {
+    Clicca(f.Metodo);
+    QAbstractItemView* lista = f.Metodo->view();
+    QTRY_VERIFY(lista->isVisible());
+    const int riga = f.Metodo->findText(nome);
+    QVERIFY(riga >= 0);
+    QTest::keyClick(lista, Qt::Key_Home);
+    for (int i = 0; i < riga; ++i)
+        QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Return);
+    QTRY_VERIFY(!lista->isVisible());
+    QCOMPARE(f.Metodo->currentText(), nome);
+}
+
+QString Cramer(const Tabella& righe) {
+    return QString::fromStdString(Passaggi::TestoSemplice(Metodi::Cramer(Risolvi(righe))));
+}
+
 } // namespace
 
 class ProvaPassaggi : public QObject {
@@ -54,6 +83,8 @@ class ProvaPassaggi : public QObject {
     void copie();
     void indietroEChiusuraNascondono();
     void immagini();
+    void metodi();
+    void immaginiMetodi();
 };
 
 void ProvaPassaggi::vista_data() {
@@ -248,6 +279,91 @@ void ProvaPassaggi::immagini() {
     Mostra(f, Risolvi(nove));
     f.Testo->verticalScrollBar()->setValue(f.Testo->verticalScrollBar()->maximum() / 2);
     QVERIFY(f.grab().save("/tmp/passaggi_9x9.png"));
+}
+
+// Cramer chosen on a 3 × 3 shows Sarrus' products and is copied as shown;
+// the choice holds for the next solve, gives way on a 5 × 5 where it does
+// not apply, and comes back after it.
+void ProvaPassaggi::metodi() {
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "3", "3");
+    Riempi(calc, Scambio);
+    Clicca(calc.Risolvi);
+    Clicca(calc.Passaggi);
+    auto* f = calc.findChild<FormPassaggi*>();
+    QVERIFY(f && f->isVisible());
+    QCOMPARE(Offerti(*f->Metodo),
+             (QStringList{"Il metodo del programma", "Cramer", "Riduzione", "Sostituzione"}));
+    QVERIFY(!f->Frazioni->isHidden());
+    ScegliMetodo(*f, "Cramer");
+    QVERIFY(f->Frazioni->isHidden());
+    QCOMPARE(f->TestoSemplice(), Cramer(Scambio));
+    Contiene(f->Testo->toPlainText(),
+             {"diagonale che scende: 1·1·2 = 2", "diagonale che sale: 0·1·0 = 0",
+              "X(3) = D(3) / D = (-20) / (-10) = 2"});
+    Clicca(f->CopiaLatex);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(Passaggi::TestoLatex(Metodi::Cramer(Risolvi(Scambio)))));
+
+    const Tabella due{{"2", "3", "5"}, {"-1", "5", "2"}};
+    Dimensioni(calc, "2", "2");
+    Riempi(calc, due);
+    Clicca(calc.Risolvi);
+    Clicca(calc.Passaggi);
+    QCOMPARE(f->Metodo->currentText(), QStringLiteral("Cramer"));
+    QCOMPARE(f->TestoSemplice(), Cramer(due));
+    Contiene(f->Testo->toPlainText(), {"D = 2·5 − 3·(-1) = 10 − (-3) = 13"});
+
+    Tabella cinque;
+    for (int i = 1; i <= 5; ++i) {
+        QStringList riga;
+        for (int j = 1; j <= 5; ++j)
+            riga << (i == j ? "2" : "1");
+        cinque.push_back(riga << QString::number(i));
+    }
+    Dimensioni(calc, "5", "5");
+    Riempi(calc, cinque);
+    Clicca(calc.Risolvi);
+    Clicca(calc.Passaggi);
+    QVERIFY(!Offerti(*f->Metodo).contains("Cramer"));
+    QCOMPARE(f->Metodo->currentText(), QStringLiteral("Il metodo del programma"));
+    QVERIFY(!f->Frazioni->isHidden());
+    QCOMPARE(f->TestoSemplice(),
+             QString::fromStdString(Passaggi::TestoSemplice(Passaggi::Decimali(Risolvi(cinque)))));
+
+    Dimensioni(calc, "3", "3");
+    Riempi(calc, Scambio);
+    Clicca(calc.Risolvi);
+    Clicca(calc.Passaggi);
+    QCOMPARE(f->Metodo->currentText(), QStringLiteral("Cramer"));
+    QCOMPARE(f->TestoSemplice(), Cramer(Scambio));
+}
+
+// The window with a method in view, light and dark, at two sizes.
+void ProvaPassaggi::immaginiMetodi() {
+    FormPassaggi f;
+    Mostra(f, Risolvi(Scambio));
+    ScegliMetodo(f, "Cramer");
+    f.Testo->verticalScrollBar()->setValue(f.Testo->verticalScrollBar()->maximum() / 6);
+    QVERIFY(f.grab().save("/tmp/passaggi_cramer.png"));
+    const QSize prima = f.size();
+    f.resize(460, 360);
+    QVERIFY(f.grab().save("/tmp/passaggi_cramer_stretta.png"));
+    f.resize(prima);
+    const QPalette chiara = QApplication::palette();
+    QPalette scura = chiara;
+    scura.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    scura.setColor(QPalette::WindowText, Qt::white);
+    scura.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    scura.setColor(QPalette::Text, Qt::white);
+    scura.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+    scura.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(scura);
+    QVERIFY(f.grab().save("/tmp/passaggi_cramer_scura.png"));
+    f.resize(460, 360);
+    QVERIFY(f.grab().save("/tmp/passaggi_cramer_scura_stretta.png"));
+    QApplication::setPalette(chiara);
 }
 
 QTEST_MAIN(ProvaPassaggi)
