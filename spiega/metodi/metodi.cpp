@@ -20,6 +20,22 @@ std::string Nome(Metodo m) {
     return {};
 }
 
+std::string Titolo(Metodo m) {
+    switch (m) {
+    case Metodo::DelProgramma:
+        return "Passaggi dell'eliminazione";
+    case Metodo::Cramer:
+        return "Metodo di Cramer";
+    case Metodo::Riduzione:
+        return "Metodo di riduzione";
+    case Metodo::Sostituzione:
+        return "Metodo di sostituzione";
+    case Metodo::Confronto:
+        return "Metodo del confronto";
+    }
+    return {};
+}
+
 bool SiApplica(Metodo m, int M, int N) {
     switch (m) {
     case Metodo::Cramer:

@@ -15,6 +15,10 @@ enum class Metodo { DelProgramma, Cramer, Riduzione, Sostituzione, Confronto };
 // The name a menu offers: "Il metodo del programma", "Cramer", ...
 std::string Nome(Metodo m);
 
+// The heading of its story: "Passaggi dell'eliminazione" for the program's
+// own, "Metodo di Cramer", "Metodo del confronto", ...
+std::string Titolo(Metodo m);
+
 // Where a method applies: Cramer to square systems up to 4 × 4, Sostituzione
 // up to 3 unknowns, Confronto to 2 × 2; the others to every size.
 bool SiApplica(Metodo m, int M, int N);

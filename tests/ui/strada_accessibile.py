@@ -335,7 +335,7 @@ def dentro(programma):
         tasto(GIU)
         tasto(INVIO)
         aspetta("Cramer chosen", lambda: metodo.name == "Cramer", 10)
-        storia = controllo(passaggi, "label", "Passaggi dell'eliminazione")
+        storia = controllo(passaggi, "label", "Metodo di Cramer")
         aspetta("Cramer's rule read out", lambda: all(riga in testo(storia) for riga in (
             "D = 1·1 − 0·0 = 1 − 0 = 1", "X(2) = D(2) / D = (-1) / 1 = -1",
             "Conclusione: sistema determinato")), 10)

@@ -158,6 +158,10 @@ QString FormPassaggi::TestoLatex() const {
 }
 
 void FormPassaggi::Aggiorna() {
+    // The title names the method in view, for the taskbar, a screen reader and the PDF heading.
+    const QString titolo = QString::fromStdString(Metodi::Titolo(MetodoInVista()));
+    setWindowTitle(titolo);
+    Testo->setAccessibleName(titolo);
     Testo->setHtml(QString::fromStdString(Passaggi::TestoRicco(InVista())));
 }
 

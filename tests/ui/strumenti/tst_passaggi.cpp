@@ -298,6 +298,8 @@ void ProvaPassaggi::metodi() {
     QVERIFY(!f->Frazioni->isHidden());
     ScegliMetodo(*f, "Cramer");
     QVERIFY(f->Frazioni->isHidden());
+    QCOMPARE(f->windowTitle(), QStringLiteral("Metodo di Cramer"));
+    QCOMPARE(f->Testo->accessibleName(), QStringLiteral("Metodo di Cramer"));
     QCOMPARE(f->TestoSemplice(), Cramer(Scambio));
     Contiene(f->Testo->toPlainText(),
              {"diagonale che scende: 1·1·2 = 2", "diagonale che sale: 0·1·0 = 0",
