@@ -14,7 +14,9 @@
 namespace Parametro {
 
 // A polynomial over the rationals as a constant times irreducible factors,
-// each with integer coefficients, positive leading coefficient and content 1.
+// each with integer coefficients, positive leading coefficient and content 1,
+// lower degree first (linear ones by their root). A non-zero constant has no
+// factor; the zero polynomial is Costante 0 with no factor.
 struct Fattorizzazione {
     mpq_class Costante;
     std::vector<std::pair<Polinomio, int>> Fattori; // (factor, multiplicity)
@@ -42,7 +44,9 @@ struct Minore {
 // rational functions of the parameter; at a rational value plain numbers
 // (constant polynomials); at the roots of a factor of higher degree,
 // polynomials in the parameter of degree below the factor's, to be read at
-// any of its roots.
+// any of its roots. A free unknown's own line is X(j) = X(j): Costante 0 and
+// Termini 1 on itself. Free unknowns are the non-pivot columns, pivots taken
+// leftmost, as in the exact layer.
 struct SoluzioneK {
     std::vector<int> Libere; // 1-based, increasing; empty for one solution
     std::vector<FrazioneK> Costante;
@@ -56,20 +60,27 @@ struct Caso {
     Modulo::Verdetto Verdetto = Modulo::Verdetto::Unica; // Unica, Infinite or Nessuna
     std::optional<SoluzioneK> Soluzione;                 // none when incompatible
     // The ranks are those of the generic case: the value is listed only
-    // because the generic case's solutions have no value there (another
+    // because the generic case's solutions have no value there (a
+    // denominator vanishes, as the minor of its basic columns does: another
     // unknown must be taken as free), never as a change of verdict.
     bool SoloSoluzione = false;
 };
 
 struct Discussione {
     SistemaParametrico Sistema;
-    std::optional<Fattorizzazione> Determinante; // det(A), for a square A
-    std::vector<Minore> Minori;                  // otherwise: those that decide the ranks
-    std::vector<Caso> Casi;                      // the generic case first, then by value
+    std::optional<Fattorizzazione> Determinante; // det(A), for a square A (Costante 0 if zero)
+    // When A is not square or det(A) is zero for every value: the non-zero
+    // minor of A of the generic rank on the elimination's pivots (none when
+    // A is zero), then, when b raises the rank, the same bordered with the
+    // row of b's pivot and column N + 1.
+    std::vector<Minore> Minori;
+    std::vector<Caso> Casi; // the generic case first, then by value
 };
 
 // Every real value of the parameter where a rank changes, and no other, with
-// the ranks, the verdict and the solutions in each case, all exact.
+// the ranks, the verdict and the solutions in each case, all exact. Factors
+// with no real root are never listed; the special cases come in the order
+// of their smallest root.
 Discussione Discuti(const SistemaParametrico& s);
 
 } // namespace Parametro
