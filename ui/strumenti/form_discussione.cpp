@@ -50,9 +50,10 @@ QLabel* Etichetta(QWidget* finestra, QWidget* campo) {
 }
 
 QString Html(const std::vector<std::string>& righe, const std::string& nota) {
-    std::string t;
-    for (const auto& r : righe)
-        t += "<p>" + PezziTesto::Protetto(r) + "</p>";
+    std::string t = "<p>";
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        t += (i > 0 ? "<br>" : "") + PezziTesto::Protetto(righe[i]);
+    t += "</p>";
     if (!nota.empty()) t += "<p><i>" + PezziTesto::Protetto(nota) + "</i></p>";
     return QString::fromStdString(t);
 }
