@@ -96,24 +96,23 @@ Scritto Formula(const Scritto& matematica) {
 }
 
 Scritto Caso(const Parametro::Discussione& d, const Parametro::Caso& c) {
-    Scritto t = Parole("Per ") + Condizione(d, c) + Parole(": ");
-    if (c.SoloSoluzione)
-        t += Parole("i ranghi non cambiano (") + Ranghi(c) +
-             Parole("), ma la soluzione va scritta con un'altra incognita libera");
-    else
-        t += Ranghi(c);
+    Scritto t = Parole("Per ") + Condizione(d, c) + Parole(": ") + Ranghi(c);
+    if (c.SoloSoluzione) t += Parole(" come per gli altri valori");
     const int libere = d.Sistema.N - c.RangoA;
     if (c.Verdetto == Modulo::Verdetto::Nessuna) return t + Parole(", sistema incompatibile.");
     if (c.Verdetto == Modulo::Verdetto::Unica)
         t += Parole(", sistema determinato");
     else
         t += Parole(", sistema indeterminato con ") + Infinito(libere) + Parole(" soluzioni");
+    if (c.SoloSoluzione)
+        t += Parole("; la soluzione però va scritta con un'altra incognita libera");
     if (c.Soluzione) t += Parole(": ") + Soluzione(d, *c.Soluzione);
-    if (c.Valore && !c.Valore->Razionale && c.Soluzione)
+    if (c.Valore && !c.Valore->Razionale && c.Soluzione) {
+        const std::string k(1, d.Sistema.Lettera);
         t += Parole(c.Valore->Radici.size() == 1
-                        ? ", con " + std::string(1, d.Sistema.Lettera) + " uguale alla radice"
-                        : ", con " + std::string(1, d.Sistema.Lettera) +
-                              " uguale a una qualsiasi delle radici");
+                        ? ", con " + k + " uguale alla radice"
+                        : ", con " + k + " uguale a una qualsiasi delle radici");
+    }
     return t + Parole(".");
 }
 

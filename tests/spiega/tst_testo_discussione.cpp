@@ -5,6 +5,7 @@
 #include "spiega/discussione/scrivi_k.h"
 #include "spiega/discussione/testo_discussione.h"
 
+#include "parametro/discussione.h"
 #include "parametro/lettura_parametro.h"
 
 #include <QObject>
@@ -146,8 +147,19 @@ void ProvaTestoDiscussione::casi() {
           "X(1) = 1 - X(2), per ogni valore di X(2)."}},
         {MaiSoluzioni(), {"Per ogni k: rango(A) = 1, rango(A|b) = 2, sistema incompatibile."}},
     };
-    for (const auto& [d, righe] : tabella)
+    // The fixtures are what the engine finds: the same lines from its own discussion.
+    for (const auto& [d, righe] : tabella) {
         QCOMPARE(TestoDiscussione::Casi(d), righe);
+        QCOMPARE(TestoDiscussione::Casi(Discuti(d.Sistema)), righe);
+    }
+    // At k = 0 nothing changes but the unknown taken as free.
+    QCOMPARE(TestoDiscussione::Casi(Discuti(Leggi({{"k", "1", "1"}}))),
+             (std::vector<std::string>{
+                 "Per k ≠ 0: rango(A) = 1, rango(A|b) = 1, sistema indeterminato con ∞¹ "
+                 "soluzioni: X(1) = 1/k - X(2)/k, per ogni valore di X(2).",
+                 "Per k = 0: rango(A) = 1, rango(A|b) = 1 come per gli altri valori, sistema "
+                 "indeterminato con ∞¹ soluzioni; la soluzione però va scritta con un'altra "
+                 "incognita libera: X(2) = 1, per ogni valore di X(1)."}));
 }
 
 void ProvaTestoDiscussione::racconto() {
