@@ -20,6 +20,9 @@ std::vector<double> RadiciReali(const Polinomio& f);
 // num / den in lowest terms with a monic denominator; den is not zero.
 FrazioneK Riduci(const Polinomio& num, const Polinomio& den);
 
+// Whether f divides a.
+bool Divisibile(const Polinomio& a, const Polinomio& f);
+
 // What one Gauss–Jordan elimination of A|b leaves, pivots taken leftmost.
 struct Riduzione {
     int RangoA = 0;

@@ -24,11 +24,16 @@ Caso CasoDi(Riduzione r, int n) {
     return c;
 }
 
-// Past its own pivots' roots, the elimination over Q(k) holds at every value,
-// so only the factors of the pivots can change a rank.
-std::vector<Polinomio> Candidati(const std::vector<Polinomio>& perni) {
+// A rank below the generic r needs every r × r minor to vanish, so the last
+// pivot of A (an r × r minor) and the last of A|b must: only their factors
+// can change a rank. Past the roots of every pivot, the elimination holds
+// step by step, which the earlier pivots would add nothing to.
+std::vector<Polinomio> Candidati(const Riduzione& r) {
+    std::vector<Polinomio> ultimi;
+    if (r.RangoA > 0) ultimi.push_back(r.Perni[static_cast<std::size_t>(r.RangoA - 1)]);
+    if (r.RangoAb > r.RangoA) ultimi.push_back(r.Perni.back());
     std::vector<Polinomio> fattori;
-    for (const Polinomio& p : perni)
+    for (const Polinomio& p : ultimi)
         for (auto& [f, m] : Fattorizza(p).Fattori)
             if (std::find(fattori.begin(), fattori.end(), f) == fattori.end()) fattori.push_back(f);
     return fattori;
@@ -36,10 +41,7 @@ std::vector<Polinomio> Candidati(const std::vector<Polinomio>& perni) {
 
 bool Divide(const Polinomio& f, const SoluzioneK& s) {
     auto divide = [&](const FrazioneK& x) {
-        if (x.Den.Grado() < f.Grado()) return false;
-        for (auto& [g, m] : Fattorizza(x.Den).Fattori)
-            if (g == f) return true;
-        return false;
+        return x.Den.Grado() >= f.Grado() && Divisibile(x.Den, f);
     };
     for (std::size_t j = 0; j < s.Costante.size(); ++j) {
         if (divide(s.Costante[j])) return true;
@@ -91,7 +93,7 @@ Discussione Discuti(const SistemaParametrico& s) {
 
     // Each with its smallest root, by which the cases are ordered.
     std::vector<std::pair<double, Caso>> speciali;
-    for (Polinomio& f : Candidati(generica.Perni)) {
+    for (Polinomio& f : Candidati(generica)) {
         std::vector<double> radici = RadiciReali(f);
         if (radici.empty()) continue;
         Caso c = CasoDi(RiduciAllaRadice(s, f), s.N);

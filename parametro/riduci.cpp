@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A ratio of polynomials brought to lowest terms.
+// A ratio of polynomials brought to lowest terms, and divisibility.
 #include "parametro/algebra.h"
 #include "parametro/ponte_flint.h"
 
@@ -16,6 +16,12 @@ FrazioneK Riduci(const Polinomio& num, const Polinomio& den) {
     fmpq_poly_scalar_div_fmpq(n.p, n.p, testa.q);
     fmpq_poly_scalar_div_fmpq(d.p, d.p, testa.q);
     return {DaFlint(n.p), DaFlint(d.p)};
+}
+
+bool Divisibile(const Polinomio& a, const Polinomio& f) {
+    PoliQ r = InFlint(a);
+    fmpq_poly_rem(r.p, r.p, InFlint(f).p);
+    return r.Zero();
 }
 
 } // namespace Parametro

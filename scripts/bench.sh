@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks in release mode (build-bench) and prints every figure
-# with its floor and ratio: the solver core, the exact check, the windows'
+# with its floor and ratio: the solver core, the exact check, the discussion
+# with a parameter, the windows'
 # handlers, input to pixels, start-up and memory, and instruction counts as a
 # steadier cross-check of the core.
 # Not part of the test suite. Figures are noisy while other builds run.
@@ -17,7 +18,7 @@ bash "$radice/scripts/install-deps.sh" libbenchmark-dev valgrind
 source "$radice/scripts/configura.sh"
 configura "$cartella" -DCMAKE_BUILD_TYPE=Release -DSISTEMI_BENCH=ON \
   -DSISTEMI_BUILD_TESTS=OFF >/dev/null
-cmake --build "$cartella" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_ui \
+cmake --build "$cartella" -j"$(nproc)" --target bench_core conta_core bench_esatto bench_discussione bench_ui \
   bench_passaggi bench_grafico bench_spazio dall_input_ai_pixel misura_avvio
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
@@ -31,6 +32,7 @@ banco() { # TITLE NAME: runs build-bench/bench/NAME
 
 banco "Solver core" bench_core
 banco "Exact check" bench_esatto
+banco "Discussion with a parameter" bench_discussione
 banco "Handlers, $QT_QPA_PLATFORM" bench_ui
 banco "Steps window, $QT_QPA_PLATFORM" bench_passaggi
 banco "System's picture, $QT_QPA_PLATFORM" bench_grafico
