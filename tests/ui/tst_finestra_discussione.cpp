@@ -6,8 +6,8 @@
 #include "ui/avviso_in_linea.h"
 #include "ui/base/griglia.h"
 #include "ui/form_calc.h"
-#include "ui/strumenti/form_discussione.h"
 #include "ui/strumenti/cursore_parametro.h"
+#include "ui/strumenti/form_discussione.h"
 #include "ui/strumenti/form_grafico.h"
 
 #include <QApplication>
@@ -215,6 +215,19 @@ void ProvaDiscussione::immagini() {
         QVERIFY(g->grab().save(QStringLiteral("/tmp/discussione_grafico_%1.png").arg(nome)));
     }
     QApplication::setPalette(chiara);
+    f.resize(420, 360);
+    QVERIFY(f.grab().save(QStringLiteral("/tmp/discussione_stretta.png")));
+    // After Risolvi: Verifica's amber face, Discussione beside it, the line unchanged.
+    Clicca(calc.Risolvi);
+    QVERIFY(calc.grab().save(QStringLiteral("/tmp/discussione_calc_risolto.png")));
+    // Two unknowns at a special value: parallel lines.
+    Dimensioni(calc, "2", "2");
+    Riempi(calc, {{"1", "k", "1"}, {"k", "1", "1"}});
+    FormDiscussione& due = Apri(calc);
+    Sostituisci(due.ValoreK, "-1");
+    Clicca(due.Grafico);
+    QVERIFY(due.findChild<FormGrafico*>()->grab().save(
+        QStringLiteral("/tmp/discussione_grafico_piano.png")));
 }
 
 QTEST_MAIN(ProvaDiscussione)
