@@ -403,7 +403,6 @@ void FormCalc::AggiornaLetture() {
         return;
     }
     AvvisoInLinea::Adatta(*AvvisoLetture, riga, Normale());
-    AvvisoLetture->setToolTip(riga);
     AvvisoLetture->show();
 }
 

@@ -22,25 +22,25 @@ std::string Verdetto(const Esatto::RisultatoEsatto& r) {
     return std::string("sistema indeterminato con ∞") + Apici[libere % 10] + " soluzioni";
 }
 
+// Short enough that the whole line fits Calcolo's band.
 std::string Motivo(const Parametro::ErroreCella& e, char lettera) {
     const std::string k(1, lettera);
     switch (e.Motivo) {
     case Parametro::Difetto::DueLettere:
-        return "ci sono due lettere diverse, \"" + k + "\" e \"" + std::string(1, e.Altra) +
-               "\": il parametro può essere uno solo.";
+        return "due lettere diverse, \"" + k + "\" e \"" + std::string(1, e.Altra) +
+               "\", ma il parametro è uno solo.";
     case Parametro::Difetto::PotenzaVuota:
-        return "dopo ^ manca l'esponente.";
+        return "manca l'esponente dopo ^.";
     case Parametro::Difetto::DivisionePerZero:
-        return "c'è una divisione per zero.";
+        return "divisione per zero.";
     case Parametro::Difetto::LetteraAlDenominatore:
-        return "la lettera " + k + " è al denominatore; ogni cella deve essere un polinomio in " +
-               k + " (moltiplica l'equazione per il denominatore).";
+        return k + " al denominatore; ogni cella dev'essere un polinomio in " + k + ".";
     case Parametro::Difetto::GradoOltreNove:
-        return "il grado in " + k + " supera 9.";
+        return "grado in " + k + " oltre 9.";
     case Parametro::Difetto::Illeggibile:
         break;
     }
-    return "il testo non si legge come un numero o un polinomio in " + k + ".";
+    return "non è un numero né un polinomio in " + k + ".";
 }
 
 } // namespace
@@ -100,7 +100,7 @@ std::optional<std::string> PercheNonInCella(const std::vector<std::vector<mpq_cl
 
 std::string Errore(const Parametro::ErroreSistema& e, int n, char lettera) {
     const std::string colonna = Intero(e.Colonna) + (e.Colonna == n + 1 ? " (b)" : "");
-    return "La cella alla riga " + Intero(e.Riga) + ", colonna " + colonna +
+    return "La cella in riga " + Intero(e.Riga) + ", colonna " + colonna +
            " non si legge: " + Motivo(e.Errore, lettera);
 }
 

@@ -207,13 +207,13 @@ void ProvaTestoDiscussione::inCella() {
 void ProvaTestoDiscussione::errori() {
     using TestoDiscussione::Errore;
     QCOMPARE(Errore({2, 3, {Difetto::DueLettere, 'h'}}, 2, 'k'),
-             "La cella alla riga 2, colonna 3 (b) non si legge: ci sono due lettere diverse, "
-             "\"k\" e \"h\": il parametro può essere uno solo.");
+             "La cella in riga 2, colonna 3 (b) non si legge: due lettere diverse, \"k\" e "
+             "\"h\", ma il parametro è uno solo.");
     QCOMPARE(Errore({1, 1, {Difetto::LetteraAlDenominatore, 0}}, 2, 'k'),
-             "La cella alla riga 1, colonna 1 non si legge: la lettera k è al denominatore; ogni "
-             "cella deve essere un polinomio in k (moltiplica l'equazione per il denominatore).");
+             "La cella in riga 1, colonna 1 non si legge: k al denominatore; ogni cella "
+             "dev'essere un polinomio in k.");
     QCOMPARE(Errore({1, 2, {Difetto::PotenzaVuota, 0}}, 2, 'k'),
-             "La cella alla riga 1, colonna 2 non si legge: dopo ^ manca l'esponente.");
+             "La cella in riga 1, colonna 2 non si legge: manca l'esponente dopo ^.");
 }
 
 QTEST_APPLESS_MAIN(ProvaTestoDiscussione)

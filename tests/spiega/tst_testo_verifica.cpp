@@ -365,7 +365,7 @@ void ProvaTestoVerifica::dalleCelle_data() {
         << QStringList{"Le celle contengono il parametro k: come è scritto, è un sistema per ogni "
                        "valore di k", "si discute nella finestra Discussione"};
     QTest::newRow("parametro, cella illeggibile") << DalleCelle({{"2k", "1", "3"}, {"1", "1/0", "2"}}) << true
-        << QStringList{"La cella alla riga 2, colonna 2 non si legge: c'è una divisione per zero."};
+        << QStringList{"La cella in riga 2, colonna 2 non si legge: divisione per zero."};
     // clang-format on
 }
 

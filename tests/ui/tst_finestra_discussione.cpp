@@ -170,8 +170,15 @@ void ProvaDiscussione::cellaIlleggibile() {
     QVERIFY(calc.Discussione->isHidden());
     QVERIFY(calc.AvvisoLetture->isVisible());
     QCOMPARE(calc.AvvisoLetture->text(),
-             "La cella alla riga 2, colonna 1 non si legge: ci sono due lettere diverse, \"k\" e "
-             "\"h\": il parametro può essere uno solo.");
+             "La cella in riga 2, colonna 1 non si legge: due lettere diverse, \"k\" e \"h\", "
+             "ma il parametro è uno solo.");
+    // The whole line fits the band, in a face still readable.
+    QVERIFY(calc.AvvisoLetture->font().pointSizeF() >= 7);
+    CliccaCella(*calc.Matrice, 1, 1);
+    Digita(calc.Matrice, "/k");
+    QVERIFY(calc.AvvisoLetture->text().contains("k al denominatore"));
+    QVERIFY(calc.AvvisoLetture->font().pointSizeF() >= 7);
+    QVERIFY(calc.grab().save(QStringLiteral("/tmp/discussione_calc_cella.png")));
 }
 
 // Grafico from Discussione draws the exact system at the chosen value.
