@@ -300,31 +300,40 @@ double PassoTacche(double minimo) {
     return 10 * potenza;
 }
 
-Analisi Analizza(const Modulo::Celle& celle) {
+namespace {
+
+// One entry of a row: its exact value and the double the solve reads.
+struct Letto {
+    mpq_class esatto;
+    double doppio = 0;
+};
+
+template <class Leggi> Analisi AnalizzaRighe(int m, int n, Leggi leggi) {
     Analisi a;
-    if (celle.M() == 0 || celle.N() < 1 || celle.N() > 2) {
+    if (m == 0 || n < 1 || n > 2) {
         a.Esito = Esatto::Tipo::Infinite;
-        a.N = celle.M() == 0 ? 0 : celle.N();
+        a.N = m == 0 ? 0 : n;
         a.Frase = "Il grafico mostra soltanto sistemi in una o due incognite";
         return a;
     }
-    a.N = celle.N();
+    a.N = n;
     std::vector<Equazione> eq;
     std::vector<int> rette;
     std::optional<int> vuota; // the first row that reads 0 = b with b not 0
-    for (std::size_t i = 0; i < static_cast<std::size_t>(celle.M()); ++i) {
-        auto cella = [&](int j) -> const std::string& {
-            return celle.Cella(static_cast<int>(i) + 1, j + 1);
-        };
+    for (std::size_t i = 0; i < static_cast<std::size_t>(m); ++i) {
+        const auto cella = [&](int j) { return leggi(static_cast<int>(i), j); };
         Equazione e;
-        e.a1 = Esatto::Valore(cella(0));
-        e.d1 = TestoInNumero(cella(0));
+        Letto x = cella(0);
+        e.a1 = x.esatto;
+        e.d1 = x.doppio;
         if (a.N == 2) {
-            e.a2 = Esatto::Valore(cella(1));
-            e.d2 = TestoInNumero(cella(1));
+            x = cella(1);
+            e.a2 = x.esatto;
+            e.d2 = x.doppio;
         }
-        e.b = Esatto::Valore(cella(a.N));
-        e.db = TestoInNumero(cella(a.N));
+        x = cella(a.N);
+        e.b = x.esatto;
+        e.db = x.doppio;
         Genere tipo = Genere::Retta;
         if (e.a1 == 0 && e.a2 == 0) tipo = e.b == 0 ? Genere::OgniPunto : Genere::NessunPunto;
         if (tipo == Genere::Retta) rette.push_back(static_cast<int>(i));
@@ -343,6 +352,23 @@ Analisi Analizza(const Modulo::Celle& celle) {
     a.Esatta.Tipo = a.Esito;
     a.Esatta.Rango = Rango(eq, rette);
     return a;
+}
+
+} // namespace
+
+Analisi Analizza(const Modulo::Celle& celle) {
+    return AnalizzaRighe(celle.M(), celle.N(), [&celle](int i, int j) {
+        const std::string& testo = celle.Cella(i + 1, j + 1);
+        return Letto{Esatto::Valore(testo), TestoInNumero(testo)};
+    });
+}
+
+Analisi Analizza(const std::vector<std::vector<mpq_class>>& righe) {
+    const int n = righe.empty() ? 0 : static_cast<int>(righe.front().size()) - 1;
+    return AnalizzaRighe(static_cast<int>(righe.size()), n, [&righe](int i, int j) {
+        const mpq_class& x = righe[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+        return Letto{x, x.get_d()};
+    });
 }
 
 // Appended in place: GCC 12 misreads chains of "literal" + string.

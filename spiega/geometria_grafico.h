@@ -72,6 +72,9 @@ struct Analisi {
 
 // The cells of a system in 1 or 2 unknowns.
 Analisi Analizza(const Modulo::Celle& celle);
+// The same system known as rows of rationals (A|b, b last), such as one with
+// a parameter at a value: the picture is that of these exact numbers.
+Analisi Analizza(const std::vector<std::vector<mpq_class>>& righe);
 
 // Pixels per unit, and the way between the plane and a widget's pixels
 // (y grows upwards on the plane, downwards on the screen).

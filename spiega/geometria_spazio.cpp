@@ -229,11 +229,11 @@ struct Righe {
 };
 
 // Each row read, and given its line of the legend in piani.
-Righe Raggruppa(const Modulo::Celle& celle, std::vector<Piano>& piani) {
+template <class Leggi> Righe Raggruppa(int m, Leggi leggi, std::vector<Piano>& piani) {
     Righe r;
     Classe& k = r.k;
-    for (int i = 0; i < celle.M(); ++i) {
-        const Equazione e = Leggi(celle, i + 1);
+    for (int i = 0; i < m; ++i) {
+        const Equazione e = leggi(i);
         const int riga = static_cast<int>(i);
         Piano piano;
         piano.Numero = riga + 1;
@@ -317,20 +317,34 @@ Punto NelMondo(const Scatola& s, const Punto& q) {
             s.Centro[2] + q[2] * s.Semilato};
 }
 
-Analisi Analizza(const Modulo::Celle& celle) {
+namespace {
+
+template <class Leggi> Analisi AnalizzaRighe(int m, int n, Leggi leggi) {
     Analisi a;
-    if (celle.M() == 0 || celle.N() != 3) {
+    if (m == 0 || n != 3) {
         a.Esito = Tipo::Infinite;
         a.Frase = "Il grafico nello spazio mostra soltanto sistemi in tre incognite";
         return a;
     }
-    const Righe r = Raggruppa(celle, a.Piani);
+    const Righe r = Raggruppa(m, leggi, a.Piani);
     const std::optional<Vettore> soluzione = UnicoPunto(r);
     if (soluzione && !r.vuota) a.TestoSoluzione = TestoPunto(*soluzione);
     Classifica(a, r.k, r.eq, r.vuota);
     if (a.Esito == Tipo::Unica) a.Esatta.Punto.assign(soluzione->begin(), soluzione->end());
     Disponi(a, r, soluzione);
     return a;
+}
+
+} // namespace
+
+Analisi Analizza(const Modulo::Celle& celle) {
+    return AnalizzaRighe(celle.M(), celle.N(), [&celle](int i) { return Leggi(celle, i + 1); });
+}
+
+Analisi Analizza(const std::vector<std::vector<mpq_class>>& righe) {
+    const int n = righe.empty() ? 0 : static_cast<int>(righe.front().size()) - 1;
+    return AnalizzaRighe(static_cast<int>(righe.size()), n,
+                         [&righe](int i) { return Leggi(righe[static_cast<std::size_t>(i)]); });
 }
 
 } // namespace Spazio

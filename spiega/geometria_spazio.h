@@ -75,6 +75,9 @@ struct Analisi {
 
 // The cells of a system in three unknowns.
 Analisi Analizza(const Modulo::Celle& celle);
+// The same system known as rows of four rationals, such as one with a
+// parameter at a value: the picture is that of these exact numbers.
+Analisi Analizza(const std::vector<std::vector<mpq_class>>& righe);
 
 // Between the unknowns' units and the box's.
 Punto NelRiquadro(const Scatola& s, const Punto& p);

@@ -24,6 +24,17 @@ Equazione Leggi(const Modulo::Celle& celle, int i) {
     return e;
 }
 
+Equazione Leggi(const std::vector<mpq_class>& riga) {
+    Equazione e;
+    for (std::size_t j = 0; j < 3; ++j) {
+        e.a[j] = riga[j];
+        e.d[j] = riga[j].get_d();
+    }
+    e.b = riga[3];
+    e.db = riga[3].get_d();
+    return e;
+}
+
 mpq_class Scalare(const Vettore& u, const Vettore& v) {
     return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
 }

@@ -29,6 +29,8 @@ struct Equazione {
 
 // Equation i of three unknowns: its three coefficients and b, both ways.
 Equazione Leggi(const Modulo::Celle& celle, int i);
+// A row of four rationals, the double of each its nearest.
+Equazione Leggi(const std::vector<mpq_class>& riga);
 
 mpq_class Scalare(const Vettore& u, const Vettore& v);
 Vettore Vettoriale(const Vettore& u, const Vettore& v);

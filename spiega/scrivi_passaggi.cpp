@@ -331,6 +331,24 @@ std::string LatexOperazioni(const Blocco& b) {
     return t + "\\end{array}";
 }
 
+// The lines below a sentence: each its own paragraph, or the items of a list.
+std::string LatexRighe(const Blocco& b) {
+    const bool proprie = b.RigheLatex.size() == b.Righe.size();
+    std::string t = b.Elenco && !b.Righe.empty() ? "\\begin{itemize}\n" : "";
+    for (std::size_t i = 0; i < b.Righe.size(); ++i) {
+        const std::string riga = proprie ? b.RigheLatex[i] : LatexTesto(b.Righe[i]);
+        t += b.Elenco ? "\\item " + riga + "\n" : "\n\\quad " + riga + "\n";
+    }
+    return t + (b.Elenco && !b.Righe.empty() ? "\\end{itemize}\n" : "");
+}
+
+std::string RiccoElenco(const std::vector<std::string>& righe) {
+    std::string t = "<ul>";
+    for (const auto& riga : righe)
+        t += "<li>" + PezziTesto::Protetto(riga) + "</li>";
+    return t + "</ul>\n";
+}
+
 std::string RiccoRighe(const std::vector<std::string>& righe) {
     std::string t = "<p style=\"margin-left:24px\">";
     for (std::size_t i = 0; i < righe.size(); ++i)
@@ -373,8 +391,7 @@ std::string TestoLatex(const Racconto& r) {
     std::string t = "% richiede \\usepackage{amsmath}\n\n";
     for (const auto& b : r) {
         t += LatexTesto(b.Frase) + (b.Nota.empty() ? "" : " " + LatexTesto(b.Nota)) + "\n";
-        for (const auto& riga : b.Righe)
-            t += "\n\\quad " + LatexTesto(riga) + "\n";
+        t += LatexRighe(b);
         if (b.Dopo) t += "\\[\n" + LatexMatrice(*b.Dopo) + LatexOperazioni(b) + "\n\\]\n";
         t += "\n";
     }
@@ -389,7 +406,7 @@ std::string TestoRicco(const Racconto& r) {
             t.append("<br><i>").append(PezziTesto::Protetto(Operazioni(b))).append(".</i>");
         if (!b.Nota.empty()) t.append(" ").append(PezziTesto::Protetto(b.Nota));
         t += "</p>\n";
-        if (!b.Righe.empty()) t += RiccoRighe(b.Righe);
+        if (!b.Righe.empty()) t += b.Elenco ? RiccoElenco(b.Righe) : RiccoRighe(b.Righe);
         if (b.Dopo) t += RiccoMatrice(*b.Dopo);
     }
     return t;

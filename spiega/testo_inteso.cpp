@@ -3,6 +3,7 @@
 // exact answer of the system they make.
 #include "spiega/testo_inteso.h"
 
+#include "spiega/discussione/al_valore.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/scrivi_esatto.h"
 
@@ -44,7 +45,31 @@ std::string Oscure(const Esatto::SistemaInteso& s, int n) {
 
 } // namespace
 
+std::string HtmlParametro(const Modulo::Celle& celle) {
+    const auto letto = Parametro::LeggiSistemaParametrico(celle);
+    if (!letto) return {};
+    std::string html = PezziTesto::Titolo("Il sistema come è scritto");
+    if (const auto* e = std::get_if<Parametro::ErroreSistema>(&*letto)) {
+        char lettera = 0;
+        for (int i = 1; i <= celle.M() && !lettera; ++i)
+            for (int j = 1; j <= celle.N() + 1 && !lettera; ++j)
+                lettera = Parametro::LetteraIn(celle.Cella(i, j));
+        return html + Paragrafo({TestoDiscussione::Errore(*e, celle.N(), lettera)});
+    }
+    const std::string k(1, std::get<Parametro::SistemaParametrico>(*letto).Lettera);
+    return html + Paragrafo({"Le celle contengono il parametro " + k +
+                             ": come è scritto, è un sistema per ogni valore di " + k +
+                             ", e il calcolo qui sopra è quello delle celle lette come numeri. "
+                             "Il sistema al variare di " +
+                             k +
+                             " si discute nella finestra Discussione (il pulsante Discussione "
+                             "di Calcolo)."});
+}
+
 std::string Consiglio(const Esatto::CellaParziale& cella) {
+    const auto letta = Parametro::LeggiCella(cella.Testo);
+    if (const auto* p = std::get_if<Parametro::CellaLetta>(&letta); p && p->Lettera != 0)
+        return "contiene il parametro " + std::string(1, p->Lettera) + ": vedi Discussione";
     if (!Esatto::Inteso(cella.Testo)) return {};
     if (cella.Testo.find('/') != std::string::npos)
         return "il programma legge solo numeri decimali; Verifica risolve anche il sistema come è "

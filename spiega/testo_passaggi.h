@@ -41,6 +41,10 @@ struct Blocco {
     std::string Nota;               // after the operations
     std::vector<std::string> Righe; // formulas, one per line, below the sentence
     std::optional<Matrice> Dopo;    // the matrix after the block
+    // The same lines already in LaTeX (text mode, formulas in dollars), when
+    // the story writes them itself; empty to have them converted.
+    std::vector<std::string> RigheLatex;
+    bool Elenco = false; // the lines are items of a list, such as the cases of a discussion
 };
 
 using Racconto = std::vector<Blocco>;

@@ -389,7 +389,9 @@ std::string Html(const Esatto::Registro& registro) {
                               ScriviEsatto::Decimale(c.Residui[i]));
         html += Paragrafo(residui);
     }
-    return html + TestoInteso::Html(c);
+    // With a parameter, the cells make a family of systems, not one to solve here.
+    const std::string parametro = TestoInteso::HtmlParametro(celle);
+    return html + (parametro.empty() ? TestoInteso::Html(c) : parametro);
 }
 
 } // namespace TestoVerifica

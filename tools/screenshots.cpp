@@ -4,7 +4,7 @@
 // windows that verify, explain and draw a solve (in the plane and in space;
 // the steps also by Cramer's rule),
 // and of what Calcolo adds by its keys: the table's menu and the message of a
-// file refused.
+// file refused; and a system with a parameter, discussed.
 // Usage: screenshots [folder]   (default: docs)
 #include "aiuti.h"
 
@@ -15,6 +15,7 @@
 #include "ui/form_intro.h"
 #include "ui/form_video.h"
 #include "ui/programma.h"
+#include "ui/strumenti/form_discussione.h"
 #include "ui/strumenti/form_grafico.h"
 #include "ui/strumenti/form_passaggi.h"
 #include "ui/strumenti/form_verifica.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -183,6 +185,16 @@ int main(int argc, char* argv[]) {
     spazio({{"1", "1", "1", "6"}, {"1", "-1", "0", "-1"}, {"0", "1", "-1", "-1"}}, "spazio_punto");
     spazio({{"1", "1", "1", "3"}, {"1", "-1", "0", "0"}, {"2", "0", "1", "3"}}, "spazio_retta");
     spazio({{"1", "1", "1", "1"}, {"1", "-1", "0", "2"}, {"2", "0", "1", "5"}}, "spazio_prisma");
+
+    // A system with the parameter k: Calcolo's button and line, then the
+    // discussion with the system at k = 3.
+    Dimensioni(calc, "3", "3");
+    Riempi(calc, {{"1", "1", "k", "2"}, {"1", "1", "3", "k-1"}, {"2", "k", "-1", "1"}});
+    Salva(calc, "calc_discussione");
+    QTest::mouseClick(calc.Discussione, Qt::LeftButton);
+    auto* discussione = calc.findChild<FormDiscussione*>();
+    Digita(discussione->ValoreK, "3");
+    Salva(*discussione, "discussione");
 
     return tuttoBene ? 0 : 1;
 }

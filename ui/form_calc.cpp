@@ -4,6 +4,8 @@
 
 #include "core/modulo.h"
 #include "core/numero.h"
+#include "parametro/discussione.h"
+#include "spiega/discussione/al_valore.h"
 #include "ui/avviso_in_linea.h"
 #include "ui/base/appunti.h"
 #include "ui/base/aspetto.h"
@@ -14,6 +16,7 @@
 #include "ui/base/toolkit.h"
 #include "ui/programma.h"
 #include "ui/strumenti/avviso_verifica.h"
+#include "ui/strumenti/form_discussione.h"
 #include "ui/strumenti/form_grafico.h"
 #include "ui/strumenti/form_passaggi.h"
 #include "ui/strumenti/form_verifica.h"
@@ -180,6 +183,9 @@ FormCalc::FormCalc(Programma& programma)
       Verifica(Strumento(*this, "Verifica", "Verifica", Rettangolo(3960, 4440, 1335, 375))),
       Passaggi(Strumento(*this, "Passaggi", "Passaggi", Rettangolo(5400, 4440, 1095, 375))),
       Grafico(Strumento(*this, "Grafico", "Grafico", Rettangolo(6600, 4440, 1065, 375))),
+      // In the band's free space between Indietro and Verifica.
+      Discussione(
+          Strumento(*this, "Discussione", "Discussione", Rettangolo(2400, 4440, 1455, 375))),
       AvvisoLetture(Letture(*this)), Avviso(Notifica(*this)), Storia(new QUndoStack(this)),
       Annulla(Storia->createUndoAction(this, QStringLiteral("Annulla"))),
       Ripeti(Storia->createRedoAction(this, QStringLiteral("Ripeti"))),
@@ -190,9 +196,9 @@ FormCalc::FormCalc(Programma& programma)
     Avanti->hide();
 
     // The added buttons come after the designed controls.
-    QWidget* const ordine[] = {TxtM,   Matrice,  Dati,     TxtMsg,   Risolvi,
-                               TxtDet, Soluz,    Indietro, TxtRango, TxtN,
-                               Avanti, Verifica, Passaggi, Grafico,  Avviso->Chiudi};
+    QWidget* const ordine[] = {TxtM,     Matrice,  Dati,        TxtMsg,        Risolvi, TxtDet,
+                               Soluz,    Indietro, TxtRango,    TxtN,          Avanti,  Verifica,
+                               Passaggi, Grafico,  Discussione, Avviso->Chiudi};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
     TxtM->setFocus();
@@ -208,14 +214,16 @@ FormCalc::FormCalc(Programma& programma)
     connect(Verifica, &QPushButton::clicked, this, &FormCalc::Verifica_Click);
     connect(Passaggi, &QPushButton::clicked, this, &FormCalc::Passaggi_Click);
     connect(Grafico, &QPushButton::clicked, this, &FormCalc::Grafico_Click);
-    // The line of partly read cells, covered by a notice, comes back with its close.
-    connect(Avviso, &AvvisoInLinea::Chiuso, this, [this] {
-        AvvisoLetture->setVisible(Verifica->isVisible() && !registro_.Certificato.Parziali.empty());
-    });
+    connect(Discussione, &QPushButton::clicked, this, &FormCalc::Discussione_Click);
+    // The band's line, covered by a notice, comes back with its close.
+    connect(Avviso, &AvvisoInLinea::Chiuso, this, &FormCalc::AggiornaLetture);
+    // Every change of the table is a step: a letter typed or gone shows at once.
+    // (In the table's name: the stack, cleared as the window goes, outlives it.)
+    connect(Storia, &QUndoStack::indexChanged, Matrice, [this] { AggiornaLetture(); });
     Appunti::TastiGriglia(*Matrice, [this](const QString& testo) { Incolla(testo); });
     // Copy and paste act on the table wherever the focus is, buttons included.
-    for (QWidget* pulsante : std::initializer_list<QWidget*>{Dati, Risolvi, Avanti, Indietro,
-                                                             Verifica, Passaggi, Grafico})
+    for (QWidget* pulsante : std::initializer_list<QWidget*>{
+             Dati, Risolvi, Avanti, Indietro, Verifica, Passaggi, Grafico, Discussione})
         Appunti::TastiVersoGriglia(*pulsante, *Matrice);
     PreparaStoria();
 }
@@ -343,13 +351,7 @@ void FormCalc::MostraStrumenti() {
     AspettoVerifica(*Verifica, certificato.Concorda, !certificato.Parziali.empty());
     Verifica->show();
     Passaggi->show();
-    if (!certificato.Parziali.empty()) {
-        AvvisoInLinea::Adatta(*AvvisoLetture,
-                              QStringLiteral("Celle lette solo in parte: il sistema risolto non "
-                                             "è quello scritto; vedi Verifica."),
-                              Normale());
-        AvvisoLetture->show();
-    }
+    AggiornaLetture();
     // Points on a line, lines in the plane and planes in space can be drawn.
     const int n = registro_.Celle.N();
     Grafico->setVisible(!registro_.Celle.Vuote() && (n == 1 || n == 2 || n == 3));
@@ -359,9 +361,49 @@ void FormCalc::NascondiStrumenti() {
     Verifica->hide();
     Passaggi->hide();
     Grafico->hide();
-    AvvisoLetture->hide();
     // A notice speaks of the table as it was: a new table or solve ends it.
     Avviso->hide();
+    AggiornaLetture();
+}
+
+Modulo::Celle FormCalc::CelleTabella() const {
+    if (Matrice->isHidden() || Matrice->Rows() < 2 || Matrice->Cols() < 3) return {};
+    Modulo::Celle celle(Matrice->Rows() - 1, Matrice->Cols() - 2);
+    for (int i = 1; i <= celle.M(); ++i)
+        for (int j = 1; j <= celle.N() + 1; ++j)
+            celle.Cella(i, j) = Matrice->TestoCella(i, j).toStdString();
+    return celle;
+}
+
+void FormCalc::AggiornaLetture() {
+    const Modulo::Celle celle = CelleTabella();
+    const auto letto = Parametro::LeggiSistemaParametrico(celle);
+    Discussione->setVisible(letto && std::holds_alternative<Parametro::SistemaParametrico>(*letto));
+    QString riga;
+    if (letto) {
+        if (const auto* s = std::get_if<Parametro::SistemaParametrico>(&*letto)) {
+            const QString k(QChar::fromLatin1(s->Lettera));
+            riga = QStringLiteral("Il sistema contiene il parametro %1: Risolvi legge le celle "
+                                  "come numeri; vedi Discussione.")
+                       .arg(k);
+        } else {
+            const auto& e = std::get<Parametro::ErroreSistema>(*letto);
+            char lettera = 0;
+            for (int i = 1; i <= celle.M() && !lettera; ++i)
+                for (int j = 1; j <= celle.N() + 1 && !lettera; ++j)
+                    lettera = Parametro::LetteraIn(celle.Cella(i, j));
+            riga = Testo(TestoDiscussione::Errore(e, celle.N(), lettera));
+        }
+    } else if (Verifica->isVisible() && !registro_.Certificato.Parziali.empty()) {
+        riga = QStringLiteral("Celle lette solo in parte: il sistema risolto non "
+                              "è quello scritto; vedi Verifica.");
+    }
+    if (riga.isEmpty()) {
+        AvvisoLetture->hide();
+        return;
+    }
+    AvvisoInLinea::Adatta(*AvvisoLetture, riga, Normale());
+    AvvisoLetture->show();
 }
 
 void FormCalc::NascondiSpiegazioni() {
@@ -382,6 +424,23 @@ void FormCalc::Grafico_Click() {
     Apri(grafico_, this).Mostra(registro_);
 }
 
+void FormCalc::Discussione_Click() {
+    const Modulo::Celle celle = CelleTabella();
+    const auto letto = Parametro::LeggiSistemaParametrico(celle);
+    if (!letto || !std::holds_alternative<Parametro::SistemaParametrico>(*letto)) return;
+    const bool nuova = !discussione_;
+    FormDiscussione& finestra = Apri(discussione_, this);
+    if (nuova) connect(&finestra, &FormDiscussione::UsaInCalcolo, this, &FormCalc::UsaValore);
+    finestra.Mostra(Parametro::Discuti(std::get<Parametro::SistemaParametrico>(*letto)), celle);
+}
+
+// The system at the chosen value replaces the table as one undoable step.
+void FormCalc::UsaValore(const QList<QStringList>& righe) {
+    Passo(-1, [&] { Carica(righe); });
+    raise();
+    activateWindow();
+}
+
 void FormCalc::Avanti_Click() {
     programma_.MostraVideo();
 }
@@ -391,6 +450,7 @@ void FormCalc::Indietro_Click() {
     programma_.NascondiCalc();
     // The windows that explain this solve go with it.
     NascondiSpiegazioni();
+    Nascondi(discussione_);
 }
 
 void FormCalc::Segnala(const QString& messaggio) {
@@ -412,5 +472,6 @@ void FormCalc::closeEvent(QCloseEvent* evento) {
     evento->ignore();
     programma_.NascondiCalc();
     NascondiSpiegazioni();
+    Nascondi(discussione_);
     programma_.FinestraChiusa();
 }

@@ -13,6 +13,7 @@
 
 class AvvisoInLinea;
 class Casella;
+class FormDiscussione;
 class FormGrafico;
 class FormPassaggi;
 class FormVerifica;
@@ -45,6 +46,7 @@ class FormCalc : public Finestra {
     void Verifica_Click();
     void Passaggi_Click();
     void Grafico_Click();
+    void Discussione_Click();
 
     // What the last solve read, did and showed, and its exact check.
     const Esatto::Registro& Registro() const { return registro_; }
@@ -68,6 +70,9 @@ class FormCalc : public Finestra {
     QPushButton* const Verifica;
     QPushButton* const Passaggi;
     QPushButton* const Grafico;
+    // Shown while some cell holds a parameter's letter: the system discussed
+    // for every value of it, in a window of its own.
+    QPushButton* const Discussione;
     // Beside the buttons, one line when the solved system is not the one
     // written (some cell read only in part).
     QLabel* const AvvisoLetture;
@@ -122,6 +127,11 @@ class FormCalc : public Finestra {
     void MostraRisultato(const Modulo::Esito& esito);
 
     void MostraStrumenti();
+    // The band's line: the parameter (or the cell that cannot be read) while
+    // a cell holds a letter, else the partly read cells after a solve.
+    void AggiornaLetture();
+    Modulo::Celle CelleTabella() const;
+    void UsaValore(const QList<QStringList>& righe);
     // The windows that explain a solve close when a new one starts or the
     // table is set up anew.
     void NascondiSpiegazioni();
@@ -135,6 +145,7 @@ class FormCalc : public Finestra {
     FormVerifica* verifica_ = nullptr;
     FormPassaggi* passaggi_ = nullptr;
     FormGrafico* grafico_ = nullptr;
+    FormDiscussione* discussione_ = nullptr;
 
     // The moment after the last step: the sizes it shows come back on undo.
     Istantanea ultimo_;

@@ -192,6 +192,73 @@ void VerificaSoluzione(const SistemaParametrico& s, const SoluzioneK& x) {
     }
 }
 
+// The rank at the roots of f: the largest r with an r × r minor f does not divide.
+int RangoAlle(const SistemaParametrico& s, int colonne, const Polinomio& f) {
+    int r = std::min(s.M, colonne);
+    while (r > 0 && Resto(McdMinori(s, colonne, r), f).Zero())
+        --r;
+    return r;
+}
+
+// 4 × 3, 3 × 4 or 3 × 3 with entries of degree up to 1, where the roots of an
+// irreducible f of degree 2 or 3 make the last row k times the first; at
+// times f also divides the first column (so its pivot), and b is A times a
+// vector, so that the system stays compatible there too.
+SistemaParametrico ConFattore(std::mt19937& g, const Polinomio& f) {
+    std::uniform_int_distribution<int> forma(0, 2), coeff(-2, 2), moneta(0, 1);
+    SistemaParametrico s;
+    s.M = forma(g) == 0 ? 4 : 3;
+    s.N = s.M == 4 ? 3 : forma(g) == 0 ? 3 : 4;
+    auto casuale = [&] { return P({coeff(g), coeff(g)}); };
+    for (int i = 0; i < s.M; ++i) {
+        auto& riga = s.Righe.emplace_back();
+        for (int j = 0; j <= s.N; ++j)
+            riga.push_back(i + 1 < s.M ? casuale()
+                                       : Parametro::Somma(Prodotto(P({0, 1}), s.Righe[0][j]),
+                                                          PerNumero(f, coeff(g))));
+    }
+    if (moneta(g) == 1)
+        for (auto& riga : s.Righe)
+            riga[0] = Prodotto(riga[0], f);
+    if (moneta(g) == 1) {
+        std::vector<Polinomio> v(static_cast<std::size_t>(s.N));
+        for (Polinomio& x : v)
+            x = casuale();
+        for (auto& riga : s.Righe) {
+            riga.back() = {};
+            for (std::size_t j = 0; j < v.size(); ++j)
+                riga.back() = Parametro::Somma(riga.back(), Prodotto(riga[j], v[j]));
+        }
+    }
+    return s;
+}
+
+// At the roots of f the values are polynomials of degree below f's, to be
+// read modulo f: A times the solution is b there, A times each free term 0.
+void VerificaAlle(const SistemaParametrico& s, const SoluzioneK& x, const Polinomio& f) {
+    for (std::size_t j = 0; j < x.Costante.size(); ++j) {
+        std::vector<FrazioneK> valori = x.Termini[j];
+        valori.push_back(x.Costante[j]);
+        for (const FrazioneK& v : valori) {
+            QCOMPARE(v.Den, P({1}));
+            QVERIFY(v.Num.Grado() < f.Grado());
+        }
+    }
+    // Row i times column l of the values: l = 0 the constants, then the terms.
+    auto prodotto = [&](const std::vector<Polinomio>& riga, std::size_t l) {
+        Polinomio t;
+        for (std::size_t j = 0; j < static_cast<std::size_t>(s.N); ++j)
+            t = Parametro::Somma(
+                t, Prodotto(riga[j], l == 0 ? x.Costante[j].Num : x.Termini[j][l - 1].Num));
+        return t;
+    };
+    for (const auto& riga : s.Righe) {
+        QVERIFY(Resto(Parametro::Somma(prodotto(riga, 0), Opposto(riga.back())), f).Zero());
+        for (std::size_t l = 1; l <= x.Libere.size(); ++l)
+            QVERIFY(Resto(prodotto(riga, l), f).Zero());
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Modulo::Celle)
@@ -321,6 +388,30 @@ class ProvaDiscussione : public QObject {
                 QCOMPARE(r.Ab, rab);
             }
         }
+    }
+
+    void radiciDiGradoAlto() {
+        std::mt19937 g(20261213);
+        const Polinomio fattori[] = {P({-2, 0, 1}), P({-1, -1, 1}), P({1, -3, 0, 1})};
+        int cali = 0, soluzioni = 0;
+        for (int prova = 0; prova < 60; ++prova) {
+            const Polinomio& f = fattori[prova % 3];
+            const SistemaParametrico s = ConFattore(g, f);
+            for (const Caso& c : Discuti(s).Casi) {
+                if (!c.Valore) continue;
+                const Polinomio& h = c.Valore->Fattore;
+                QCOMPARE(c.RangoA, RangoAlle(s, s.N, h));
+                QCOMPARE(c.RangoAb, RangoAlle(s, s.N + 1, h));
+                if (c.Soluzione) VerificaAlle(s, *c.Soluzione, h);
+                if (h != f) continue;
+                cali += c.SoloSoluzione ? 0 : 1;
+                soluzioni += c.Soluzione && !c.SoloSoluzione ? 1 : 0;
+            }
+        }
+        // Both kinds of roots were met: where only the ranks are needed and
+        // where the solutions are written too.
+        QVERIFY(cali > soluzioni);
+        QVERIFY(soluzioni > 0);
     }
 };
 

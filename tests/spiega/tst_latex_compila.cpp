@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Copia LaTeX run through pdflatex: each story, the methods' included, cells
-// read in part included, compiles in a document that loads nothing but amsmath.
+// Copia LaTeX run through pdflatex: each story, the methods' and the
+// discussion's included, cells read in part included, compiles in a document
+// that loads nothing but amsmath.
+#include "spiega/discussione/testo_discussione.h"
 #include "spiega/metodi/metodi.h"
 #include "spiega/testo_passaggi.h"
+
+#include "parametro/lettura_parametro.h"
 
 #include "sistemi_scritti.h"
 
@@ -22,6 +26,10 @@ class ProvaLatexCompila : public QObject {
   private slots:
     void compila_data();
     void compila();
+    void discussione();
+
+  private:
+    static void Compila(const std::string& corpo);
 };
 
 // Decimals and fractions of the same systems; the partly-read cells hold what
@@ -48,8 +56,6 @@ void ProvaLatexCompila::compila_data() {
 
 void ProvaLatexCompila::compila() {
     QFETCH(Tabella, righe);
-    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
-    if (pdflatex.isEmpty()) QSKIP("pdflatex is not installed (scripts/install-deps.sh)");
     const Scritti::Soluzione s = Scritti::Risolvi(righe);
     std::string corpo = Passaggi::TestoLatex(Passaggi::Decimali(s)) + "\n\\newpage\n" +
                         Passaggi::TestoLatex(Passaggi::Frazioni(s));
@@ -57,6 +63,33 @@ void ProvaLatexCompila::compila() {
                          Metodi::Metodo::Sostituzione, Metodi::Metodo::Confronto})
         if (Metodi::SiApplica(m, s.Celle.M(), s.Celle.N()))
             corpo += "\n\\newpage\n" + Passaggi::TestoLatex(Metodi::Racconta(m, s));
+    Compila(corpo);
+}
+
+// A discussion with every kind of special value: rational, a quadratic's
+// two roots, a cubic's three, and a generic solution in fractions of k.
+void ProvaLatexCompila::discussione() {
+    using namespace Parametro;
+    const auto p = [](std::vector<mpq_class> c) { return Polinomio{std::move(c)}; };
+    Discussione d;
+    d.Sistema = std::get<SistemaParametrico>(
+        *LeggiSistemaParametrico(Modulo::Celle{{"k^2-1", "1/2k", "2"}, {"k", "1", "k-1"}}));
+    d.Minori = {{{1, 2}, {1, 2}, p({1, 0, 1}), {1, {{p({1, -3, 0, 1}), 1}, {p({-1, -1, 1}), 2}}}}};
+    const SoluzioneK una{{}, {{p({0, 2, 1}), p({-2, 1})}, {p({-1})}}, {{}, {}}};
+    const SoluzioneK libera{{2}, {{p({mpq_class(1, 2)})}, {}}, {{{p({-1})}}, {{p({1})}}}};
+    d.Casi = {{std::nullopt, 2, 2, Modulo::Verdetto::Unica, una},
+              {ValoreSpeciale{p({-2, 1}), mpq_class(2), {2.0}}, 1, 2, Modulo::Verdetto::Nessuna,
+               std::nullopt},
+              {ValoreSpeciale{p({-1, -1, 1}), std::nullopt, {-0.618, 1.618}}, 1, 1,
+               Modulo::Verdetto::Infinite, libera},
+              {ValoreSpeciale{p({1, -3, 0, 1}), std::nullopt, {-1.879, 0.347, 1.532}}, 2, 2,
+               Modulo::Verdetto::Unica, una, true}};
+    Compila(Passaggi::TestoLatex(TestoDiscussione::Racconta(d)));
+}
+
+void ProvaLatexCompila::Compila(const std::string& corpo) {
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    if (pdflatex.isEmpty()) QSKIP("pdflatex is not installed (scripts/install-deps.sh)");
     QVERIFY(corpo.starts_with("% richiede \\usepackage{amsmath}\n"));
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());

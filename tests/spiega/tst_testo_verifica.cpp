@@ -357,9 +357,15 @@ void ProvaTestoVerifica::dalleCelle_data() {
                        "riga 1, colonna 1: 2,5 = 5/2\nriga 2, colonna 2: 1/3\n",
                        "X(1) = 6\nX(2) = -12", "Il sistema come è scritto è risolto in fondo.",
                        "Soluzione esatta:\nX(1) = 1\nX(2) = 1"};
-    QTest::newRow("come è scritto, celle oscure") << DalleCelle({{"2x", "1", "3"}, {"1", "1/0", "2"}}) << true
-        << QStringList{"Le celle riga 1, colonna 1: \"2x\" e riga 2, colonna 2: \"1/0\" non "
+    QTest::newRow("come è scritto, celle oscure") << DalleCelle({{"2#", "1", "3"}, {"1", "1/0", "2"}}) << true
+        << QStringList{"Le celle riga 1, colonna 1: \"2#\" e riga 2, colonna 2: \"1/0\" non "
                        "dicono chiaramente un numero: non si fa nessuna ipotesi"};
+    // A letter is a parameter: Verifica names it and sends to Discussione.
+    QTest::newRow("con un parametro") << DalleCelle({{"2k", "1", "3"}, {"1", "k", "2"}}) << true
+        << QStringList{"Le celle contengono il parametro k: come è scritto, è un sistema per ogni "
+                       "valore di k", "si discute nella finestra Discussione"};
+    QTest::newRow("parametro, cella illeggibile") << DalleCelle({{"2k", "1", "3"}, {"1", "1/0", "2"}}) << true
+        << QStringList{"La cella in riga 2, colonna 2 non si legge: divisione per zero."};
     // clang-format on
 }
 
@@ -389,7 +395,8 @@ void ProvaTestoVerifica::suggerimento_data() {
     QTest::newRow("zero sotto")    << "1/0" << " 1" << "/0"  << "letto come 1, ignorato \"/0\"";
     QTest::newRow("due punti")     << "3..4" << " 3" << ".4" << "letto come 3, ignorato \".4\"";
     QTest::newRow("lettere")       << "abc" << " 0" << "abc" << "letto come 0, ignorato \"abc\"";
-    QTest::newRow("negativo")      << "-3x" << "-3" << "x"   << "letto come -3, ignorato \"x\"";
+    QTest::newRow("negativo")      << "-3#" << "-3" << "#"   << "letto come -3, ignorato \"#\"";
+    QTest::newRow("parametro")     << "-3x" << "-3" << "x"   << "letto come -3, ignorato \"x\" — contiene il parametro x: vedi Discussione";
     // clang-format on
 }
 

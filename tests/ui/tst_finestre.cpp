@@ -208,7 +208,7 @@ void ProvaFinestre::ordineDellaTastiera_data() {
     QTest::addColumn<QStringList>("ordine");
     // clang-format off
     QTest::newRow("FormIntro") << "FormIntro" << QStringList{"Avanti", "Fine"};
-    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"TxtM",     "Matrice", "Dati",  "TxtMsg", "Risolvi",  "TxtDet",  "Soluz", "Indietro", "TxtRango", "TxtN",    "Avanti", "Verifica", "Passaggi", "Grafico", "ChiudiAvviso"};
+    QTest::newRow("FormCalc")  << "FormCalc"  << QStringList{"TxtM",     "Matrice", "Dati",  "TxtMsg", "Risolvi",  "TxtDet",  "Soluz", "Indietro", "TxtRango", "TxtN",    "Avanti", "Verifica", "Passaggi", "Grafico", "Discussione", "ChiudiAvviso"};
     QTest::newRow("FormVideo") << "FormVideo" << QStringList{"Indietro", "Visualizza"};
     // clang-format on
 }

@@ -3,16 +3,21 @@
 #include "ui/strumenti/form_grafico.h"
 
 #include "esatto/registro.h"
+#include "parametro/lettura_parametro.h"
 #include "spiega/didascalia.h"
+#include "spiega/discussione/scrivi_k.h"
 #include "spiega/geometria_grafico.h"
 #include "spiega/geometria_spazio.h"
+#include "spiega/scrivi_esatto.h"
 #include "ui/base/aspetto.h"
 #include "ui/base/toolkit.h"
+#include "ui/strumenti/cursore_parametro.h"
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/disegno_spazio.h"
 #include "ui/strumenti/salva.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -73,9 +78,19 @@ FormGrafico::FormGrafico(QWidget* parent)
       Disegno(new DisegnoGrafico(this)), Spaziale(new DisegnoSpazio(this)),
       Didascalia(NuovaDidascalia(*this)),
       VistaIniziale(NuovoPulsante("VistaIniziale", QStringLiteral("Vista iniziale"))),
-      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))),
-      pagine_(new QStackedWidget(this)) {
+      Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))), EtichettaK(new QLabel(this)),
+      CursoreK(new CursoreParametro(this)), pagine_(new QStackedWidget(this)),
+      rigaK_(new QWidget(this)) {
     setFont(Aspetto::SansSerif(9.75, true));
+    EtichettaK->setObjectName(QStringLiteral("EtichettaK"));
+    Colori(*EtichettaK, Qt::white, Aspetto::BluScuro);
+    EtichettaK->setMinimumWidth(
+        EtichettaK->fontMetrics().horizontalAdvance(QStringLiteral("k = -12345/6789 ●")));
+    auto* rigaK = new QHBoxLayout(rigaK_);
+    rigaK->setContentsMargins(0, 0, 0, 0);
+    rigaK->addWidget(EtichettaK);
+    rigaK->addWidget(CursoreK, 1);
+    rigaK_->hide();
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(Indietro);
@@ -86,6 +101,7 @@ FormGrafico::FormGrafico(QWidget* parent)
     pagine_->addWidget(Disegno);
     pagine_->addWidget(Spaziale);
     colonna->addWidget(pagine_, 1);
+    colonna->addWidget(rigaK_);
     colonna->addWidget(Didascalia);
     colonna->addLayout(pulsanti);
 
@@ -94,14 +110,19 @@ FormGrafico::FormGrafico(QWidget* parent)
 
     connect(VistaIniziale, &QPushButton::clicked, this, &FormGrafico::VistaIniziale_Click);
     connect(Indietro, &QPushButton::clicked, this, &FormGrafico::Indietro_Click);
+    connect(CursoreK, &QSlider::valueChanged, this, &FormGrafico::MostraAlValore);
 }
 
 void FormGrafico::Mostra(const Esatto::Registro& registro) {
+    discussione_.reset();
+    rigaK_->hide();
     if (registro.Celle.N() == 3) return MostraSpazio(registro.Celle, &registro);
     MostraPiano(registro.Celle, &registro);
 }
 
 void FormGrafico::Mostra(const Modulo::Celle& celle) {
+    discussione_.reset();
+    rigaK_->hide();
     if (celle.N() == 3) return MostraSpazio(celle, nullptr);
     MostraPiano(celle, nullptr);
 }
@@ -125,6 +146,43 @@ void FormGrafico::MostraSpazio(const Modulo::Celle& celle, const Esatto::Registr
     MostraDidascalia(analisi.Frase, analisi.Piani);
     Spaziale->Imposta(std::move(analisi));
     pagine_->setCurrentWidget(Spaziale);
+    Toolkit::Mostra(*this);
+}
+
+void FormGrafico::MostraParametro(const Parametro::Discussione& discussione, const mpq_class& k) {
+    discussione_ = discussione;
+    std::vector<mpq_class> speciali;
+    for (const auto& c : discussione.Casi)
+        if (c.Valore && c.Valore->Razionale) speciali.push_back(*c.Valore->Razionale);
+    CursoreK->Imposta(speciali, k);
+    rigaK_->show();
+    MostraAlValore();
+}
+
+// The picture of the exact system at the slider's value; the sentence says
+// which value, and whether it is one where the case changes.
+void FormGrafico::MostraAlValore() {
+    if (!discussione_) return;
+    const mpq_class& k = CursoreK->Valore();
+    const std::string lettera(1, discussione_->Sistema.Lettera);
+    const std::string valore = ScriviEsatto::Valore(lettera, k);
+    EtichettaK->setText(QString::fromStdString(valore + (CursoreK->Speciale() ? " ●" : "")));
+    const auto righe = Parametro::Valuta(discussione_->Sistema, k);
+    const std::string prima =
+        "Per " + valore + (CursoreK->Speciale() ? " (un valore speciale): " : ": ");
+    if (discussione_->Sistema.N == 3) {
+        Spazio::Analisi analisi = Spazio::Analizza(righe);
+        analisi.Frase = prima + analisi.Frase;
+        MostraDidascalia(analisi.Frase, analisi.Piani);
+        Spaziale->Imposta(std::move(analisi));
+        pagine_->setCurrentWidget(Spaziale);
+    } else {
+        Grafico::Analisi analisi = Grafico::Analizza(righe);
+        analisi.Frase = prima + analisi.Frase;
+        MostraDidascalia(analisi.Frase, analisi.Righe);
+        Disegno->Imposta(std::move(analisi));
+        pagine_->setCurrentWidget(Disegno);
+    }
     Toolkit::Mostra(*this);
 }
 

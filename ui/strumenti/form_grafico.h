@@ -4,12 +4,17 @@
 
 #include "core/modulo.h"
 #include "esatto/esatto.h"
+#include "parametro/discussione.h"
 #include "ui/strumenti/finestra_aggiunta.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
 
+class CursoreParametro;
 class DisegnoGrafico;
+class QLabel;
 class DisegnoSpazio;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,6 +40,10 @@ class FormGrafico : public FinestraAggiunta {
     // The picture alone, with nothing to compare it with.
     void Mostra(const Modulo::Celle& celle);
 
+    // A system with a parameter at the value k, exactly, with a slider for k
+    // on which the special values are marked (only from Discussione).
+    void MostraParametro(const Parametro::Discussione& discussione, const mpq_class& k);
+
     void Indietro_Click();
     void VistaIniziale_Click();
 
@@ -43,12 +52,17 @@ class FormGrafico : public FinestraAggiunta {
     QPlainTextEdit* const Didascalia;
     QPushButton* const VistaIniziale;
     QPushButton* const Indietro;
+    QLabel* const EtichettaK;         // "k = 1/3", beside the slider
+    CursoreParametro* const CursoreK; // hidden but for a system with a parameter
 
   private:
+    void MostraAlValore();
     // In the plane (or on the line) and in space; the caption's endings only
     // when a solve is given.
     void MostraPiano(const Modulo::Celle& celle, const Esatto::Registro* registro);
     void MostraSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro);
     template <typename Righe> void MostraDidascalia(const std::string& frase, const Righe& righe);
     QStackedWidget* const pagine_;
+    QWidget* const rigaK_;
+    std::optional<Parametro::Discussione> discussione_;
 };

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+// Polynomials and ratios in the parameter written as plain text and as LaTeX.
+#include "spiega/discussione/scrivi_k.h"
+
+#include "esatto/esatto.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace ScriviK {
+
+namespace {
+
+using Parametro::FrazioneK;
+
+constexpr const char* Apici[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+std::string Lettera(char lettera) {
+    return std::string(1, lettera);
+}
+
+// k^d: "k", "k²"; nothing for degree 0.
+Scritto Potenza(char lettera, int d) {
+    if (d == 0) return {};
+    if (d == 1) return Uguale(Lettera(lettera));
+    return {Lettera(lettera) + Apici[d % 10], Lettera(lettera) + "^{" + std::to_string(d) + "}"};
+}
+
+// A positive rational: "3", "1/2" (in LaTeX a fraction).
+Scritto Numero(const mpq_class& x) {
+    if (x.get_den() == 1) return Uguale(x.get_num().get_str());
+    return {Esatto::TestoFrazione(x),
+            "\\frac{" + x.get_num().get_str() + "}{" + x.get_den().get_str() + "}"};
+}
+
+// A positive coefficient before k^d: "", "3", "(1/2)" (LaTeX "\frac{1}{2}").
+Scritto Coefficiente(const mpq_class& c, int d) {
+    if (d > 0 && c == 1) return {};
+    Scritto n = Numero(c);
+    if (d > 0 && c.get_den() != 1) n.Testo = "(" + n.Testo + ")";
+    return n;
+}
+
+// Joins a signed piece to a sum, the first sign only when negative.
+void Aggiungi(Scritto& somma, bool negativo, const Scritto& pezzo) {
+    if (somma.Testo.empty())
+        somma = (negativo ? Uguale("-") : Scritto{}) + pezzo;
+    else
+        somma += Uguale(negativo ? " - " : " + ") + pezzo;
+}
+
+int Termini(const Parametro::Polinomio& p) {
+    int n = 0;
+    for (const auto& c : p.Coefficienti)
+        n += c != 0;
+    return n;
+}
+
+Parametro::Polinomio Opposto(Parametro::Polinomio p) {
+    for (auto& c : p.Coefficienti)
+        c = -c;
+    return p;
+}
+
+bool Negativo(const Parametro::Polinomio& p) {
+    return !p.Zero() && p.Coefficienti.back() < 0;
+}
+
+bool Uno(const Parametro::Polinomio& p) {
+    return p.Grado() == 0 && p.Coefficienti[0] == 1;
+}
+
+// A polynomial with a positive leading coefficient, in parentheses when it has
+// more than one term and something multiplies it.
+Scritto Fattore(const Parametro::Polinomio& p, char lettera) {
+    Scritto t = Polinomio(p, lettera);
+    if (Termini(p) > 1) return Scritto{"(", "\\left("} + t + Scritto{")", "\\right)"};
+    if (p.Grado() == 0 && p.Coefficienti[0].get_den() != 1) t.Testo = "(" + t.Testo + ")";
+    return t;
+}
+
+std::string Decimali3(double x) {
+    char buffer[32];
+    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 3);
+    std::string t(buffer, fine.ptr);
+    if (t == "-0.000") t = "0.000";
+    return t;
+}
+
+// The largest s with s² dividing d: d = s²·r, r square-free (as far as small
+// primes tell; what is left is kept under the root).
+std::pair<mpz_class, mpz_class> Radice(mpz_class d) {
+    mpz_class s = 1;
+    for (unsigned long p = 2; p < 100000 && mpz_class(p * p) <= d; ++p)
+        while (mpz_divisible_ui_p(d.get_mpz_t(), p * p)) {
+            d /= p * p;
+            s *= p;
+        }
+    if (mpz_perfect_square_p(d.get_mpz_t())) {
+        s *= sqrt(d);
+        d = 1;
+    }
+    return {s, d};
+}
+
+// The two roots of an irreducible quadratic with real roots: "(1 ± √5)/2".
+Scritto RadiciQuadratiche(const Parametro::Polinomio& f) {
+    const mpz_class a = f.Coefficienti[2].get_num(), b = f.Coefficienti[1].get_num(),
+                    c = f.Coefficienti[0].get_num();
+    auto [s, r] = Radice(b * b - 4 * a * c);
+    mpz_class den = 2 * a, meno = -b;
+    mpz_class g = gcd(gcd(meno, s), den);
+    meno /= g;
+    s /= g;
+    den /= g;
+    const std::string radice = (s == 1 ? "" : s.get_str()) + "√" + r.get_str();
+    const std::string radiceL = (s == 1 ? "" : s.get_str()) + "\\sqrt{" + r.get_str() + "}";
+    Scritto sopra =
+        meno == 0 ? Scritto{"± " + radice, "\\pm " + radiceL}
+                  : Scritto{meno.get_str() + " ± " + radice, meno.get_str() + " \\pm " + radiceL};
+    if (den == 1) return sopra;
+    return {(meno == 0 ? sopra.Testo : "(" + sopra.Testo + ")") + "/" + den.get_str(),
+            "\\frac{" + sopra.Latex + "}{" + den.get_str() + "}"};
+}
+
+bool Quadratica(const Parametro::ValoreSpeciale& v) {
+    return v.Fattore.Grado() == 2;
+}
+
+} // namespace
+
+Scritto Uguale(const std::string& testo) {
+    return {testo, testo};
+}
+
+Scritto Polinomio(const Parametro::Polinomio& p, char lettera) {
+    Scritto somma;
+    for (int d = p.Grado(); d >= 0; --d) {
+        const mpq_class& c = p.Coefficienti[static_cast<std::size_t>(d)];
+        if (c == 0) continue;
+        const mpq_class v = abs(c);
+        Aggiungi(somma, c < 0, Coefficiente(v, d) + Potenza(lettera, d));
+    }
+    return somma.Testo.empty() ? Uguale("0") : somma;
+}
+
+Scritto Fattorizzato(const Parametro::Fattorizzazione& f, char lettera) {
+    if (f.Costante == 0) return Uguale("0");
+    const mpq_class v = abs(f.Costante);
+    // A lone factor of one power, times 1: "k - 2", not "(k - 2)".
+    if (f.Costante == 1 && f.Fattori.size() == 1 && f.Fattori.front().second == 1)
+        return Polinomio(f.Fattori.front().first, lettera);
+    Scritto prodotto;
+    for (const auto& [fattore, molteplicita] : f.Fattori) {
+        if (Termini(fattore) == 1) { // content 1 and a positive lead: k itself
+            prodotto += Potenza(lettera, molteplicita * fattore.Grado());
+            continue;
+        }
+        prodotto += Fattore(fattore, lettera);
+        if (molteplicita > 1)
+            prodotto +=
+                Scritto{Apici[molteplicita % 10], "^{" + std::to_string(molteplicita) + "}"};
+    }
+    Scritto t = prodotto.Testo.empty() ? Numero(v) : Coefficiente(v, 1) + prodotto;
+    return f.Costante < 0 ? Uguale("-") + t : t;
+}
+
+Scritto Frazione(const FrazioneK& f, char lettera) {
+    if (Uno(f.Den)) return Polinomio(f.Num, lettera);
+    // The denominator is monic; a numerator of one term gives its sign to the whole.
+    const bool negativo = Negativo(f.Num) && Termini(f.Num) == 1;
+    const Parametro::Polinomio sopra = negativo ? Opposto(f.Num) : f.Num;
+    const Scritto num = Polinomio(sopra, lettera), den = Polinomio(f.Den, lettera);
+    const auto tonde = [](const Parametro::Polinomio& p, const std::string& t) {
+        return Termini(p) > 1 ? "(" + t + ")" : t;
+    };
+    const Scritto t{tonde(sopra, num.Testo) + "/" + tonde(f.Den, den.Testo),
+                    "\\frac{" + num.Latex + "}{" + den.Latex + "}"};
+    return negativo ? Uguale("-") + t : t;
+}
+
+Scritto Somma(const std::vector<Termine>& termini, char lettera) {
+    Scritto somma;
+    for (const auto& [coefficiente, nome] : termini) {
+        if (coefficiente.Num.Zero()) continue;
+        const bool negativo = Negativo(coefficiente.Num);
+        const FrazioneK v{negativo ? Opposto(coefficiente.Num) : coefficiente.Num,
+                          coefficiente.Den};
+        if (nome.empty()) {
+            Aggiungi(somma, negativo, Frazione(v, lettera));
+            continue;
+        }
+        Scritto pezzo;
+        const Scritto x = Uguale(nome);
+        if (Uno(v.Num) && Uno(v.Den))
+            pezzo = x;
+        else if (Uno(v.Den))
+            pezzo = Fattore(v.Num, lettera) + Scritto{"·", " \\cdot "} + x;
+        else {
+            const Scritto sopra =
+                Uno(v.Num) ? x : Fattore(v.Num, lettera) + Scritto{"·", " \\cdot "} + x;
+            const Scritto sotto = Polinomio(v.Den, lettera);
+            pezzo = {sopra.Testo + "/" +
+                         (Termini(v.Den) > 1 ? "(" + sotto.Testo + ")" : sotto.Testo),
+                     "\\frac{" + sopra.Latex + "}{" + sotto.Latex + "}"};
+        }
+        Aggiungi(somma, negativo, pezzo);
+    }
+    return somma.Testo.empty() ? Uguale("0") : somma;
+}
+
+Scritto Equazione(const std::vector<Parametro::Polinomio>& riga, char lettera) {
+    std::vector<Termine> termini;
+    for (std::size_t j = 0; j + 1 < riga.size(); ++j)
+        termini.push_back({{riga[j]}, "X(" + std::to_string(j + 1) + ")"});
+    return Somma(termini, lettera) + Uguale(" = ") +
+           Polinomio(riga.empty() ? Parametro::Polinomio{} : riga.back(), lettera);
+}
+
+Scritto Speciale(const Parametro::ValoreSpeciale& v, char lettera) {
+    const Scritto k = Uguale(Lettera(lettera));
+    if (v.Razionale) {
+        mpq_class r = abs(*v.Razionale);
+        return k + Uguale(" = ") + (*v.Razionale < 0 ? Uguale("-") : Scritto{}) + Numero(r);
+    }
+    if (Quadratica(v)) return k + Uguale(" = ") + RadiciQuadratiche(v.Fattore);
+    std::string vicini;
+    for (const double r : v.Radici)
+        vicini += (vicini.empty() ? "" : ", ") + Lettera(lettera) + " ≈ " + Decimali3(r);
+    std::string viciniL = vicini;
+    for (std::size_t p; (p = viciniL.find("≈")) != std::string::npos;)
+        viciniL.replace(p, std::string("≈").size(), "\\approx");
+    const Scritto eq = Polinomio(v.Fattore, lettera) + Uguale(" = 0");
+    const bool una = v.Radici.size() == 1;
+    return Scritto{una ? "la radice reale di " : "le radici reali di ",
+                   una ? "\\text{la radice reale di }" : "\\text{le radici reali di }"} +
+           eq + Scritto{" (" + vicini + ")", "\\ (" + viciniL + ")"};
+}
+
+Scritto Diverso(const Parametro::ValoreSpeciale& v, char lettera) {
+    const Scritto k = Uguale(Lettera(lettera));
+    if (v.Razionale || Quadratica(v)) {
+        Scritto t = Speciale(v, lettera);
+        const std::string uguale = Lettera(lettera) + " = ";
+        t.Testo.replace(0, uguale.size(), Lettera(lettera) + " ≠ ");
+        t.Latex.replace(0, uguale.size(), Lettera(lettera) + " \\neq ");
+        return t;
+    }
+    return k + Scritto{" non radice di ", "\\text{ non radice di }"} +
+           Polinomio(v.Fattore, lettera);
+}
+
+} // namespace ScriviK

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// The words of a discussion with a parameter: polynomials, the cases, a value
+// of the parameter and the cells that cannot be read.
+#include "spiega/discussione/al_valore.h"
+#include "spiega/discussione/scrivi_k.h"
+#include "spiega/discussione/testo_discussione.h"
+
+#include "parametro/discussione.h"
+#include "parametro/lettura_parametro.h"
+
+#include <QObject>
+#include <QTest>
+
+using namespace Parametro;
+
+namespace {
+
+Polinomio P(std::vector<mpq_class> c) {
+    while (!c.empty() && c.back() == 0)
+        c.pop_back();
+    return {c};
+}
+
+FrazioneK F(std::vector<mpq_class> num, std::vector<mpq_class> den = {1}) {
+    return {P(std::move(num)), P(std::move(den))};
+}
+
+SistemaParametrico Leggi(const Modulo::Celle& celle) {
+    return std::get<SistemaParametrico>(*LeggiSistemaParametrico(celle));
+}
+
+ValoreSpeciale In(int v) {
+    return {P({-v, 1}), mpq_class(v), {double(v)}};
+}
+
+// One solution: constants of the parameter.
+SoluzioneK Una(std::vector<FrazioneK> x) {
+    return {{}, std::move(x), std::vector<std::vector<FrazioneK>>(3)};
+}
+
+// x + y + kz = 2; x + y + 3z = k - 1; 2x + ky - z = 1: det(A) = (k - 2)(k - 3).
+Discussione TreCasi() {
+    Discussione d;
+    d.Sistema = Leggi({{"1", "1", "k", "2"}, {"1", "1", "3", "k-1"}, {"2", "k", "-1", "1"}});
+    d.Determinante = Fattorizzazione{1, {{P({-2, 1}), 1}, {P({-3, 1}), 1}}};
+    SoluzioneK generica = Una({F({0, 2, 1}, {-2, 1}), F({-4, -2}, {-2, 1}), F({-1})});
+    SoluzioneK tre{{3}, {F({5}), F({-3}), F({0})}, {{F({-10})}, {F({7})}, {F({1})}}};
+    d.Casi = {{std::nullopt, 3, 3, Modulo::Verdetto::Unica, generica},
+              {In(2), 2, 3, Modulo::Verdetto::Nessuna, std::nullopt},
+              {In(3), 2, 2, Modulo::Verdetto::Infinite, tre}};
+    return d;
+}
+
+// x + ky = 1; kx + y = 1: det(A) = -(k - 1)(k + 1).
+Discussione DueCasi() {
+    Discussione d;
+    d.Sistema = Leggi({{"1", "k", "1"}, {"k", "1", "1"}});
+    d.Determinante = Fattorizzazione{-1, {{P({-1, 1}), 1}, {P({1, 1}), 1}}};
+    SoluzioneK uno{{2}, {F({1}), F({0})}, {{F({-1})}, {F({1})}}};
+    d.Casi = {{std::nullopt, 2, 2, Modulo::Verdetto::Unica,
+               SoluzioneK{{}, {F({1}, {1, 1}), F({1}, {1, 1})}, {{}, {}}}},
+              {In(-1), 1, 2, Modulo::Verdetto::Nessuna, std::nullopt},
+              {In(1), 1, 1, Modulo::Verdetto::Infinite, uno}};
+    return d;
+}
+
+// x + y + z = 0; x + y + z = 1; x + y + z = k: no solution for any k.
+Discussione MaiSoluzioni() {
+    Discussione d;
+    d.Sistema = Leggi({{"1", "1", "1", "0"}, {"1", "1", "1", "1"}, {"1", "1", "1", "k"}});
+    d.Determinante = Fattorizzazione{0, {}};
+    d.Casi = {{std::nullopt, 1, 2, Modulo::Verdetto::Nessuna, std::nullopt}};
+    return d;
+}
+
+} // namespace
+
+class ProvaTestoDiscussione : public QObject {
+    Q_OBJECT
+  private slots:
+    void polinomi();
+    void valoriSpeciali();
+    void sistema();
+    void casi();
+    void racconto();
+    void alValore();
+    void inCella();
+    void errori();
+};
+
+void ProvaTestoDiscussione::polinomi() {
+    using ScriviK::Fattorizzato, ScriviK::Frazione, ScriviK::Polinomio;
+    QCOMPARE(Polinomio(P({-1, 0, 1}), 'k').Testo, "k² - 1");
+    QCOMPARE(Polinomio(P({-1, 0, 1}), 'k').Latex, "k^{2} - 1");
+    QCOMPARE(Polinomio(P({0, mpq_class(1, 2)}), 'k').Testo, "(1/2)k");
+    QCOMPARE(Polinomio(P({mpq_class(-3, 4)}), 'k').Testo, "-3/4");
+    QCOMPARE(Polinomio(P({}), 'k').Testo, "0");
+    QCOMPARE(Fattorizzato({-1, {{P({-2, 1}), 1}, {P({-3, 1}), 1}}}, 'k').Testo, "-(k - 2)(k - 3)");
+    QCOMPARE(Fattorizzato({2, {{P({0, 1}), 2}, {P({1, 1}), 1}}}, 'k').Testo, "2k²(k + 1)");
+    QCOMPARE(Fattorizzato({mpq_class(1, 2), {{P({-1, 2}), 3}}}, 'h').Testo, "(1/2)(2h - 1)³");
+    QCOMPARE(Fattorizzato({1, {{P({-2, 1}), 1}}}, 'k').Testo, "k - 2");
+    QCOMPARE(Frazione(F({0, 2, 1}, {-2, 1}), 'k').Testo, "(k² + 2k)/(k - 2)");
+    QCOMPARE(Frazione(F({0, 2, 1}, {-2, 1}), 'k').Latex, "\\frac{k^{2} + 2k}{k - 2}");
+    QCOMPARE(Frazione(F({-1}, {-2, 1}), 'k').Testo, "-1/(k - 2)");
+    QCOMPARE(Frazione(F({1}, {0, 1}), 'k').Testo, "1/k");
+    // A coefficient of more than one term in parentheses, the row's own letter.
+    QCOMPARE(ScriviK::Equazione({P({-2, 1}), P({0, 3}), P({0, 1})}, 'a').Testo,
+             "(a - 2)·X(1) + 3a·X(2) = a");
+    QCOMPARE(ScriviK::Equazione({P({0, -1}), P({mpq_class(1, 2)}), P({})}, 'k').Testo,
+             "-k·X(1) + (1/2)·X(2) = 0");
+}
+
+void ProvaTestoDiscussione::valoriSpeciali() {
+    const ValoreSpeciale aureo{P({-1, -1, 1}), std::nullopt, {-0.618, 1.618}};
+    QCOMPARE(ScriviK::Speciale(aureo, 'k').Testo, "k = (1 ± √5)/2");
+    QCOMPARE(ScriviK::Diverso(aureo, 'k').Testo, "k ≠ (1 ± √5)/2");
+    QCOMPARE(ScriviK::Speciale({P({-8, 0, 1}), std::nullopt, {-2.83, 2.83}}, 'k').Testo,
+             "k = ± 2√2");
+    QCOMPARE(ScriviK::Speciale({P({-2, 0, 9}), std::nullopt, {-0.47, 0.47}}, 'k').Testo,
+             "k = ± √2/3");
+    const ValoreSpeciale cubica{P({1, -3, 0, 1}), std::nullopt, {-1.87939, 0.34730, 1.53209}};
+    QCOMPARE(ScriviK::Speciale(cubica, 'k').Testo,
+             "le radici reali di k³ - 3k + 1 = 0 (k ≈ -1.879, k ≈ 0.347, k ≈ 1.532)");
+    QCOMPARE(ScriviK::Speciale({P({1, 3}), mpq_class(-1, 3), {-0.3}}, 'k').Testo, "k = -1/3");
+}
+
+void ProvaTestoDiscussione::sistema() {
+    QCOMPARE(TestoDiscussione::Sistema(TreCasi().Sistema),
+             (std::vector<std::string>{"riga 1: X(1) + X(2) + k·X(3) = 2",
+                                       "riga 2: X(1) + X(2) + 3·X(3) = k - 1",
+                                       "riga 3: 2·X(1) + k·X(2) - X(3) = 1"}));
+}
+
+void ProvaTestoDiscussione::casi() {
+    const std::vector<std::pair<Discussione, std::vector<std::string>>> tabella{
+        {TreCasi(),
+         {"Per k ≠ 2 e k ≠ 3: rango(A) = 3, rango(A|b) = 3, sistema determinato: "
+          "X(1) = (k² + 2k)/(k - 2), X(2) = -(2k + 4)/(k - 2), X(3) = -1.",
+          "Per k = 2: rango(A) = 2, rango(A|b) = 3, sistema incompatibile.",
+          "Per k = 3: rango(A) = 2, rango(A|b) = 2, sistema indeterminato con ∞¹ soluzioni: "
+          "X(1) = 5 - 10·X(3), X(2) = -3 + 7·X(3), per ogni valore di X(3)."}},
+        {DueCasi(),
+         {"Per k ≠ -1 e k ≠ 1: rango(A) = 2, rango(A|b) = 2, sistema determinato: "
+          "X(1) = 1/(k + 1), X(2) = 1/(k + 1).",
+          "Per k = -1: rango(A) = 1, rango(A|b) = 2, sistema incompatibile.",
+          "Per k = 1: rango(A) = 1, rango(A|b) = 1, sistema indeterminato con ∞¹ soluzioni: "
+          "X(1) = 1 - X(2), per ogni valore di X(2)."}},
+        {MaiSoluzioni(), {"Per ogni k: rango(A) = 1, rango(A|b) = 2, sistema incompatibile."}},
+    };
+    // The fixtures are what the engine finds: the same lines from its own discussion.
+    for (const auto& [d, righe] : tabella) {
+        QCOMPARE(TestoDiscussione::Casi(d), righe);
+        QCOMPARE(TestoDiscussione::Casi(Discuti(d.Sistema)), righe);
+    }
+    // At k = 0 nothing changes but the unknown taken as free.
+    QCOMPARE(TestoDiscussione::Casi(Discuti(Leggi({{"k", "1", "1"}}))),
+             (std::vector<std::string>{
+                 "Per k ≠ 0: rango(A) = 1, rango(A|b) = 1, sistema indeterminato con ∞¹ "
+                 "soluzioni: X(1) = 1/k - X(2)/k, per ogni valore di X(2).",
+                 "Per k = 0: rango(A) = 1, rango(A|b) = 1 come per gli altri valori, sistema "
+                 "indeterminato con ∞¹ soluzioni; la soluzione però va scritta con un'altra "
+                 "incognita libera: X(2) = 1, per ogni valore di X(1)."}));
+}
+
+void ProvaTestoDiscussione::racconto() {
+    const std::string testo = Passaggi::TestoSemplice(TestoDiscussione::Racconta(DueCasi()));
+    QVERIFY(testo.find("det(A) = -(k - 1)(k + 1)") != std::string::npos);
+    QVERIFY(testo.find("det(A) = 0 per k = 1 e per k = -1.") != std::string::npos);
+    const std::string mai = Passaggi::TestoSemplice(TestoDiscussione::Racconta(MaiSoluzioni()));
+    QVERIFY(mai.find("det(A) = 0 per ogni k") != std::string::npos);
+    const std::string latex = Passaggi::TestoLatex(TestoDiscussione::Racconta(TreCasi()));
+    QVERIFY(latex.find("\\item Per $k \\neq 2$ e $k \\neq 3$: $\\operatorname{rango}(A) = 3$") !=
+            std::string::npos);
+    QVERIFY(latex.find("\\frac{k^{2} + 2k}{k - 2}") != std::string::npos);
+    const std::string ricco = Passaggi::TestoRicco(TestoDiscussione::Racconta(TreCasi()));
+    QVERIFY(
+        ricco.find("<li>Per k = 2: rango(A) = 2, rango(A|b) = 3, sistema incompatibile.</li>") !=
+        std::string::npos);
+}
+
+void ProvaTestoDiscussione::alValore() {
+    const Discussione d = DueCasi();
+    const auto terzo =
+        TestoDiscussione::Risolvi(Valuta(d.Sistema, mpq_class(1, 3)), 'k', mpq_class(1, 3));
+    QCOMPARE(terzo.Righe, (std::vector<std::string>{
+                              "Per k = 1/3 ≈ .333333: rango(A) = 2, rango(A|b) = 2, sistema "
+                              "determinato.",
+                              "Soluzione esatta:", "X(1) = 3/4 = .75", "X(2) = 3/4 = .75"}));
+    const auto meno = TestoDiscussione::Risolvi(Valuta(d.Sistema, -1), 'k', -1);
+    QCOMPARE(meno.Righe.front(),
+             "Per k = -1: rango(A) = 1, rango(A|b) = 2, sistema incompatibile.");
+    QCOMPARE(meno.Risultato.RangoAb, 2);
+}
+
+void ProvaTestoDiscussione::inCella() {
+    using TestoDiscussione::InCella;
+    QCOMPARE(InCella(mpq_class(5, 2)), std::optional<std::string>("2.5"));
+    QCOMPARE(InCella(mpq_class(-1, 8)), std::optional<std::string>("-0.125"));
+    QCOMPARE(InCella(mpq_class(3)), std::optional<std::string>("3"));
+    QCOMPARE(InCella(mpq_class(1, 3)), std::nullopt);
+    QCOMPARE(*TestoDiscussione::PercheNonInCella({{1, mpq_class(1, 3), 2}}),
+             "La riga 1 ha in X(2) il valore 1/3, che in decimali non finisce: la tabella di "
+             "Calcolo lo leggerebbe arrotondato.");
+    QVERIFY(!TestoDiscussione::PercheNonInCella({{1, mpq_class(1, 4), 2}}));
+}
+
+void ProvaTestoDiscussione::errori() {
+    using TestoDiscussione::Errore;
+    QCOMPARE(Errore({2, 3, {Difetto::DueLettere, 'h'}}, 2, 'k'),
+             "La cella in riga 2, colonna 3 (b) non si legge: due lettere diverse, \"k\" e "
+             "\"h\", ma il parametro è uno solo.");
+    QCOMPARE(Errore({1, 1, {Difetto::LetteraAlDenominatore, 0}}, 2, 'k'),
+             "La cella in riga 1, colonna 1 non si legge: k al denominatore; ogni cella "
+             "dev'essere un polinomio in k.");
+    QCOMPARE(Errore({1, 2, {Difetto::PotenzaVuota, 0}}, 2, 'k'),
+             "La cella in riga 1, colonna 2 non si legge: manca l'esponente dopo ^.");
+}
+
+QTEST_APPLESS_MAIN(ProvaTestoDiscussione)
+#include "tst_testo_discussione.moc"
