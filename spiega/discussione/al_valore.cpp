@@ -83,17 +83,24 @@ std::optional<std::string> InCella(const mpq_class& x) {
     return (x < 0 ? "-" : "") + t;
 }
 
-std::optional<std::string> PercheNonInCella(const std::vector<std::vector<mpq_class>>& righe) {
+std::optional<std::string> PercheNonInCella(const std::vector<std::vector<mpq_class>>& righe,
+                                            std::size_t massimo) {
     for (std::size_t i = 0; i < righe.size(); ++i)
         for (std::size_t j = 0; j < righe[i].size(); ++j) {
             const mpq_class& x = righe[i][j];
             const std::string colonna =
                 j + 1 == righe[i].size() ? "b" : "X(" + Intero(static_cast<long long>(j) + 1) + ")";
-            if (!InCella(x))
-                return "La riga " + Intero(static_cast<long long>(i) + 1) + " ha in " + colonna +
-                       " il valore " + Esatto::TestoFrazione(x) +
+            const auto cella = InCella(x);
+            const std::string dove =
+                "La riga " + Intero(static_cast<long long>(i) + 1) + " ha in " + colonna;
+            if (!cella)
+                return dove + " il valore " + Esatto::TestoFrazione(x) +
                        ", che in decimali non finisce: la tabella di Calcolo lo leggerebbe "
                        "arrotondato.";
+            if (cella->size() > massimo)
+                return dove + " un valore che in decimali ha più di " +
+                       Intero(static_cast<long long>(massimo)) +
+                       " caratteri: una cella della tabella non lo contiene.";
         }
     return std::nullopt;
 }

@@ -29,9 +29,11 @@ AlValore Risolvi(const std::vector<std::vector<mpq_class>>& righe, char lettera,
 // its decimals do not end (1/3).
 std::optional<std::string> InCella(const mpq_class& x);
 
-// Why a value of the parameter cannot go into Calcolo's table, or nothing
-// when every entry of the rows can: "per k = 1/3 la riga 1 ha 1/3 ...".
-std::optional<std::string> PercheNonInCella(const std::vector<std::vector<mpq_class>>& righe);
+// Why a value of the parameter cannot go into Calcolo's table, whose cells
+// hold at most massimo characters, or nothing when every entry of the rows
+// can: "La riga 1 ha in X(2) il valore 1/3, ...".
+std::optional<std::string> PercheNonInCella(const std::vector<std::vector<mpq_class>>& righe,
+                                            std::size_t massimo);
 
 // "La cella alla riga 2, colonna 4 (b) non si legge: ...". n is the number of
 // unknowns, lettera the system's parameter.

@@ -198,10 +198,17 @@ void ProvaTestoDiscussione::inCella() {
     QCOMPARE(InCella(mpq_class(-1, 8)), std::optional<std::string>("-0.125"));
     QCOMPARE(InCella(mpq_class(3)), std::optional<std::string>("3"));
     QCOMPARE(InCella(mpq_class(1, 3)), std::nullopt);
-    QCOMPARE(*TestoDiscussione::PercheNonInCella({{1, mpq_class(1, 3), 2}}),
+    using TestoDiscussione::PercheNonInCella;
+    QCOMPARE(*PercheNonInCella({{1, mpq_class(1, 3), 2}}, 1000),
              "La riga 1 ha in X(2) il valore 1/3, che in decimali non finisce: la tabella di "
              "Calcolo lo leggerebbe arrotondato.");
-    QVERIFY(!TestoDiscussione::PercheNonInCella({{1, mpq_class(1, 4), 2}}));
+    QVERIFY(!PercheNonInCella({{1, mpq_class(1, 4), 2}}, 1000));
+    // 2^-20 has twenty decimals: too long for a cell of ten characters.
+    const mpq_class piccolo(mpz_class(1), mpz_class(1) << 20);
+    QVERIFY(!PercheNonInCella({{1, piccolo}}, 22));
+    QCOMPARE(*PercheNonInCella({{1, piccolo}}, 10),
+             "La riga 1 ha in b un valore che in decimali ha più di 10 caratteri: una cella della "
+             "tabella non lo contiene.");
 }
 
 void ProvaTestoDiscussione::errori() {

@@ -2,6 +2,8 @@
 // FormDiscussione: a system with a parameter discussed for every value of it.
 #include "ui/strumenti/form_discussione.h"
 
+#include "ui/base/testo_sistema.h"
+
 #include "parametro/lettura_parametro.h"
 #include "spiega/discussione/al_valore.h"
 #include "spiega/discussione/testo_discussione.h"
@@ -152,7 +154,8 @@ void FormDiscussione::Calcola() {
     const auto righe = Parametro::Valuta(discussione_.Sistema, *valore);
     const auto esito = TestoDiscussione::Risolvi(righe, discussione_.Sistema.Lettera, *valore);
     std::string nota;
-    if (const auto motivo = TestoDiscussione::PercheNonInCella(righe)) {
+    if (const auto motivo = TestoDiscussione::PercheNonInCella(
+            righe, static_cast<std::size_t>(TestoSistema::MassimoCaratteri))) {
         nota = *motivo + " Usa in Calcolo non lo scrive.";
     } else {
         for (const auto& riga : righe) {
