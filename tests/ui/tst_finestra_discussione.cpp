@@ -11,6 +11,8 @@
 #include "ui/strumenti/form_grafico.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -94,6 +96,10 @@ void ProvaDiscussione::pulsanteEdiscussione() {
         QVERIFY2(testo.contains(QString::fromUtf8(riga)), qPrintable(testo));
     QVERIFY2(testo.contains("X(3) = -1."), qPrintable(testo));
     QVERIFY(f.Testo->toPlainText().contains("Per k = 2"));
+    Clicca(f.CopiaTesto);
+    QCOMPARE(QGuiApplication::clipboard()->text(), testo);
+    Clicca(f.CopiaLatex);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("% richiede \\usepackage{amsmath}"));
 
     // Typing in a cell that removes the last letter hides the button.
     Dimensioni(calc, "1", "1");

@@ -72,6 +72,7 @@ FormDiscussione::FormDiscussione(QWidget* parent)
       Esito(NuovaLettura(QStringLiteral("Il sistema al valore scelto"),
                          QStringLiteral("Ranghi, esito e soluzione esatta per il valore scritto"))),
       Grafico(NuovoPulsante("Grafico", QStringLiteral("Grafico"))),
+      CopiaTesto(NuovoPulsante("CopiaTesto", QStringLiteral("Copia testo"))),
       CopiaLatex(NuovoPulsante("CopiaLatex", QStringLiteral("Copia LaTeX"))),
       Indietro(NuovoPulsante("Indietro", QStringLiteral("Indietro"))) {
     Esito->setObjectName(QStringLiteral("Esito"));
@@ -89,6 +90,7 @@ FormDiscussione::FormDiscussione(QWidget* parent)
     pulsanti->addWidget(Indietro);
     pulsanti->addStretch();
     pulsanti->addWidget(Grafico);
+    pulsanti->addWidget(CopiaTesto);
     pulsanti->addWidget(CopiaLatex);
     pulsanti->addWidget(Salva::PulsantePdf(*this, *Testo));
     auto* colonna = new QVBoxLayout(this);
@@ -100,6 +102,8 @@ FormDiscussione::FormDiscussione(QWidget* parent)
     connect(ValoreK, &QLineEdit::textChanged, this, &FormDiscussione::Calcola);
     connect(Usa, &QPushButton::clicked, this, &FormDiscussione::Usa_Click);
     connect(Grafico, &QPushButton::clicked, this, &FormDiscussione::Grafico_Click);
+    connect(CopiaTesto, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(TestoSemplice()); });
     connect(CopiaLatex, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(TestoLatex()); });
     connect(Indietro, &QPushButton::clicked, this, &QWidget::hide);

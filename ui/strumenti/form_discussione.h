@@ -41,6 +41,7 @@ class FormDiscussione : public FinestraAggiunta {
     QPushButton* const Usa;
     QTextBrowser* const Esito;
     QPushButton* const Grafico;
+    QPushButton* const CopiaTesto;
     QPushButton* const CopiaLatex;
     QPushButton* const Indietro;
 
