@@ -3,6 +3,7 @@
 #include "parametro/algebra_cella.h"
 #include "parametro/lettura_parametro.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -15,6 +16,13 @@ constexpr int GradoMassimo = 9;
 // the power stays cheap.
 constexpr unsigned long EsponenteMassimo = 64;
 constexpr long EsponenteDecimaleMassimo = 400;
+// Numerators and denominators beyond this many bits (about 19,700 digits)
+// are refused before they are computed: brackets stack powers, so
+// "((9^64)^64)^64" would otherwise take minutes and gigabytes.
+constexpr std::size_t BitMassimi = 65536;
+// Brackets nest at most this deep: the reader recurses on them, and a pasted
+// text must not exhaust the stack.
+constexpr int ProfonditaMassima = 200;
 
 bool Lettera(char c) {
     return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'e' && c != 'E';
@@ -45,6 +53,15 @@ std::string SenzaSpazi(std::string_view t) {
         if (!largo) s += t[i++];
     }
     return s;
+}
+
+// The bits of the largest numerator or denominator among p's coefficients.
+std::size_t Bit(const Polinomio& p) {
+    std::size_t b = 0;
+    for (const mpq_class& c : p.Coefficienti)
+        b = std::max(
+            {b, mpz_sizeinbase(c.get_num_mpz_t(), 2), mpz_sizeinbase(c.get_den_mpz_t(), 2)});
+    return b;
 }
 
 class Lettore {
@@ -99,6 +116,7 @@ class Lettore {
     static Polinomio Moltiplica(const Polinomio& a, const Polinomio& b) {
         if (!a.Zero() && !b.Zero() && a.Grado() + b.Grado() > GradoMassimo)
             Errore(Difetto::GradoOltreNove);
+        if (Bit(a) + Bit(b) > BitMassimi) Errore(Difetto::Illeggibile);
         return Prodotto(a, b);
     }
 
@@ -113,6 +131,7 @@ class Lettore {
                 const Polinomio d = Fattore();
                 if (d.Grado() > 0) Errore(Difetto::LetteraAlDenominatore);
                 if (d.Zero()) Errore(Difetto::DivisionePerZero);
+                if (Bit(p) + Bit(d) > BitMassimi) Errore(Difetto::Illeggibile);
                 p = PerNumero(std::move(p), 1 / d.Coefficienti[0]);
             } else if (Ora() == '(' || Lettera(Ora())) {
                 p = Moltiplica(p, Fattore());
@@ -153,6 +172,7 @@ class Lettore {
             if (c == 1 || c == -1) return Costante(e % 2 == 0 ? mpq_class(1) : c);
             Errore(Difetto::Illeggibile);
         }
+        if (Bit(base) * e > BitMassimi) Errore(Difetto::Illeggibile);
         Polinomio p = Costante(1);
         for (unsigned long n = 0; n < e; ++n)
             p = Prodotto(p, base);
@@ -161,8 +181,10 @@ class Lettore {
 
     Polinomio Atomo() {
         if (Prendi("(")) {
+            if (++profondita_ > ProfonditaMassima) Errore(Difetto::Illeggibile);
             Polinomio p = Espressione();
             if (!Prendi(")")) Errore(Difetto::Illeggibile);
+            --profondita_;
             return p;
         }
         const char c = Ora();
@@ -214,12 +236,14 @@ class Lettore {
         else
             x /= dieci;
         x.canonicalize();
+        if (Bit(Costante(x)) > BitMassimi) Errore(Difetto::Illeggibile);
         return x;
     }
 
     std::string t_;
     std::size_t i_ = 0;
     char lettera_ = 0;
+    int profondita_ = 0; // brackets open around the reading point
 };
 
 } // namespace

@@ -20,7 +20,8 @@ enum class Difetto {
     DivisionePerZero,      // "k/0"
     LetteraAlDenominatore, // "1/k", "2/(k+1)"
     GradoOltreNove,        // "k^10", "(k^5)^2"
-    Illeggibile,           // anything else: "k+", "2k)", "k.5"
+    Illeggibile,           // anything else: "k+", "2k)", "k.5", "2^1000", a number
+                           // beyond 65536 bits, brackets nested over 200 deep
 };
 
 // The parameter's letter in a text: any Latin letter other than e and E

@@ -6,6 +6,8 @@
 // values are reduced modulo f, so they hold at every root of f at once.
 #include "parametro/eliminazione_intera.h"
 
+#include <optional>
+
 namespace Parametro {
 
 Riduzione RiduciAllaRadice(const SistemaParametrico& s, const Polinomio& f) {
@@ -19,12 +21,16 @@ Riduzione RiduciAllaRadice(const SistemaParametrico& s, const Polinomio& f) {
     EliminazioneIntera e = IniziaEliminazione(s);
     while (const auto scelta = ProssimoPerno(e, [&](const PoliZ& p) { return resto(p).Zero(); }))
         Elimina(e, *scelta);
-    // f is irreducible and does not divide the last pivot d: 1 = u·d + v·f.
-    PoliQ inverso, mcd, v;
-    fmpq_poly_xgcd(mcd.p, inverso.p, v.p, resto(e.precedente).p, modulo.p);
+    // Only a solution needs the last pivot d's inverse: f is irreducible and
+    // does not divide d, so 1 = u·d + v·f.
+    std::optional<PoliQ> inverso;
     Concludi(e, s.N, [&](const PoliZ& x) {
+        if (!inverso) {
+            PoliQ mcd, v;
+            fmpq_poly_xgcd(mcd.p, inverso.emplace().p, v.p, resto(e.precedente).p, modulo.p);
+        }
         PoliQ q = resto(x);
-        fmpq_poly_mul(q.p, q.p, inverso.p);
+        fmpq_poly_mul(q.p, q.p, inverso->p);
         fmpq_poly_rem(q.p, q.p, modulo.p);
         return FrazioneK{DaFlint(q.p)};
     });

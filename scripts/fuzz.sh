@@ -28,7 +28,7 @@ export CCACHE_BASEDIR="$radice"
 source "$radice/scripts/configura.sh"
 configura "$cartella" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSISTEMI_FUZZ=ON -DSISTEMI_SANITIZE=ON -DSISTEMI_BUILD_UI=OFF -DSISTEMI_BUILD_TESTS=OFF
-cmake --build "$cartella" -j"$(nproc)" --target fuzz_numero fuzz_calcola_esito fuzz_esatto
+cmake --build "$cartella" -j"$(nproc)" --target fuzz_numero fuzz_calcola_esito fuzz_esatto fuzz_parametro
 source "$radice/scripts/sanitizer-env.sh"
 
 mkdir -p "$cartella/artifacts"
@@ -44,7 +44,7 @@ cd "$radice"
 fisso+=(env -i "PATH=$PATH" "ASAN_OPTIONS=$ASAN_OPTIONS" "UBSAN_OPTIONS=$UBSAN_OPTIONS")
 riusciti=0
 falliti=0
-for bersaglio in numero:1500000 calcola_esito:250000 esatto:150000; do
+for bersaglio in numero:1500000 calcola_esito:250000 esatto:150000 parametro:400000; do
   nome="${bersaglio%%:*}"
   prove="${FUZZ_RUNS:-${bersaglio##*:}}"
   # New inputs go to a scratch corpus, emptied first so every run starts alike;

@@ -103,6 +103,11 @@ class ProvaLetturaParametro : public QObject {
         QTest::newRow("1,5,3")            << QByteArray("1,5,3")        << "" << ill << QChar();
         QTest::newRow("à")                << QByteArray("à")            << "" << ill << QChar();
         QTest::newRow("2^1000")           << QByteArray("2^1000")       << "" << ill << QChar();
+        QTest::newRow("potenze annidate") << QByteArray("((9e400^64)^64)^64") << "" << ill << QChar();
+        QTest::newRow("prodotto enorme")  << QByteArray("(9^64)^64·").repeated(5) + "(9^64)^64" << "" << ill << QChar();
+        QTest::newRow("200 parentesi")    << QByteArray(200, '(') + "k" + QByteArray(200, ')') << "0 1" << Letto << QChar('k');
+        QTest::newRow("201 parentesi")    << QByteArray(201, '(') + "k" + QByteArray(201, ')') << "" << ill << QChar();
+        QTest::newRow("parentesi incollate") << QByteArray(1000000, '(') << "" << ill << QChar();
         // clang-format on
     }
     void cella() {
