@@ -75,10 +75,9 @@ std::optional<std::string> InCella(const mpq_class& x) {
     mpz_ui_pow_ui(scala.get_mpz_t(), 10, static_cast<unsigned long>(cifre));
     const mpz_class intero = abs(x.get_num()) * scala / x.get_den();
     std::string t = intero.get_str();
-    if (cifre > 0) {
-        if (static_cast<int>(t.size()) <= cifre)
-            t.insert(0, static_cast<std::size_t>(cifre) + 1 - t.size(), '0');
-        t.insert(t.size() - static_cast<std::size_t>(cifre), ".");
+    if (const auto c = static_cast<std::size_t>(cifre); c > 0) {
+        if (t.size() <= c) t = std::string(c + 1 - t.size(), '0') + t;
+        t = t.substr(0, t.size() - c) + "." + t.substr(t.size() - c);
     }
     return (x < 0 ? "-" : "") + t;
 }
