@@ -46,7 +46,6 @@ QComboBox* Scelta(QWidget* finestra) {
     c->setAccessibleDescription(
         QStringLiteral("Il metodo dei passaggi: quello del programma, o uno di quelli che si "
                        "studiano, in frazioni esatte"));
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 
