@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -431,7 +432,12 @@ void FormCalc::Discussione_Click() {
     const bool nuova = !discussione_;
     FormDiscussione& finestra = Apri(discussione_, this);
     if (nuova) connect(&finestra, &FormDiscussione::UsaInCalcolo, this, &FormCalc::UsaValore);
-    finestra.Mostra(Parametro::Discuti(std::get<Parametro::SistemaParametrico>(*letto)), celle);
+    // A textbook system takes well under a millisecond; nine rows of ninth-degree
+    // polynomials take seconds, and the pointer says the program is at work.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    auto discussione = Parametro::Discuti(std::get<Parametro::SistemaParametrico>(*letto));
+    QGuiApplication::restoreOverrideCursor();
+    finestra.Mostra(discussione, celle);
 }
 
 // The system at the chosen value replaces the table as one undoable step.
