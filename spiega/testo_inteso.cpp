@@ -69,7 +69,8 @@ std::string HtmlParametro(const Modulo::Celle& celle) {
 std::string Consiglio(const Esatto::CellaParziale& cella) {
     const auto letta = Parametro::LeggiCella(cella.Testo);
     if (const auto* p = std::get_if<Parametro::CellaLetta>(&letta); p && p->Lettera != 0)
-        return "contiene il parametro " + std::string(1, p->Lettera) + ": vedi Discussione";
+        // No pointer to Discussione here: another cell may keep the system from being read.
+        return "contiene il parametro " + std::string(1, p->Lettera);
     if (!Esatto::Inteso(cella.Testo)) return {};
     if (cella.Testo.find('/') != std::string::npos)
         return "il programma legge solo numeri decimali; Verifica risolve anche il sistema come è "

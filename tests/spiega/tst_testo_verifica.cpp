@@ -396,7 +396,7 @@ void ProvaTestoVerifica::suggerimento_data() {
     QTest::newRow("due punti")     << "3..4" << " 3" << ".4" << "letto come 3, ignorato \".4\"";
     QTest::newRow("lettere")       << "abc" << " 0" << "abc" << "letto come 0, ignorato \"abc\"";
     QTest::newRow("negativo")      << "-3#" << "-3" << "#"   << "letto come -3, ignorato \"#\"";
-    QTest::newRow("parametro")     << "-3x" << "-3" << "x"   << "letto come -3, ignorato \"x\" — contiene il parametro x: vedi Discussione";
+    QTest::newRow("parametro")     << "-3x" << "-3" << "x"   << "letto come -3, ignorato \"x\" — contiene il parametro x";
     // clang-format on
 }
 
