@@ -34,7 +34,8 @@ atteso Section '^math$'
 atteso Maintainer '^[^<]+ <[^@ ]+@[^> ]+>$'
 atteso Description '^risolve sistemi di equazioni lineari'
 # Qt's Italian translations too: Qt's own dialogs and menus speak the program's language.
-for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6 libgmp10 \
+# FLINT does the algebra of a system with a parameter.
+for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6 libgmp10 libflint17 \
                 qt6-translations-l10n; do
   atteso Depends "(^|, )$libreria( |,|$)"
 done
