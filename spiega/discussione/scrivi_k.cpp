@@ -165,8 +165,36 @@ Scritto Fattorizzato(const Parametro::Fattorizzazione& f, char lettera) {
     return f.Costante < 0 ? Uguale("-") + t : t;
 }
 
-Scritto Frazione(const FrazioneK& f, char lettera) {
-    if (Uno(f.Den)) return Polinomio(f.Num, lettera);
+namespace {
+
+// The same ratio with whole coefficients and no factor common to all of them,
+// the denominator's first coefficient positive: "-7k/(20k + 8)", as a student
+// writes it, rather than "-(7/20)k/(k + 2/5)".
+FrazioneK Intera(const FrazioneK& f) {
+    mpz_class mcm = 1;
+    for (const auto* p : {&f.Num, &f.Den})
+        for (const auto& c : p->Coefficienti)
+            mpz_lcm(mcm.get_mpz_t(), mcm.get_mpz_t(), c.get_den_mpz_t());
+    mpz_class mcd = 0;
+    for (const auto* p : {&f.Num, &f.Den})
+        for (const auto& c : p->Coefficienti) {
+            const mpz_class intero = c.get_num() * (mcm / c.get_den());
+            mpz_gcd(mcd.get_mpz_t(), mcd.get_mpz_t(), intero.get_mpz_t());
+        }
+    if (f.Den.Coefficienti.back() < 0) mcd = -mcd;
+    const mpq_class scala(mcm, mcd);
+    FrazioneK r{f.Num, f.Den};
+    for (auto* p : {&r.Num, &r.Den})
+        for (auto& c : p->Coefficienti)
+            c *= scala;
+    return r;
+}
+
+} // namespace
+
+Scritto Frazione(const FrazioneK& intera, char lettera) {
+    if (Uno(intera.Den)) return Polinomio(intera.Num, lettera);
+    const FrazioneK f = Intera(intera);
     // The denominator is monic; a numerator of one term gives its sign to the whole.
     const bool negativo = Negativo(f.Num) && Termini(f.Num) == 1;
     const Parametro::Polinomio sopra = negativo ? Opposto(f.Num) : f.Num;
@@ -184,8 +212,7 @@ Scritto Somma(const std::vector<Termine>& termini, char lettera) {
     for (const auto& [coefficiente, nome] : termini) {
         if (coefficiente.Num.Zero()) continue;
         const bool negativo = Negativo(coefficiente.Num);
-        const FrazioneK v{negativo ? Opposto(coefficiente.Num) : coefficiente.Num,
-                          coefficiente.Den};
+        FrazioneK v{negativo ? Opposto(coefficiente.Num) : coefficiente.Num, coefficiente.Den};
         if (nome.empty()) {
             Aggiungi(somma, negativo, Frazione(v, lettera));
             continue;
@@ -197,6 +224,7 @@ Scritto Somma(const std::vector<Termine>& termini, char lettera) {
         else if (Uno(v.Den))
             pezzo = Fattore(v.Num, lettera) + Scritto{"·", " \\cdot "} + x;
         else {
+            v = Intera(v);
             const Scritto sopra =
                 Uno(v.Num) ? x : Fattore(v.Num, lettera) + Scritto{"·", " \\cdot "} + x;
             const Scritto sotto = Polinomio(v.Den, lettera);

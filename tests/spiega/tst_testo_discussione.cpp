@@ -103,6 +103,10 @@ void ProvaTestoDiscussione::polinomi() {
     QCOMPARE(Frazione(F({0, 2, 1}, {-2, 1}), 'k').Latex, "\\frac{k^{2} + 2k}{k - 2}");
     QCOMPARE(Frazione(F({-1}, {-2, 1}), 'k').Testo, "-1/(k - 2)");
     QCOMPARE(Frazione(F({1}, {0, 1}), 'k').Testo, "1/k");
+    // Whole coefficients, as a student writes the ratio: not -(7/20)k/(k + 2/5).
+    QCOMPARE(Frazione(F({0, mpq_class(-7, 20)}, {mpq_class(2, 5), 1}), 'k').Testo, "-7k/(20k + 8)");
+    QCOMPARE(Frazione(F({mpq_class(-1, 10), mpq_class(9, 20)}, {mpq_class(2, 5), 1}), 'k').Latex,
+             "\\frac{9k - 2}{20k + 8}");
     // A coefficient of more than one term in parentheses, the row's own letter.
     QCOMPARE(ScriviK::Equazione({P({-2, 1}), P({0, 3}), P({0, 1})}, 'a').Testo,
              "(a - 2)·X(1) + 3a·X(2) = a");
