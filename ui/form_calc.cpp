@@ -376,9 +376,25 @@ Modulo::Celle FormCalc::CelleTabella() const {
     return celle;
 }
 
+// The reading's own first test, on the grid's texts: a table of numbers (every
+// key typed in one) is neither copied nor read.
+bool FormCalc::TabellaConLettera() const {
+    if (Matrice->isHidden() || Matrice->Rows() < 2 || Matrice->Cols() < 3) return false;
+    for (int i = 1; i < Matrice->Rows(); ++i)
+        for (int j = 1; j < Matrice->Cols(); ++j)
+            for (const QChar c : Matrice->TestoCella(i, j)) {
+                // Past ASCII the UTF-8 that the reading gets holds no letter of its.
+                const char ascii = c.toLatin1();
+                if (c.unicode() < 0x80 && Parametro::LetteraIn(std::string_view(&ascii, 1)))
+                    return true;
+            }
+    return false;
+}
+
 void FormCalc::AggiornaLetture() {
-    const Modulo::Celle celle = CelleTabella();
-    const auto letto = Parametro::LeggiSistemaParametrico(celle);
+    const bool lettera = TabellaConLettera();
+    const Modulo::Celle celle = lettera ? CelleTabella() : Modulo::Celle();
+    const auto letto = lettera ? Parametro::LeggiSistemaParametrico(celle) : std::nullopt;
     Discussione->setVisible(letto && std::holds_alternative<Parametro::SistemaParametrico>(*letto));
     QString riga;
     if (letto) {

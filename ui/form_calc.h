@@ -131,6 +131,7 @@ class FormCalc : public Finestra {
     // a cell holds a letter, else the partly read cells after a solve.
     void AggiornaLetture();
     Modulo::Celle CelleTabella() const;
+    bool TabellaConLettera() const;
     void UsaValore(const QList<QStringList>& righe);
     // The windows that explain a solve close when a new one starts or the
     // table is set up anew.

@@ -157,10 +157,11 @@ void FormCalc::Ripristina(const Istantanea& i) {
     Conserva();
 }
 
+// Called right after ultimo_ is taken: the table is not read a third time.
 void FormCalc::Conserva() {
     if (!memoria_) return;
     // A reset leaves the last system in the file: the next run can bring it back.
-    if (Istantanea ora = Fotografa(); ora.Sistema()) memoria_->Ricorda(ora);
+    if (ultimo_.Sistema()) memoria_->Ricorda(ultimo_);
 }
 
 void FormCalc::MenuMatrice(const QPoint& punto) {

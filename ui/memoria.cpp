@@ -4,6 +4,7 @@
 
 #include "ui/base/testo_sistema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -95,7 +96,17 @@ std::optional<Istantanea> Memoria::Leggi() const {
 
 void Memoria::Ricorda(const Istantanea& sistema) {
     inAttesa_ = sistema;
-    if (!pausa_.isActive()) Scrivi();
+    if (pausa_.isActive() || std::exchange(rimandata_, true)) return;
+    // Queued behind the repaint the change asked for (Qt posts it at this
+    // priority too): on two cores the thread's work would slow that paint.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+}
+
+bool Memoria::event(QEvent* evento) {
+    if (evento->type() != QEvent::User) return QObject::event(evento);
+    rimandata_ = false;
+    if (inAttesa_ && !pausa_.isActive()) Scrivi();
+    return true;
 }
 
 void Memoria::Scrivi() {

@@ -28,6 +28,9 @@ class Memoria : public QObject {
     std::optional<Istantanea> Leggi() const;
     void Ricorda(const Istantanea& sistema);
 
+  protected:
+    bool event(QEvent* evento) override;
+
   private:
     void Scrivi();
     void Scrittore();
@@ -35,6 +38,7 @@ class Memoria : public QObject {
     QString cartella_;
     QTimer pausa_;
     std::optional<Istantanea> inAttesa_;
+    bool rimandata_ = false;
 
     // What the writing thread has still to write; a newer system replaces it.
     std::mutex guardia_;

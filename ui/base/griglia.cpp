@@ -97,6 +97,7 @@ QString Griglia::Text() const {
 }
 
 void Griglia::SetText(const QString& testo) {
+    DimenticaCella(riga_, colonna_);
     celle_->ImpostaTesto(riga_, colonna_, testo);
 }
 
@@ -105,10 +106,14 @@ QString Griglia::TestoCella(int riga, int colonna) const {
 }
 
 void Griglia::ScriviCella(int riga, int colonna, const QString& testo) {
+    DimenticaCella(riga, colonna);
     celle_->ImpostaTesto(riga, colonna, testo);
 }
 
 void Griglia::ScriviCelle(int riga, int colonna, const QList<QStringList>& testi) {
+    for (qsizetype i = 0; i < testi.size(); ++i)
+        for (qsizetype j = 0; j < testi[i].size(); ++j)
+            DimenticaCella(riga + static_cast<int>(i), colonna + static_cast<int>(j));
     celle_->ImpostaTesti(riga, colonna, testi);
 }
 
@@ -158,13 +163,40 @@ void Griglia::AdattaColonne() {
     const int tetto = std::max(quota, viewport()->width() - quota);
     for (int c = 0; c < colonne; ++c) {
         int& misura = misure_[static_cast<std::size_t>(c)];
-        if (misura < 0) misura = sizeHintForColumn(c);
+        if (misura < 0) misura = MisuraColonna(c);
         setColumnWidth(c, std::clamp(misura, quota, tetto));
     }
 }
 
+// What sizeHintForColumn gives (every row, each as its delegate asks, one
+// more for the grid line), measuring only the cells written since: a key
+// shapes one text, not the whole column's.
+int Griglia::MisuraColonna(int colonna) {
+    ensurePolished();
+    larghezze_.resize(static_cast<std::size_t>(Cols()));
+    auto& larghezze = larghezze_[static_cast<std::size_t>(colonna)];
+    larghezze.resize(static_cast<std::size_t>(Rows()), -1);
+    int misura = 0;
+    for (int r = 0; r < Rows(); ++r) {
+        int& l = larghezze[static_cast<std::size_t>(r)];
+        if (l < 0) l = sizeHintForIndex(celle_->index(r, colonna)).width();
+        misura = std::max(misura, l);
+    }
+    return showGrid() ? misura + 1 : misura;
+}
+
+// Before the model tells the views: the base view measures as it hears it.
+void Griglia::DimenticaCella(int riga, int colonna) {
+    const auto c = static_cast<std::size_t>(colonna);
+    const auto r = static_cast<std::size_t>(riga);
+    if (riga < 0 || colonna < 0 || c >= larghezze_.size()) return;
+    if (c < misure_.size()) misure_[c] = -1;
+    if (r < larghezze_[c].size()) larghezze_[c][r] = -1;
+}
+
 void Griglia::DimenticaMisure() {
     std::fill(misure_.begin(), misure_.end(), -1);
+    larghezze_.clear();
 }
 
 QRect Griglia::visualRect(const QModelIndex& indice) const {

@@ -69,6 +69,8 @@ class Griglia : public QTableView {
     void Dimensiona(int righe, int colonne);
     void Rimanda();
     void AdattaColonne();
+    int MisuraColonna(int colonna);
+    void DimenticaCella(int riga, int colonna);
     void DimenticaMisure();
     bool Solleva(char16_t codice);
     bool MostraTroncato(const QHelpEvent& evento);
@@ -81,7 +83,9 @@ class Griglia : public QTableView {
     bool colonneDaAdattare_ = false;
     bool spostata_ = false;
     std::vector<int> misure_; // widest text of each column; -1 when unknown
-    int colonnaTestata_;      // 1 when column 0 is a header
+    // What each cell's text asks for, by column and row; -1 when unknown.
+    std::vector<std::vector<int>> larghezze_;
+    int colonnaTestata_; // 1 when column 0 is a header
     Celle* celle_;
     int riga_ = 0;
     int colonna_ = 0;
