@@ -125,12 +125,6 @@ std::vector<Tabella<mpq_class>> MatriciFrazioni(const Modulo::Celle& celle,
     return matrici;
 }
 
-Racconto Insieme(Racconto prima, Racconto dopo) {
-    for (auto& b : dopo)
-        prima.push_back(std::move(b));
-    return prima;
-}
-
 // The story in decimals, after its opening.
 Racconto SoloDecimali(const Modulo::Celle& celle, const std::vector<Modulo::Passo>& passi,
                       const Modulo::Stato& risolto, const Modulo::Esito& mostrato) {

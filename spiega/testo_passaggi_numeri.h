@@ -88,6 +88,13 @@ inline Blocco Solo(std::string frase) {
     return b;
 }
 
+// The blocks of dopo told after those of prima.
+inline Racconto Insieme(Racconto prima, Racconto dopo) {
+    for (auto& b : dopo)
+        prima.push_back(std::move(b));
+    return prima;
+}
+
 // In parentheses when it would otherwise read as two operators, or not as one number.
 inline std::string Fattore(const std::string& t) {
     return t.find_first_of("-/E") != std::string::npos ? "(" + t + ")" : t;

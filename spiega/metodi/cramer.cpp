@@ -14,14 +14,10 @@ namespace Metodi {
 namespace {
 
 using Passaggi::Blocco;
+using Passaggi::Insieme;
 using Passaggi::Intero;
 using Passaggi::Racconto;
 using Passaggi::Solo;
-
-void Aggiungi(Racconto& r, Racconto altri) {
-    for (auto& b : altri)
-        r.push_back(std::move(b));
-}
 
 // Digits of numerator and denominator: beyond CifreFrazione no student
 // multiplies them by hand.
@@ -58,7 +54,8 @@ Racconto Soluzione(const DerivazioneCramer& c) {
     const std::string d = Esatto::TestoFrazione(c.D.Valore);
     Racconto r{Solo("D = " + d + ", diverso da 0: il sistema ha una sola soluzione.")};
     for (std::size_t j = 0; j < c.Di.size(); ++j)
-        Aggiungi(r, RaccontaDeterminante(c.Di[j], NomeDi(j),
+        r = Insieme(std::move(r),
+                    RaccontaDeterminante(c.Di[j], NomeDi(j),
                                          NomeDi(j) + ": la matrice A con la colonna " +
                                              Intero(static_cast<int>(j) + 1) +
                                              " sostituita dai termini noti b"));
@@ -106,21 +103,22 @@ Passaggi::Racconto Cramer(const Esatto::Registro& registro) {
         r.push_back(Solo("Questi numeri hanno più di " + Intero(Passaggi::CifreFrazione) +
                          " cifre: i determinanti non si calcolano a mano. Il risultato esatto "
                          "viene dai ranghi."));
-        Aggiungi(r, Ranghi(c));
+        r = Insieme(std::move(r), Ranghi(c));
         return r;
     }
     r.push_back(Solo("Regola di Cramer: se il determinante D della matrice A dei coefficienti "
                      "non è 0, il sistema ha una sola soluzione, X(i) = D(i) / D, dove D(i) è il "
                      "determinante di A con la colonna i sostituita dai termini noti b."));
-    Aggiungi(r, RaccontaDeterminante(c.D, "D", "D = det(A), il determinante dei coefficienti"));
+    r = Insieme(std::move(r),
+                RaccontaDeterminante(c.D, "D", "D = det(A), il determinante dei coefficienti"));
     if (sgn(c.D.Valore) != 0) {
-        Aggiungi(r, Soluzione(c));
+        r = Insieme(std::move(r), Soluzione(c));
         return r;
     }
     r.push_back(Solo("D = 0: la regola di Cramer non decide. Il sistema può non avere "
                      "soluzioni o averne infinite, e i determinanti D(i) non bastano a dirlo: "
                      "decidono i ranghi di A e di A | b (teorema di Rouché–Capelli)."));
-    Aggiungi(r, Ranghi(c));
+    r = Insieme(std::move(r), Ranghi(c));
     return r;
 }
 

@@ -31,9 +31,7 @@ Passaggi::Racconto SulRegistro(const Esatto::Registro& registro,
             Passaggi::Solo("Non c'è un sistema da risolvere: nessuna cella è stata letta."));
         return r;
     }
-    for (auto& b : racconta(Letto(celle), celle.N()))
-        r.push_back(std::move(b));
-    return r;
+    return Passaggi::Insieme(std::move(r), racconta(Letto(celle), celle.N()));
 }
 
 Passaggi::Blocco Equazioni(std::string frase, const Sistema& s, bool matrice) {

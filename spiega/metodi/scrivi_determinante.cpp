@@ -155,8 +155,7 @@ Racconto RaccontaDeterminante(const Determinante& d, const std::string& nome,
         r.back().Righe = Sarrus(d, nome);
         break;
     case Regola::Laplace:
-        for (auto& b : Laplace(d, nome))
-            r.push_back(std::move(b));
+        r = Passaggi::Insieme(std::move(r), Laplace(d, nome));
         break;
     }
     return r;
