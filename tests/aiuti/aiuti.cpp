@@ -98,6 +98,17 @@ QString Cella(const Griglia& griglia, int riga, int colonna) {
     return griglia.model()->index(riga, colonna).data().toString();
 }
 
+QString TestoTabella(const FormCalc& calc) {
+    QStringList righe;
+    for (int r = 1; r < calc.Matrice->Rows(); ++r) {
+        QStringList riga;
+        for (int c = 1; c < calc.Matrice->Cols(); ++c)
+            riga << Cella(*calc.Matrice, r, c);
+        righe << riga.join(u'|');
+    }
+    return righe.join(QStringLiteral(" / "));
+}
+
 QStringList Colonna(const Griglia& griglia, int colonna) {
     QStringList testi;
     for (int r = 0; r < griglia.model()->rowCount(); ++r)

@@ -47,5 +47,7 @@ FormVideo& VersoSoluzione(Esecuzione& e, FormCalc& calc, const QString& m, const
 // What the widgets show.
 QString Cella(const Griglia& griglia, int riga, int colonna);
 QStringList Colonna(const Griglia& griglia, int colonna);
+// Calcolo's table, a row's cells joined by "|" and rows by " / ": "1|0|4 / 0|1|1".
+QString TestoTabella(const FormCalc& calc);
 QStringList Righe(const FormVideo& video);
 QString Focus();

@@ -26,17 +26,6 @@ namespace {
 const std::vector<QStringList> TreCasi{
     {"1", "1", "k", "2"}, {"1", "1", "3", "k-1"}, {"2", "k", "-1", "1"}};
 
-QString Tabella(const FormCalc& calc) {
-    QStringList righe;
-    for (int r = 1; r < calc.Matrice->Rows(); ++r) {
-        QStringList riga;
-        for (int c = 1; c < calc.Matrice->Cols(); ++c)
-            riga << Cella(*calc.Matrice, r, c);
-        righe << riga.join(u'|');
-    }
-    return righe.join(QStringLiteral(" / "));
-}
-
 FormDiscussione& Apri(FormCalc& calc) {
     Clicca(calc.Discussione);
     auto* f = calc.findChild<FormDiscussione*>();
@@ -112,7 +101,7 @@ void ProvaDiscussione::valoreEUsaInCalcolo() {
     FormCalc& calc = ApriCalc(e);
     Dimensioni(calc, "2", "2");
     Riempi(calc, {{"1", "k", "1"}, {"k", "1", "1"}});
-    const QString scritta = Tabella(calc);
+    const QString scritta = TestoTabella(calc);
     FormDiscussione& f = Apri(calc);
     Digita(f.ValoreK, "-1");
     QVERIFY2(f.Esito->toPlainText().contains(
@@ -124,12 +113,12 @@ void ProvaDiscussione::valoreEUsaInCalcolo() {
     QVERIFY(f.Esito->toPlainText().contains("X(1) = 2/5 = .4"));
     QVERIFY(f.Usa->isEnabled());
     Clicca(f.Usa);
-    QCOMPARE(Tabella(calc), "1|1.5|1 / 1.5|1|1");
+    QCOMPARE(TestoTabella(calc), "1|1.5|1 / 1.5|1|1");
     QVERIFY(calc.Discussione->isHidden());
     // One step: one Ctrl+Z brings the letters back.
     calc.activateWindow();
     QTest::keyClick(calc.Matrice, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Tabella(calc), scritta);
+    QCOMPARE(TestoTabella(calc), scritta);
     QVERIFY(calc.Discussione->isVisible());
 }
 

@@ -42,17 +42,6 @@ QString Vista(FormCalc& calc, const Modulo::Stato& stato) {
     return righe.join(QStringLiteral(" / "));
 }
 
-QString Dati(FormCalc& calc) {
-    QStringList righe;
-    for (int r = 1; r < calc.Matrice->Rows(); ++r) {
-        QStringList riga;
-        for (int c = 1; c < calc.Matrice->Cols(); ++c)
-            riga << Cella(*calc.Matrice, r, c);
-        righe << riga.join(u'|');
-    }
-    return righe.join(QStringLiteral(" / "));
-}
-
 QString Scrivi(const QTemporaryDir& cartella, const QString& nome, const QByteArray& contenuto) {
     const QString percorso = cartella.filePath(nome);
     QFile file(percorso);
@@ -175,7 +164,7 @@ void ProvaSistemiFile::apri() {
     QCOMPARE(calc.TxtM->text(), m);
     QCOMPARE(calc.TxtN->text(), n);
     QCOMPARE(c.stato.M, m.toDouble());
-    QCOMPARE(Dati(calc), celle);
+    QCOMPARE(TestoTabella(calc), celle);
     QCOMPARE(Cella(*calc.Matrice, 0, n.toInt() + 1), QStringLiteral("     b"));
     QVERIFY(calc.Matrice->isVisible());
     // The notice read, the user closes it and undoes.
@@ -322,7 +311,7 @@ void ProvaSistemiFile::rigaDiComando() {
     FormCalc& calc = programma.Calc();
     QVERIFY(calc.isVisible());
     QVERIFY(programma.Intro().isVisible());
-    QCOMPARE(Dati(calc), QStringLiteral("1|0|1|4 / 0|1|-1|1"));
+    QCOMPARE(TestoTabella(calc), QStringLiteral("1|0|1|4 / 0|1|-1|1"));
     Clicca(calc.Risolvi);
     QCOMPARE(calc.TxtRango->text(), QStringLiteral("Rango(A)=  2"));
     // The state folder is the one the environment names, never the user's own.
@@ -365,7 +354,7 @@ void ProvaSistemiFile::rilascio() {
     QApplication::sendEvent(&calc, &lascia);
     QVERIFY(lascia.isAccepted());
     QCOMPARE(calc.TxtM->text(), QStringLiteral("1"));
-    QCOMPARE(Dati(calc), QStringLiteral("3|6"));
+    QCOMPARE(TestoTabella(calc), QStringLiteral("3|6"));
     QCOMPARE(calc.Storia->undoText(), QString());
     QVERIFY(calc.Storia->canUndo());
 }
