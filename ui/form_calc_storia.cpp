@@ -98,10 +98,15 @@ void FormCalc::PreparaStoria() {
 Istantanea FormCalc::Fotografa() const {
     const Modulo::Stato& s = programma_.Problema();
     Istantanea i{TxtM->text(), TxtN->text(), s.M, s.N, !Matrice->isHidden(), {}};
-    i.celle.resize(static_cast<std::size_t>(Matrice->Rows()));
-    for (int r = 0; r < Matrice->Rows(); ++r)
-        for (int c = 0; c < Matrice->Cols(); ++c)
-            i.celle[static_cast<std::size_t>(r)].push_back(Matrice->TestoCella(r, c));
+    const int righe = Matrice->Rows();
+    const int colonne = Matrice->Cols();
+    i.celle.assign(static_cast<std::size_t>(righe), {});
+    for (int r = 0; r < righe; ++r) {
+        auto& riga = i.celle[static_cast<std::size_t>(r)];
+        riga.reserve(static_cast<std::size_t>(colonne));
+        for (int c = 0; c < colonne; ++c)
+            riga.push_back(Matrice->TestoCella(r, c));
+    }
     return i;
 }
 

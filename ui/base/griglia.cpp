@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 Griglia::Griglia(bool colonnaTestata, const ColoriGriglia& colori, QWidget* parent)
     : QTableView(parent), colonnaTestata_(colonnaTestata ? 1 : 0),
       celle_(new Celle(1, colonnaTestata ? 1 : 0, colori, this)) {
+    anticipi_.fill(-1);
     setModel(celle_);
     setItemDelegate(new DisegnoCelle(this));
     horizontalHeader()->hide();
@@ -158,31 +160,70 @@ void Griglia::Sincronizza() {
 void Griglia::AdattaColonne() {
     const int colonne = Cols();
     misure_.resize(static_cast<std::size_t>(colonne), -1);
+    stime_.resize(static_cast<std::size_t>(colonne), 0);
     if (colonne == 0) return;
     const int quota = std::max(viewport()->width() / colonne, Toolkit::Twips(540));
     const int tetto = std::max(quota, viewport()->width() - quota);
     for (int c = 0; c < colonne; ++c) {
         int& misura = misure_[static_cast<std::size_t>(c)];
-        if (misura < 0) misura = MisuraColonna(c);
-        setColumnWidth(c, std::clamp(misura, quota, tetto));
+        // A narrower share may no longer hide what was only estimated.
+        if (misura < 0 || stime_[static_cast<std::size_t>(c)] > quota)
+            misura = MisuraColonna(c, quota);
+        // The header view weighs every resize, even to the same width.
+        const int larghezza = std::clamp(misura, quota, tetto);
+        if (columnWidth(c) != larghezza) setColumnWidth(c, larghezza);
     }
 }
 
 // What sizeHintForColumn gives (every row, each as its delegate asks, one
 // more for the grid line), measuring only the cells written since: a key
-// shapes one text, not the whole column's.
-int Griglia::MisuraColonna(int colonna) {
+// shapes one text, not the whole column's. A short plain text is only
+// estimated from above; while the estimate stays within the share, the share
+// wins whatever the exact width, so it is never shaped.
+int Griglia::MisuraColonna(int colonna, int quota) {
     ensurePolished();
+    const int linea = showGrid() ? 1 : 0;
     larghezze_.resize(static_cast<std::size_t>(Cols()));
     auto& larghezze = larghezze_[static_cast<std::size_t>(colonna)];
-    larghezze.resize(static_cast<std::size_t>(Rows()), -1);
+    larghezze.resize(static_cast<std::size_t>(Rows()));
     int misura = 0;
+    int stima = 0;
     for (int r = 0; r < Rows(); ++r) {
-        int& l = larghezze[static_cast<std::size_t>(r)];
-        if (l < 0) l = sizeHintForIndex(celle_->index(r, colonna)).width();
-        misura = std::max(misura, l);
+        Larghezza& l = larghezze[static_cast<std::size_t>(r)];
+        if (l.valore < 0) l = Stima(r, colonna);
+        if (l.stimata && l.valore + linea > quota) l = {Esatta(r, colonna), false};
+        if (l.stimata)
+            stima = std::max(stima, l.valore);
+        else
+            misura = std::max(misura, l.valore);
     }
-    return showGrid() ? misura + 1 : misura;
+    stime_[static_cast<std::size_t>(colonna)] = stima + linea;
+    return misura + linea;
+}
+
+int Griglia::Esatta(int riga, int colonna) const {
+    return sizeHintForIndex(celle_->index(riga, colonna)).width();
+}
+
+// A printable ASCII text is the sum of its glyphs' advances, give or take
+// rounding and kerning (one pixel more each covers both), with the style's
+// text margins on both sides. Other texts (controls drawn as pictures, other
+// scripts that a fallback font may draw wider) are measured.
+Griglia::Larghezza Griglia::Stima(int riga, int colonna) {
+    const QString testo = celle_->Testo(riga, colonna);
+    constexpr qsizetype lunghezzaStimata = 16;
+    const auto semplice = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; };
+    if (testo.size() > lunghezzaStimata || !std::all_of(testo.begin(), testo.end(), semplice))
+        return {Esatta(riga, colonna), false};
+    if (margini_ < 0)
+        margini_ = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    int stima = margini_;
+    for (const QChar c : testo) {
+        int& anticipo = anticipi_[static_cast<std::size_t>(c.unicode() - 0x20)];
+        if (anticipo < 0) anticipo = fontMetrics().horizontalAdvance(c) + 1;
+        stima += anticipo;
+    }
+    return {stima, true};
 }
 
 // Before the model tells the views: the base view measures as it hears it.
@@ -191,12 +232,14 @@ void Griglia::DimenticaCella(int riga, int colonna) {
     const auto r = static_cast<std::size_t>(riga);
     if (riga < 0 || colonna < 0 || c >= larghezze_.size()) return;
     if (c < misure_.size()) misure_[c] = -1;
-    if (r < larghezze_[c].size()) larghezze_[c][r] = -1;
+    if (r < larghezze_[c].size()) larghezze_[c][r] = {};
 }
 
 void Griglia::DimenticaMisure() {
     std::fill(misure_.begin(), misure_.end(), -1);
     larghezze_.clear();
+    anticipi_.fill(-1);
+    margini_ = -1;
 }
 
 QRect Griglia::visualRect(const QModelIndex& indice) const {
@@ -214,10 +257,16 @@ void Griglia::scrollTo(const QModelIndex& indice, ScrollHint suggerimento) {
     QTableView::scrollTo(indice, suggerimento);
 }
 
-// A click or a key finds the view as the handlers left it, and then wins.
+// A click or a key finds the view as the handlers left it, and then wins. A
+// new font or style is measured once the base view has taken it in.
 bool Griglia::event(QEvent* evento) {
-    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange) {
+        const bool fatto = QTableView::event(evento);
         DimenticaMisure();
+        colonneDaAdattare_ = true;
+        Sincronizza();
+        return fatto;
+    }
     Sincronizza();
     return QTableView::event(evento);
 }

@@ -8,6 +8,7 @@
 
 class QHelpEvent;
 
+#include <array>
 #include <vector>
 
 // A grid of text cells with a current cell. The header row (and header
@@ -69,7 +70,13 @@ class Griglia : public QTableView {
     void Dimensiona(int righe, int colonne);
     void Rimanda();
     void AdattaColonne();
-    int MisuraColonna(int colonna);
+    struct Larghezza {
+        int valore = -1;      // -1 when unknown
+        bool stimata = false; // at most valore, never shaped
+    };
+    int MisuraColonna(int colonna, int quota);
+    int Esatta(int riga, int colonna) const;
+    Larghezza Stima(int riga, int colonna);
     void DimenticaCella(int riga, int colonna);
     void DimenticaMisure();
     bool Solleva(char16_t codice);
@@ -82,9 +89,14 @@ class Griglia : public QTableView {
     bool correnteDaMostrare_ = false;
     bool colonneDaAdattare_ = false;
     bool spostata_ = false;
-    std::vector<int> misure_; // widest text of each column; -1 when unknown
-    // What each cell's text asks for, by column and row; -1 when unknown.
-    std::vector<std::vector<int>> larghezze_;
+    std::vector<int> misure_; // widest measured text of each column; -1 when unknown
+    std::vector<int> stime_;  // widest estimate of each column, grid line included
+    // What each cell's text asks for, by column and row.
+    std::vector<std::vector<Larghezza>> larghezze_;
+    // Each printable ASCII glyph's advance and a pixel, and the style's text
+    // margins and a pixel; -1 until asked, again after a new font or style.
+    std::array<int, 0x7f - 0x20> anticipi_;
+    int margini_ = -1;
     int colonnaTestata_; // 1 when column 0 is a header
     Celle* celle_;
     int riga_ = 0;

@@ -2,6 +2,8 @@
 // The grid layer through its own interface: sizes, current cell, texts and keys.
 #include "ui/base/griglia.h"
 
+#include "ui/base/toolkit.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -93,6 +95,7 @@ class ProvaGriglia : public QObject {
     void controlliDisegnatiVisibili_data();
     void controlliDisegnatiVisibili();
     void testoLungoTroncato();
+    void colonneComeLeMisuraQt();
 };
 
 void ProvaGriglia::ridimensionareTieneITesti_data() {
@@ -370,6 +373,52 @@ void ProvaGriglia::testoLungoTroncato() {
     QHelpEvent evento(QEvent::ToolTip, dove, b.griglia->viewport()->mapToGlobal(dove));
     QApplication::sendEvent(b.griglia->viewport(), &evento);
     QCOMPARE(QToolTip::text(), lungo);
+}
+
+// Typed a key at a time, the columns are as wide as Qt's own measure of
+// every row makes them, within the share and the view; so after a new size
+// or font. The grid measures only what changed, and estimates short texts.
+void ProvaGriglia::colonneComeLeMisuraQt() {
+    Banco b(4, 6);
+    const auto controlla = [&b](const QString& quando) {
+        Griglia& g = *b.griglia;
+        g.Sincronizza();
+        const int vista = g.viewport()->width();
+        const int quota = std::max(vista / g.Cols(), Toolkit::Twips(540));
+        const int tetto = std::max(quota, vista - quota);
+        for (int c = 0; c < g.Cols(); ++c) {
+            const int qt = static_cast<QAbstractItemView&>(g).sizeHintForColumn(c);
+            if (g.columnWidth(c) != std::clamp(qt, quota, tetto))
+                QFAIL(qPrintable(QStringLiteral("%1, colonna %2: %3 invece di %4")
+                                     .arg(quando)
+                                     .arg(c)
+                                     .arg(g.columnWidth(c))
+                                     .arg(std::clamp(qt, quota, tetto))));
+        }
+    };
+    const QStringList testi = {"7",          "-12.5",        "WWWWWWW", "1/3",
+                               "mmmmmmmmmm", "9,75e-3",      "  1  ",   "\u221a2",
+                               "a\nb",       "\u00e9\u00e9", "@@@@@@",  "1234567890123456789012",
+                               "1"};
+    int riga = 1;
+    for (const QString& testo : testi) {
+        for (qsizetype k = 1; k <= testo.size(); ++k) {
+            b.Scrivi(riga, 2, testo.left(k));
+            controlla(testo.left(k));
+            if (QTest::currentTestFailed()) return;
+        }
+        riga = riga % 3 + 1;
+    }
+    for (const int larghezza : {180, 900, 400}) {
+        b.griglia->resize(larghezza, 200);
+        controlla(QStringLiteral("larga %1").arg(larghezza));
+    }
+    QFont grande = b.griglia->font();
+    grande.setPointSizeF(grande.pointSizeF() * 2);
+    b.griglia->setFont(grande);
+    controlla(QStringLiteral("carattere grande"));
+    b.Scrivi(2, 3, QStringLiteral("MMMMMMMM"));
+    controlla(QStringLiteral("MMMMMMMM, carattere grande"));
 }
 
 QTEST_MAIN(ProvaGriglia)
