@@ -227,6 +227,11 @@ FormCalc::FormCalc(Programma& programma)
              Dati, Risolvi, Avanti, Indietro, Verifica, Passaggi, Grafico, Discussione})
         Appunti::TastiVersoGriglia(*pulsante, *Matrice);
     PreparaStoria();
+
+    // Well after the answer's paint, well before a hand can reach Grafico.
+    anticipoGrafico_.setSingleShot(true);
+    anticipoGrafico_.setInterval(20);
+    connect(&anticipoGrafico_, &QTimer::timeout, this, &FormCalc::PreparaGrafico);
 }
 
 void FormCalc::Dati_Click() {
@@ -356,12 +361,15 @@ void FormCalc::MostraStrumenti() {
     // Points on a line, lines in the plane and planes in space can be drawn.
     const int n = registro_.Celle.N();
     Grafico->setVisible(!registro_.Celle.Vuote() && (n == 1 || n == 2 || n == 3));
+    if (!Grafico->isHidden()) anticipoGrafico_.start();
 }
 
 void FormCalc::NascondiStrumenti() {
     Verifica->hide();
     Passaggi->hide();
     Grafico->hide();
+    anticipoGrafico_.stop();
+    graficoPronto_ = false;
     // A notice speaks of the table as it was: a new table or solve ends it.
     Avviso->hide();
     AggiornaLetture();
@@ -438,7 +446,22 @@ void FormCalc::Passaggi_Click() {
 }
 
 void FormCalc::Grafico_Click() {
-    Apri(grafico_, this).Mostra(registro_);
+    FormGrafico& grafico = Apri(grafico_, this);
+    if (graficoPronto_)
+        grafico.MostraPronto();
+    else
+        grafico.Mostra(registro_);
+    // Once shown it may be turned or scrolled: the next click sets it up anew.
+    graficoPronto_ = false;
+}
+
+// Building the window, working out the picture and painting its first frame
+// cost more than its first paint on the screen: done here, the click only
+// shows it. A window in view is left as it is until its button is clicked.
+void FormCalc::PreparaGrafico() {
+    if (Grafico->isHidden() || (grafico_ && grafico_->isVisible())) return;
+    Apri(grafico_, this).Prepara(registro_);
+    graficoPronto_ = true;
 }
 
 void FormCalc::Discussione_Click() {

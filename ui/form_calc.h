@@ -7,6 +7,8 @@
 #include "ui/base/finestra.h"
 #include "ui/storia.h"
 
+#include <QTimer>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +138,7 @@ class FormCalc : public Finestra {
     // The windows that explain a solve close when a new one starts or the
     // table is set up anew.
     void NascondiSpiegazioni();
+    void PreparaGrafico();
 
     Programma& programma_;
 
@@ -146,6 +149,10 @@ class FormCalc : public Finestra {
     FormVerifica* verifica_ = nullptr;
     FormPassaggi* passaggi_ = nullptr;
     FormGrafico* grafico_ = nullptr;
+    // Grafico's window is set up while the answer is read, so that its button
+    // opens it at once; graficoPronto_ while what it holds is this solve's.
+    QTimer anticipoGrafico_;
+    bool graficoPronto_ = false;
     FormDiscussione* discussione_ = nullptr;
 
     // The moment after the last step: the sizes it shows come back on undo.

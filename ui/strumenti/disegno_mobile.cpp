@@ -31,8 +31,12 @@ void DisegnoMobile::CopiaImmagine() {
     QGuiApplication::clipboard()->setImage(immagine);
 }
 
+bool DisegnoMobile::ConCornice() const {
+    return hasFocus() && !copia_;
+}
+
 void DisegnoMobile::DisegnaCornice(QPainter& p) const {
-    if (!hasFocus() || copia_) return;
+    if (!ConCornice()) return;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Tinte::Cornice, 1, Qt::DotLine));
     p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));

@@ -31,6 +31,7 @@ class DisegnoMobile : public QWidget {
 
     // The dotted frame that says the keyboard is here; a copy carries none.
     void DisegnaCornice(QPainter& p) const;
+    bool ConCornice() const;
 
     // A drag: Afferra as it starts, then Trascina with the pointer's way
     // from where it was pressed.

@@ -118,6 +118,7 @@ DisegnoSpazio::DisegnoSpazio(QWidget* parent) : DisegnoMobile(parent) {
 
 void DisegnoSpazio::Imposta(Spazio::Analisi analisi) {
     analisi_ = std::move(analisi);
+    ++sistema_;
     setAccessibleDescription(Testo(analisi_.Frase));
     // What does not depend on the view is cut once here.
     facce_ = Spazio::Facce(analisi_);
@@ -174,28 +175,60 @@ QPointF DisegnoSpazio::InPixel(const Punto& mondo) const {
     return Proietta()(Spazio::NelRiquadro(analisi_.Riquadro, mondo));
 }
 
-void DisegnoSpazio::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    // A file of vectors (SVG) keeps its faces as polygons; on the screen the
-    // frame is painted into an image of its own, whose faces are blended
-    // without QPainter's threaded fills, then copied in one go.
-    if (p.paintEngine()->type() != QPaintEngine::Raster) return Disegna(p, nullptr);
-    const qreal rapporto = p.paintEngine()->paintDevice()->devicePixelRatioF();
+bool DisegnoSpazio::Chiave::operator==(const Chiave& altra) const {
+    return misura == altra.misura && rapporto == altra.rapporto &&
+           vista.Azimut == altra.vista.Azimut && vista.Elevazione == altra.vista.Elevazione &&
+           ingrandimento == altra.ingrandimento && carattere == altra.carattere &&
+           sistema == altra.sistema;
+}
+
+// On a screen the frame is painted into an image of its own, whose faces are
+// blended without QPainter's threaded fills, then copied in one go. A frame
+// already there, the same in all it depends on, is copied as it is.
+std::optional<QImage> DisegnoSpazio::Fotogramma(qreal rapporto) {
     const QSize misura = (QSizeF(size()) * rapporto).toSize();
     // The pixels are kept from one paint to the next, with room to grow: new
     // memory on every step of a resize would cost more than the frame.
-    if (memoria_.width() < misura.width() || memoria_.height() < misura.height())
+    if (memoria_.width() < misura.width() || memoria_.height() < misura.height()) {
+        inMemoria_.reset();
         memoria_ =
             QImage(misura.expandedTo(memoria_.size() * 5 / 4), QImage::Format_ARGB32_Premultiplied);
-    if (memoria_.isNull() || misura.isEmpty()) return Disegna(p, nullptr); // no memory for it
+    }
+    if (memoria_.isNull() || misura.isEmpty()) return std::nullopt; // no memory for it
     QImage tela(memoria_.bits(), misura.width(), misura.height(), memoria_.bytesPerLine(),
                 memoria_.format());
     tela.setDevicePixelRatio(rapporto);
-    {
+    // The dotted frame is the last thing painted: a frame without it takes
+    // it on top, as a full paint would have drawn it.
+    const Chiave chiave{misura, rapporto, vista_, ingrandimento_, font(), sistema_};
+    const bool cornice = ConCornice();
+    if (inMemoria_ != chiave || (conCornice_ && !cornice)) {
+        inMemoria_.reset(); // while half painted
         QPainter q(&tela);
         Disegna(q, &tela);
+        inMemoria_ = chiave;
+        conCornice_ = cornice;
+    } else if (cornice && !conCornice_) {
+        QPainter q(&tela);
+        q.setRenderHint(QPainter::Antialiasing);
+        DisegnaCornice(q);
+        conCornice_ = true;
     }
-    p.drawImage(QPointF(0, 0), tela);
+    return tela;
+}
+
+void DisegnoSpazio::PreparaFotogramma() {
+    Fotogramma(devicePixelRatioF());
+}
+
+void DisegnoSpazio::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // A file of vectors (SVG) keeps its faces as polygons.
+    if (p.paintEngine()->type() != QPaintEngine::Raster) return Disegna(p, nullptr);
+    const std::optional<QImage> tela =
+        Fotogramma(p.paintEngine()->paintDevice()->devicePixelRatioF());
+    if (!tela) return Disegna(p, nullptr);
+    p.drawImage(QPointF(0, 0), *tela);
 }
 
 void DisegnoSpazio::Disegna(QPainter& p, QImage* tela) const {

@@ -6,6 +6,7 @@
 #include "ui/strumenti/disegno_mobile.h"
 #include "ui/strumenti/facce_spazio.h"
 
+#include <QFont>
 #include <QImage>
 
 #include <array>
@@ -37,6 +38,10 @@ class DisegnoSpazio : public DisegnoMobile {
     // Where a point in the unknowns' units falls on the widget, in logical pixels.
     QPointF InPixel(const Spazio::Punto& mondo) const;
 
+    // Paints the frame ahead, while the window is hidden, at the size and
+    // pixel ratio it has now: its first paint on the screen then only copies it.
+    void PreparaFotogramma();
+
   protected:
     void paintEvent(QPaintEvent* evento) override;
     void Afferra() override;
@@ -50,6 +55,19 @@ class DisegnoSpazio : public DisegnoMobile {
     struct Tacche;
     Proiezione Proietta() const;
     QRectF MisuraLegenda() const;
+    // What a frame depends on but the dotted frame: the system (which changes
+    // only by Imposta), the view and the size.
+    struct Chiave {
+        QSize misura;
+        qreal rapporto = 1;
+        Spazio::Vista vista;
+        double ingrandimento = 1;
+        QFont carattere;
+        unsigned sistema = 0;
+        bool operator==(const Chiave& altra) const;
+    };
+    // The frame painted into memoria_, or nothing when there is no room for it.
+    std::optional<QImage> Fotogramma(qreal rapporto);
     void Disegna(QPainter& p, QImage* tela) const;
     void DisegnaScatola(QPainter& p, const Proiezione& pr) const;
     void DisegnaFacce(QPainter& p, const Proiezione& pr, QImage* tela) const;
@@ -75,4 +93,8 @@ class DisegnoSpazio : public DisegnoMobile {
     // The frame's pixels on a screen, kept while hidden: one frame's memory
     // costs less kept than allocated and touched again at every opening.
     QImage memoria_;
+    // What memoria_ holds: a paint that would draw the same frame copies it.
+    std::optional<Chiave> inMemoria_;
+    bool conCornice_ = false; // and whether it holds the dotted frame
+    unsigned sistema_ = 0;    // counts the systems set, to tell their frames apart
 };

@@ -114,17 +114,37 @@ FormGrafico::FormGrafico(QWidget* parent)
 }
 
 void FormGrafico::Mostra(const Esatto::Registro& registro) {
-    discussione_.reset();
-    rigaK_->hide();
-    if (registro.Celle.N() == 3) return MostraSpazio(registro.Celle, &registro);
-    MostraPiano(registro.Celle, &registro);
+    Componi(registro.Celle, &registro);
+    Toolkit::Mostra(*this);
 }
 
 void FormGrafico::Mostra(const Modulo::Celle& celle) {
+    Componi(celle, nullptr);
+    Toolkit::Mostra(*this);
+}
+
+void FormGrafico::Componi(const Modulo::Celle& celle, const Esatto::Registro* registro) {
     discussione_.reset();
     rigaK_->hide();
-    if (celle.N() == 3) return MostraSpazio(celle, nullptr);
-    MostraPiano(celle, nullptr);
+    if (celle.N() == 3)
+        MostraSpazio(celle, registro);
+    else
+        MostraPiano(celle, registro);
+}
+
+void FormGrafico::Prepara(const Esatto::Registro& registro) {
+    Componi(registro.Celle, &registro);
+    // The sizes the first show would find, so that the frame is painted at
+    // the picture's own: a hidden page gets its size only as it is shown.
+    ensurePolished();
+    layout()->activate();
+    if (pagine_->currentWidget() != Spaziale) return;
+    Spaziale->setGeometry(pagine_->contentsRect());
+    Spaziale->PreparaFotogramma();
+}
+
+void FormGrafico::MostraPronto() {
+    Toolkit::Mostra(*this);
 }
 
 void FormGrafico::MostraPiano(const Modulo::Celle& celle, const Esatto::Registro* registro) {
@@ -135,7 +155,6 @@ void FormGrafico::MostraPiano(const Modulo::Celle& celle, const Esatto::Registro
     MostraDidascalia(analisi.Frase, analisi.Righe);
     Disegno->Imposta(std::move(analisi));
     pagine_->setCurrentWidget(Disegno);
-    Toolkit::Mostra(*this);
 }
 
 void FormGrafico::MostraSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro) {
@@ -146,7 +165,6 @@ void FormGrafico::MostraSpazio(const Modulo::Celle& celle, const Esatto::Registr
     MostraDidascalia(analisi.Frase, analisi.Piani);
     Spaziale->Imposta(std::move(analisi));
     pagine_->setCurrentWidget(Spaziale);
-    Toolkit::Mostra(*this);
 }
 
 void FormGrafico::MostraParametro(const Parametro::Discussione& discussione, const mpq_class& k) {

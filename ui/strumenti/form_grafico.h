@@ -39,6 +39,11 @@ class FormGrafico : public FinestraAggiunta {
     void Mostra(const Esatto::Registro& registro);
     // The picture alone, with nothing to compare it with.
     void Mostra(const Modulo::Celle& celle);
+    // What Mostra does but showing, done ahead while the window is hidden,
+    // with its layout and the first frame of a picture in space: MostraPronto
+    // then shows it as Mostra would have, at a fraction of the cost.
+    void Prepara(const Esatto::Registro& registro);
+    void MostraPronto();
 
     // A system with a parameter at the value k, exactly, with a slider for k
     // on which the special values are marked (only from Discussione).
@@ -57,6 +62,8 @@ class FormGrafico : public FinestraAggiunta {
 
   private:
     void MostraAlValore();
+    // Everything Mostra shows, set on the hidden window.
+    void Componi(const Modulo::Celle& celle, const Esatto::Registro* registro);
     // In the plane (or on the line) and in space; the caption's endings only
     // when a solve is given.
     void MostraPiano(const Modulo::Celle& celle, const Esatto::Registro* registro);
