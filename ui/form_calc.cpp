@@ -387,15 +387,21 @@ Modulo::Celle FormCalc::CelleTabella() const {
 // The reading's own first test, on the grid's texts: a table of numbers (every
 // key typed in one) is neither copied nor read.
 bool FormCalc::TabellaConLettera() const {
-    if (Matrice->isHidden() || Matrice->Rows() < 2 || Matrice->Cols() < 3) return false;
-    for (int i = 1; i < Matrice->Rows(); ++i)
-        for (int j = 1; j < Matrice->Cols(); ++j)
-            for (const QChar c : Matrice->TestoCella(i, j)) {
+    const int righe = Matrice->Rows();
+    const int colonne = Matrice->Cols();
+    if (Matrice->isHidden() || righe < 2 || colonne < 3) return false;
+    for (int i = 1; i < righe; ++i)
+        for (int j = 1; j < colonne; ++j) {
+            // Read through a const string: a loop over the bare copy would
+            // detach it, copying every cell on every key.
+            const QString testo = Matrice->TestoCella(i, j);
+            for (const QChar c : testo) {
                 // Past ASCII the UTF-8 that the reading gets holds no letter of its.
                 const char ascii = c.toLatin1();
                 if (c.unicode() < 0x80 && Parametro::LetteraIn(std::string_view(&ascii, 1)))
                     return true;
             }
+        }
     return false;
 }
 
