@@ -160,7 +160,13 @@ void Tabella() {
     }
     Fondo::Etichetta etichetta;
     Annota("etichetta", etichetta.Clic(*app));
+    // The line edit's key comes after the same pause as the grid's: the
+    // first key after a pause finds the caches cold, whatever takes it. The
+    // key at once is printed beside it.
     Fondo::Riga riga;
+    Annota("riga tasto subito", riga.Tasto(*app, Qt::Key_7));
+    riga.casella->clear();
+    Pausa();
     Annota("riga tasto", riga.Tasto(*app, Qt::Key_7));
     riga.casella->clear();
     Annota("riga incolla", riga.Tasto(*app, Qt::Key_V, Qt::ControlModifier));
@@ -290,6 +296,7 @@ int main(int argc, char** argv) {
     const std::vector<Confronto> righe = {
         {"Dati 9x9", "Dati", "etichetta", 1.2, 8e6},
         {"primo tasto", "tasto", "riga tasto", 1.2},
+        {"primo tasto, fondo senza pausa", "tasto", "riga tasto subito"},
         {"Ctrl+V 9x10", "incolla", "riga incolla", 1.2, 8e6},
         {"Ctrl+Z dopo Ctrl+V", "annulla", "riga annulla", 1.2, 8e6},
         {"Grafico 3D, prima apertura", "Grafico 3D", "Grafico 3D fondo", 1.2},
@@ -303,8 +310,9 @@ int main(int argc, char** argv) {
         {"Grafico piano, prima apertura", "Grafico piano", "Grafico piano fondo"},
     };
     std::printf("Input to pixels, %s, median of %d runs. Floors: a label's text set by a\n"
-                "click; a line edit typed into, pasted into, undone; a new window with labels\n"
-                "and a text box holding the window's text at its size, shown, hidden, shown.\n",
+                "click; a line edit typed into (after the grid's pause, and at once), pasted\n"
+                "into, undone; a new window with labels and a text box holding the window's\n"
+                "text at its size, shown, hidden, shown.\n",
                 qPrintable(QGuiApplication::platformName()), corse);
     StampaIntestazione();
     bool tutti = true;
