@@ -7,6 +7,7 @@
 #include "ui/base/griglia.h"
 #include "ui/form_calc.h"
 #include "ui/form_intro.h"
+#include "ui/strumenti/disegno_spazio.h"
 #include "ui/strumenti/form_grafico.h"
 #include "ui/strumenti/form_passaggi.h"
 #include "ui/strumenti/form_verifica.h"
@@ -57,6 +58,7 @@ class ProvaStrumenti : public QObject {
     void nascostiConIRisultati();
     void avvisoQuandoIlRisultatoEDiverso();
     void finestre();
+    void graficoPreparatoPrima();
     void indietroEdEsc();
     void celleLetteInParte();
 };
@@ -170,6 +172,39 @@ void ProvaStrumenti::finestre() {
     Clicca(calc.Passaggi);
     Clicca(calc.TxtM);
     QVERIFY(!Aperta<FormVerifica>(calc) && !Aperta<FormPassaggi>(calc));
+}
+
+// Grafico is set up while the answer is read: opened after the set-up, or
+// before it, it shows the last solve, and once turned it opens as new again.
+void ProvaStrumenti::graficoPreparatoPrima() {
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    const auto apri = [&calc](bool attendi) {
+        if (attendi) QTest::qWait(100);
+        Clicca(calc.Grafico);
+        return Aperta<FormGrafico>(calc);
+    };
+    const Tabella piani{{"1", "0", "0", "1"}, {"0", "1", "0", "-1"}, {"0", "0", "1", "2"}};
+    Risolvi(calc, "3", "3", piani);
+    FormGrafico* grafico = apri(true);
+    QVERIFY(grafico);
+    QVERIFY(grafico->accessibleDescription().contains("X(3) = 2"));
+    // Turned and closed: the next click starts from the view it first had.
+    QTest::keyClick(grafico->Spaziale, Qt::Key_Left);
+    const QImage girato = grafico->Spaziale->grab().toImage();
+    grafico->close();
+    grafico = apri(false);
+    QVERIFY(grafico->Spaziale->grab().toImage() != girato);
+    grafico->close();
+
+    for (const bool attendi : {true, false}) {
+        Risolvi(calc, "2", "2", {{"1", "1", "3"}, {"1", "-1", attendi ? "1" : "-1"}});
+        grafico = apri(attendi);
+        QVERIFY(grafico);
+        QVERIFY2(grafico->accessibleDescription().contains(attendi ? "X(1) = 2" : "X(1) = 1"),
+                 qPrintable(grafico->accessibleDescription()));
+        grafico->close();
+    }
 }
 
 // The three alike: Indietro bottom left, Escape hides each from the control
