@@ -273,6 +273,12 @@ bool Griglia::event(QEvent* evento) {
 
 bool Griglia::viewportEvent(QEvent* evento) {
     Sincronizza();
+    const QEvent::Type tipo = evento->type();
+    if ((tipo == QEvent::WindowActivate || tipo == QEvent::WindowDeactivate) &&
+        SoloLaCorrenteCambia()) {
+        viewport()->update(visualRect(currentIndex()));
+        return QAbstractScrollArea::viewportEvent(evento);
+    }
     if (evento->type() == QEvent::ToolTip && MostraTroncato(*static_cast<QHelpEvent*>(evento)))
         return true;
     return QTableView::viewportEvent(evento);
@@ -288,6 +294,19 @@ bool Griglia::MostraTroncato(const QHelpEvent& evento) {
                        DisegnoCelle::Visibile(i.data(Qt::DisplayRole).toString()), viewport(),
                        QTableView::visualRect(i));
     return true;
+}
+
+// The base view repaints every cell when the focus leaves it or its window
+// turns active or not. With the same colours active or not, only the current
+// cell changes, losing or taking its focus frame: it alone is repainted.
+bool Griglia::SoloLaCorrenteCambia() const {
+    return palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
+void Griglia::focusOutEvent(QFocusEvent* evento) {
+    if (!SoloLaCorrenteCambia()) return QTableView::focusOutEvent(evento);
+    QWidget::focusOutEvent(evento);
+    viewport()->update(visualRect(currentIndex()));
 }
 
 // A new size changes the share, not the measures: Qt measures every row of a

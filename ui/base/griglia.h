@@ -65,6 +65,7 @@ class Griglia : public QTableView {
     bool viewportEvent(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
   private:
     void Dimensiona(int righe, int colonne);
@@ -81,6 +82,7 @@ class Griglia : public QTableView {
     void DimenticaMisure();
     bool Solleva(char16_t codice);
     bool MostraTroncato(const QHelpEvent& evento);
+    bool SoloLaCorrenteCambia() const;
 
     // A handler moves the current cell and writes cells many times over; the
     // view follows once, before it next paints or takes input. Set before the

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolTip>
@@ -96,6 +98,7 @@ class ProvaGriglia : public QObject {
     void controlliDisegnatiVisibili();
     void testoLungoTroncato();
     void colonneComeLeMisuraQt();
+    void fuocoUscitoComeRidisegnato();
 };
 
 void ProvaGriglia::ridimensionareTieneITesti_data() {
@@ -419,6 +422,51 @@ void ProvaGriglia::colonneComeLeMisuraQt() {
     controlla(QStringLiteral("carattere grande"));
     b.Scrivi(2, 3, QStringLiteral("MMMMMMMM"));
     controlla(QStringLiteral("MMMMMMMM, carattere grande"));
+}
+
+// When the focus leaves for a control of the window, or for another window,
+// the screen holds what a full repaint of the window draws: the current
+// cell's focus frame is gone, and nothing else changed.
+void ProvaGriglia::fuocoUscitoComeRidisegnato() {
+    Banco b(4, 4);
+    b.finestra->resize(400, 240);
+    auto* altro = new QLineEdit(b.finestra.get());
+    altro->setGeometry(0, 210, 100, 25);
+    altro->show();
+    b.Scrivi(1, 1, QStringLiteral("1,5"));
+    b.Scrivi(2, 3, QStringLiteral("-7"));
+    b.Scrivi(2, 2, QStringLiteral("12"));
+    b.finestra->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.finestra.get()));
+    const auto uguali = [&b] {
+        QTest::qWait(50);
+        const QImage schermo = b.finestra->screen()
+                                   ->grabWindow(b.finestra->winId())
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        return schermo == b.finestra->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    b.griglia->setFocus();
+    QVERIFY(b.griglia->hasFocus());
+    QVERIFY(uguali());
+    altro->setFocus();
+    QVERIFY(uguali());
+    b.griglia->setFocus();
+    QVERIFY(uguali());
+    QWidget altra;
+    altra.resize(100, 100);
+    altra.show();
+    altra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&altra));
+    QVERIFY(uguali());
+    b.finestra->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.finestra.get()));
+    QVERIFY(b.griglia->hasFocus());
+    QVERIFY(uguali());
+    altro->setFocus();
+    altra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&altra));
+    QVERIFY(uguali());
 }
 
 QTEST_MAIN(ProvaGriglia)
