@@ -138,6 +138,9 @@ void FormGrafico::Prepara(const Esatto::Registro& registro) {
     // the picture's own: a hidden page gets its size only as it is shown.
     ensurePolished();
     layout()->activate();
+    // The window on the platform too: on a window server making one costs
+    // more than its first paint.
+    create();
     if (pagine_->currentWidget() != Spaziale) return;
     Spaziale->setGeometry(pagine_->contentsRect());
     Spaziale->PreparaFotogramma();

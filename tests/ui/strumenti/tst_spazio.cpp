@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QSvgGenerator>
@@ -184,6 +185,36 @@ class ProvaSpazio : public QObject {
         f.resize(900, 700);
         QTest::qWait(20);
         QCOMPARE(f.Spaziale->grab().toImage(), grande);
+    }
+
+    // The focus coming and going adds and takes away the dotted frame on the
+    // kept frame: without the focus the picture is a new one's, on the screen
+    // as in a grab.
+    void cornice_col_fuoco() {
+        const QString righe = QStringLiteral("1 1 1 6|1 -1 0 -1|0 1 -1 -1");
+        FormGrafico nuova;
+        nuova.Mostra(Leggi(righe));
+        QVERIFY(QTest::qWaitForWindowExposed(&nuova));
+        const QImage senza = nuova.Spaziale->grab().toImage();
+        FormGrafico f;
+        f.Mostra(Leggi(righe));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const auto schermo = [&f] {
+            QTest::qWait(50);
+            const QRect dove(f.Spaziale->mapTo(&f, QPoint()), f.Spaziale->size());
+            return f.screen()->grabWindow(f.winId()).toImage().copy(dove).convertToFormat(
+                QImage::Format_RGB32);
+        };
+        for (int volta = 0; volta < 2; ++volta) {
+            f.Spaziale->setFocus();
+            QVERIFY(f.Spaziale->hasFocus());
+            QVERIFY(f.Spaziale->grab().toImage() != senza);
+            QCOMPARE(schermo(), f.Spaziale->grab().toImage().convertToFormat(QImage::Format_RGB32));
+            f.VistaIniziale->setFocus();
+            QCOMPARE(f.Spaziale->grab().toImage(), senza);
+            QCOMPARE(schermo(), senza.convertToFormat(QImage::Format_RGB32));
+        }
     }
 
     // A real drag turns the box; Vista iniziale brings back the very same picture.
