@@ -98,11 +98,11 @@ QString Cella(const Griglia& griglia, int riga, int colonna) {
     return griglia.model()->index(riga, colonna).data().toString();
 }
 
-QString TestoTabella(const FormCalc& calc) {
+QString TestoTabella(const FormCalc& calc, int prima) {
     QStringList righe;
-    for (int r = 1; r < calc.Matrice->Rows(); ++r) {
+    for (int r = prima; r < calc.Matrice->Rows(); ++r) {
         QStringList riga;
-        for (int c = 1; c < calc.Matrice->Cols(); ++c)
+        for (int c = prima; c < calc.Matrice->Cols(); ++c)
             riga << Cella(*calc.Matrice, r, c);
         righe << riga.join(u'|');
     }

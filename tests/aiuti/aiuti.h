@@ -48,6 +48,7 @@ FormVideo& VersoSoluzione(Esecuzione& e, FormCalc& calc, const QString& m, const
 QString Cella(const Griglia& griglia, int riga, int colonna);
 QStringList Colonna(const Griglia& griglia, int colonna);
 // Calcolo's table, a row's cells joined by "|" and rows by " / ": "1|0|4 / 0|1|1".
-QString TestoTabella(const FormCalc& calc);
+// From row and column prima on: 1 leaves the headers out, 0 shows them.
+QString TestoTabella(const FormCalc& calc, int prima = 1);
 QStringList Righe(const FormVideo& video);
 QString Focus();

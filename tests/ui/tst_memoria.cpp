@@ -29,18 +29,11 @@ const std::vector<QStringList> strada{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"
 
 // What undo must bring back: the size fields, the stored size, the table.
 QString Vista(FormCalc& calc, const Modulo::Stato& stato) {
-    QStringList righe{QStringLiteral("M=%1 N=%2 [%3x%4] %5")
-                          .arg(calc.TxtM->text(), calc.TxtN->text())
-                          .arg(stato.M)
-                          .arg(stato.N)
-                          .arg(calc.Matrice->isHidden() ? u"nascosta"_qs : u"visibile"_qs)};
-    for (int r = 0; r < calc.Matrice->Rows(); ++r) {
-        QStringList riga;
-        for (int c = 0; c < calc.Matrice->Cols(); ++c)
-            riga << Cella(*calc.Matrice, r, c);
-        righe << riga.join(u'|');
-    }
-    return righe.join(QStringLiteral(" / "));
+    return QStringLiteral("M=%1 N=%2 [%3x%4] %5 / %6")
+        .arg(calc.TxtM->text(), calc.TxtN->text())
+        .arg(stato.M)
+        .arg(stato.N)
+        .arg(calc.Matrice->isHidden() ? u"nascosta"_qs : u"visibile"_qs, TestoTabella(calc, 0));
 }
 
 void Tasto(Qt::Key tasto, Qt::KeyboardModifiers modi = Qt::ControlModifier) {

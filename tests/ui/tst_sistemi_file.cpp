@@ -29,17 +29,11 @@ namespace {
 
 // The sizes, the stored size and every cell: what must not move on a refusal.
 QString Vista(FormCalc& calc, const Modulo::Stato& stato) {
-    QStringList righe{QStringLiteral("M=%1 N=%2 [%3x%4]")
-                          .arg(calc.TxtM->text(), calc.TxtN->text())
-                          .arg(stato.M)
-                          .arg(stato.N)};
-    for (int r = 0; r < calc.Matrice->Rows(); ++r) {
-        QStringList riga;
-        for (int c = 0; c < calc.Matrice->Cols(); ++c)
-            riga << Cella(*calc.Matrice, r, c);
-        righe << riga.join(u'|');
-    }
-    return righe.join(QStringLiteral(" / "));
+    return QStringLiteral("M=%1 N=%2 [%3x%4] / %5")
+        .arg(calc.TxtM->text(), calc.TxtN->text())
+        .arg(stato.M)
+        .arg(stato.N)
+        .arg(TestoTabella(calc, 0));
 }
 
 QString Scrivi(const QTemporaryDir& cartella, const QString& nome, const QByteArray& contenuto) {
