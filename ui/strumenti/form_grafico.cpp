@@ -127,9 +127,9 @@ void FormGrafico::Componi(const Modulo::Celle& celle, const Esatto::Registro* re
     discussione_.reset();
     rigaK_->hide();
     if (celle.N() == 3)
-        MostraSpazio(celle, registro);
+        ComponiSpazio(celle, registro);
     else
-        MostraPiano(celle, registro);
+        ComponiPiano(celle, registro);
 }
 
 void FormGrafico::Prepara(const Esatto::Registro& registro) {
@@ -150,7 +150,7 @@ void FormGrafico::MostraPronto() {
     Toolkit::Mostra(*this);
 }
 
-void FormGrafico::MostraPiano(const Modulo::Celle& celle, const Esatto::Registro* registro) {
+void FormGrafico::ComponiPiano(const Modulo::Celle& celle, const Esatto::Registro* registro) {
     Grafico::Analisi analisi = Grafico::Analizza(celle);
     if (registro)
         analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,
@@ -160,7 +160,7 @@ void FormGrafico::MostraPiano(const Modulo::Celle& celle, const Esatto::Registro
     pagine_->setCurrentWidget(Disegno);
 }
 
-void FormGrafico::MostraSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro) {
+void FormGrafico::ComponiSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro) {
     Spazio::Analisi analisi = Spazio::Analizza(celle);
     if (registro)
         analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,

@@ -66,8 +66,8 @@ class FormGrafico : public FinestraAggiunta {
     void Componi(const Modulo::Celle& celle, const Esatto::Registro* registro);
     // In the plane (or on the line) and in space; the caption's endings only
     // when a solve is given.
-    void MostraPiano(const Modulo::Celle& celle, const Esatto::Registro* registro);
-    void MostraSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro);
+    void ComponiPiano(const Modulo::Celle& celle, const Esatto::Registro* registro);
+    void ComponiSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro);
     template <typename Righe> void MostraDidascalia(const std::string& frase, const Righe& righe);
     QStackedWidget* const pagine_;
     QWidget* const rigaK_;
