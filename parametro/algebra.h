@@ -10,6 +10,9 @@
 
 namespace Parametro {
 
+// What Discuti returns, worked out here in the module that holds FLINT.
+Discussione CalcolaDiscussione(const SistemaParametrico& s);
+
 // p as Fattorizzazione says; the zero polynomial is Costante 0 with no factor.
 Fattorizzazione Fattorizza(const Polinomio& p);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Discuti: the generic case over Q(k), then each irreducible factor of the
-// pivots it used, kept when a rank changes at its roots or when the generic
+// CalcolaDiscussione: the generic case over Q(k), then each irreducible
+// factor of the pivots it used, kept when a rank changes at its roots or when the generic
 // solutions have no value there.
 #include "parametro/discussione.h"
 #include "parametro/algebra.h"
@@ -79,7 +79,7 @@ std::vector<Minore> Minori(const SistemaParametrico& s, const Riduzione& r) {
 
 } // namespace
 
-Discussione Discuti(const SistemaParametrico& s) {
+Discussione CalcolaDiscussione(const SistemaParametrico& s) {
     Discussione d;
     d.Sistema = s;
     Riduzione generica = RiduciGenerico(s);

@@ -8,6 +8,7 @@
 #include "core/modulo.h"
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,15 @@ struct Discussione {
 // the ranks, the verdict and the solutions in each case, all exact. Factors
 // with no real root are never listed; the special cases come in the order
 // of their smallest root.
+//
+// The algebra (FLINT and the libraries under it) sits in a module opened at
+// the first call, so a start that never meets a parameter does not load it.
+// Throws ModuloNonDisponibile when the module or a library it needs cannot
+// be opened; the next call tries again.
 Discussione Discuti(const SistemaParametrico& s);
+
+struct ModuloNonDisponibile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 } // namespace Parametro

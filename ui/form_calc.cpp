@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <optional>
 #include <string>
 
 using namespace Aspetto;
@@ -474,15 +475,30 @@ void FormCalc::Discussione_Click() {
     const Modulo::Celle celle = CelleTabella();
     const auto letto = Parametro::LeggiSistemaParametrico(celle);
     if (!letto || !std::holds_alternative<Parametro::SistemaParametrico>(*letto)) return;
-    const bool nuova = !discussione_;
-    FormDiscussione& finestra = Apri(discussione_, this);
-    if (nuova) connect(&finestra, &FormDiscussione::UsaInCalcolo, this, &FormCalc::UsaValore);
     // A textbook system takes well under a millisecond; nine rows of ninth-degree
     // polynomials take seconds, and the pointer says the program is at work.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    auto discussione = Parametro::Discuti(std::get<Parametro::SistemaParametrico>(*letto));
+    std::optional<Parametro::Discussione> discussione;
+    QString rifiuto;
+    try {
+        discussione = Parametro::Discuti(std::get<Parametro::SistemaParametrico>(*letto));
+    } catch (const Parametro::ModuloNonDisponibile& e) {
+        // The loader's reason opens with the file it could not open.
+        rifiuto = QString::fromLocal8Bit(e.what()).section(QLatin1Char(':'), 0, 0);
+    }
     QGuiApplication::restoreOverrideCursor();
-    finestra.Mostra(discussione, celle);
+    // Only a broken installation lacks the algebra's module or a library under it.
+    if (!discussione) {
+        Avvisa(QStringLiteral("Discussione"),
+               QStringLiteral("La discussione non si può fare: non si apre %1. "
+                              "Reinstallare il programma.")
+                   .arg(rifiuto));
+        return;
+    }
+    const bool nuova = !discussione_;
+    FormDiscussione& finestra = Apri(discussione_, this);
+    if (nuova) connect(&finestra, &FormDiscussione::UsaInCalcolo, this, &FormCalc::UsaValore);
+    finestra.Mostra(*discussione, celle);
 }
 
 // The system at the chosen value replaces the table as one undoable step.

@@ -12,7 +12,19 @@ trap 'rm -rf "$radice"' EXIT
 
 DESTDIR="$radice" cmake --install "$build" --prefix /usr >/dev/null
 
+# The program opens the module of the discussion's algebra from its run path,
+# relative to where it is installed; FLINT is the module's, not the program's.
+programma="$radice/usr/bin/sistemi-lineari"
+percorso="$(readelf -d "$programma" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')"
+[[ "$percorso" == '$ORIGIN/'* ]] || { echo "the program's run path is '$percorso'"; exit 1; }
+moduli="$(realpath -m "$radice/usr/bin/${percorso#\$ORIGIN/}")"
+if readelf -d "$programma" | grep -q 'NEEDED.*libflint'; then
+  echo "the program loads FLINT at start"
+  exit 1
+fi
+
 attesi="usr/bin/sistemi-lineari
+${moduli#"$radice"/}/libsistemi-discussione.so
 usr/share/applications/$id.desktop
 usr/share/metainfo/$id.metainfo.xml
 usr/share/doc/sistemi-lineari/copyright

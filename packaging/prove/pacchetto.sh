@@ -34,7 +34,7 @@ atteso Section '^math$'
 atteso Maintainer '^[^<]+ <[^@ ]+@[^> ]+>$'
 atteso Description '^risolve sistemi di equazioni lineari'
 # Qt's Italian translations too: Qt's own dialogs and menus speak the program's language.
-# FLINT does the algebra of a system with a parameter.
+# FLINT does the algebra of a system with a parameter, in the program's module.
 for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 libc6 libgmp10 libflint17 \
                 qt6-translations-l10n; do
   atteso Depends "(^|, )$libreria( |,|$)"
@@ -59,6 +59,10 @@ for percorso in ./usr/bin/sistemi-lineari ./usr/share/applications/$id.desktop \
 done
 if ! grep -Eq -- '^-rwxr-xr-x root/root .* \./usr/bin/sistemi-lineari$' <<<"$contenuto"; then
   echo "the program is not an executable of root's"
+  errori=1
+fi
+if ! grep -Eq -- '^-rw-r--r-- root/root .* \./usr/lib/(.+/)?sistemi-lineari/libsistemi-discussione\.so$' <<<"$contenuto"; then
+  echo "the module of the discussion's algebra is missing, or not a plain file of root's"
   errori=1
 fi
 if ! grep -Eq -- '^-rw-r--r-- root/root .* \./usr/share/doc/sistemi-lineari/copyright$' <<<"$contenuto"; then

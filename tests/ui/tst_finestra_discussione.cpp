@@ -12,11 +12,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -52,6 +55,7 @@ class ProvaDiscussione : public QObject {
     void valoreNonDecimale();
     void senzaLettera();
     void cellaIlleggibile();
+    void moduloMancante();
     void grafico();
     void immagini();
 };
@@ -174,6 +178,39 @@ void ProvaDiscussione::cellaIlleggibile() {
     QVERIFY(calc.AvvisoLetture->text().contains("k al denominatore"));
     QVERIFY(calc.AvvisoLetture->font().pointSizeF() >= 7);
     QVERIFY(calc.grab().save(QStringLiteral("/tmp/discussione_calc_cella.png")));
+}
+
+// Without the module that holds the discussion's algebra, as in a broken
+// installation, the button says why in the band and opens nothing, at each
+// click. A copy of this test run away from the build has no module to find.
+void ProvaDiscussione::moduloMancante() {
+    if (!qEnvironmentVariableIsSet("PROVA_SENZA_MODULO")) {
+        QTemporaryDir cartella;
+        QVERIFY(QDir(cartella.path()).mkpath(QStringLiteral("senza/modulo")));
+        const QString copia = cartella.filePath(QStringLiteral("senza/modulo/prova"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copia));
+        QProcess copiaInCorso;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("PROVA_SENZA_MODULO"), QStringLiteral("1"));
+        copiaInCorso.setProcessEnvironment(ambiente);
+        copiaInCorso.setProcessChannelMode(QProcess::MergedChannels);
+        copiaInCorso.start(copia, {QStringLiteral("moduloMancante")});
+        QVERIFY(copiaInCorso.waitForFinished(120000));
+        QVERIFY2(copiaInCorso.exitStatus() == QProcess::NormalExit && copiaInCorso.exitCode() == 0,
+                 copiaInCorso.readAll().constData());
+        return;
+    }
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, "3", "3");
+    Riempi(calc, TreCasi);
+    for (int volta = 0; volta < 2; ++volta) {
+        Clicca(calc.Discussione);
+        QVERIFY(!calc.findChild<FormDiscussione*>());
+        QCOMPARE(calc.Avviso->Testo(), "La discussione non si può fare: non si apre "
+                                       "libsistemi-discussione.so. Reinstallare il programma.");
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
 }
 
 // Grafico from Discussione draws the exact system at the chosen value.
