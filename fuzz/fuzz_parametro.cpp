@@ -188,6 +188,17 @@ void CasoTabella(FuzzedDataProvider& dati) {
 
 } // namespace
 
+// Discuti opens the algebra's module at its first call. Made here, before the
+// first input, that call lets the fuzzer count the module's coverage from the
+// start, as it counts the program's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Modulo::Celle celle(1, 1);
+    celle.Cella(1, 1) = "k";
+    celle.Cella(1, 2) = "1";
+    Discuti(std::get<SistemaParametrico>(*LeggiSistemaParametrico(celle)));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider dati(data, size);
     if (dati.ConsumeBool())
