@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -59,11 +60,26 @@ void Registra(const std::string& nome, const Modulo::Celle& celle) {
     });
 }
 
+// The process's first discussion also opens the module with the algebra, as
+// the first Discussione click of a run does: one sample, before any other.
+void PrimaDiscussione(const Modulo::Celle& celle) {
+    const auto inizio = std::chrono::steady_clock::now();
+    const auto s = Parametro::LeggiSistemaParametrico(celle);
+    benchmark::DoNotOptimize(Parametro::Discuti(std::get<Parametro::SistemaParametrico>(*s)));
+    const std::chrono::duration<double, std::nano> durata =
+        std::chrono::steady_clock::now() - inizio;
+    StampaIntestazione();
+    StampaRiga({"Discussione 3 × 4, the first of a run", "", "", 0, 8'000'000.0}, durata.count(),
+               nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    Registra("3x4",
-             Modulo::Celle{{"1", "1", "k", "2"}, {"1", "1", "3", "k-1"}, {"2", "k", "-1", "1"}});
+    const Modulo::Celle treQuattro{
+        {"1", "1", "k", "2"}, {"1", "1", "3", "k-1"}, {"2", "k", "-1", "1"}};
+    PrimaDiscussione(treQuattro);
+    Registra("3x4", treQuattro);
     Registra("9x10_grado_2", NoveDieci());
     const std::vector<Confronto> confronti{
         {"Discussione 3 × 4", "Discussione/3x4", "", 0, 1'000'000.0},
