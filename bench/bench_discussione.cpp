@@ -30,7 +30,11 @@ std::string Quadratico(Sequenza& s) {
     for (const char* p : potenze) {
         const long c = s(7) - 3;
         if (c == 0) continue;
-        t += (c < 0 ? "-" : (t.empty() ? "" : "+")) + std::to_string(c < 0 ? -c : c) + p;
+        // Appended piece by piece: GCC 12 warns, wrongly, of a literal plus a
+        // string here (-Wrestrict, at -O3).
+        t += c < 0 ? "-" : (t.empty() ? "" : "+");
+        t += std::to_string(c < 0 ? -c : c);
+        t += p;
     }
     return t.empty() ? "0" : t;
 }
