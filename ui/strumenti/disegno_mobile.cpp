@@ -36,20 +36,37 @@ bool DisegnoMobile::ConCornice() const {
 }
 
 void DisegnoMobile::DisegnaCornice(QPainter& p) const {
-    if (!ConCornice()) return;
+    if (ConCornice()) TracciaCornice(p);
+}
+
+void DisegnoMobile::TracciaCornice(QPainter& p) const {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Tinte::Cornice, 1, Qt::DotLine));
     p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-void DisegnoMobile::focusInEvent(QFocusEvent* evento) {
-    QWidget::focusInEvent(evento);
-    update();
+// The picture draws in its own colours, never the palette's: its window
+// turning active or not changes none of its pixels, and the focus that may
+// come with it repaints the dotted frame's band (the base repaints the whole
+// picture when the palette's active and inactive colours differ).
+bool DisegnoMobile::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate || evento->type() == QEvent::WindowDeactivate)
+        return true;
+    return QWidget::event(evento);
 }
 
-void DisegnoMobile::focusOutEvent(QFocusEvent* evento) {
-    QWidget::focusOutEvent(evento);
-    update();
+// The focus changes the dotted frame alone: its band is all that is painted,
+// where the base would repaint the whole picture (it does nothing else).
+void DisegnoMobile::focusInEvent(QFocusEvent*) {
+    update(BandaCornice());
+}
+
+void DisegnoMobile::focusOutEvent(QFocusEvent*) {
+    update(BandaCornice());
+}
+
+QRegion DisegnoMobile::BandaCornice() const {
+    return QRegion(rect()).subtracted(rect().adjusted(3, 3, -3, -3));
 }
 
 void DisegnoMobile::mousePressEvent(QMouseEvent* evento) {

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -30,7 +31,9 @@ class DisegnoMobile : public QWidget {
     explicit DisegnoMobile(QWidget* parent);
 
     // The dotted frame that says the keyboard is here; a copy carries none.
+    // Traccia draws it whatever the focus, within three pixels of the edges.
     void DisegnaCornice(QPainter& p) const;
+    void TracciaCornice(QPainter& p) const;
     bool ConCornice() const;
 
     // A drag: Afferra as it starts, then Trascina with the pointer's way
@@ -50,10 +53,14 @@ class DisegnoMobile : public QWidget {
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    bool event(QEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
 
   private:
+    // Where the dotted frame is drawn, with a pixel to spare on each side.
+    QRegion BandaCornice() const;
+
     std::optional<QPointF> presa_; // where a drag started
     bool copia_ = false;           // painting for the clipboard
 };

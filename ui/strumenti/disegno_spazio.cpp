@@ -198,37 +198,62 @@ std::optional<QImage> DisegnoSpazio::Fotogramma(qreal rapporto) {
     QImage tela(memoria_.bits(), misura.width(), misura.height(), memoria_.bytesPerLine(),
                 memoria_.format());
     tela.setDevicePixelRatio(rapporto);
-    // The dotted frame is the last thing painted: a frame without it takes
-    // it on top, as a full paint would have drawn it.
     const Chiave chiave{misura, rapporto, vista_, ingrandimento_, font(), sistema_};
     const bool cornice = ConCornice();
-    if (inMemoria_ != chiave || (conCornice_ && !cornice)) {
+    if (inMemoria_ != chiave || (conCornice_ && !cornice && !bande_)) {
         inMemoria_.reset(); // while half painted
+        bande_.reset();
         QPainter q(&tela);
         Disegna(q, &tela);
         inMemoria_ = chiave;
         conCornice_ = cornice;
-    } else if (cornice && !conCornice_) {
-        QPainter q(&tela);
-        q.setRenderHint(QPainter::Antialiasing);
-        DisegnaCornice(q);
-        conCornice_ = true;
     }
+    if (cornice != conCornice_) CambiaCornice(tela, rapporto);
     return tela;
 }
 
-void DisegnoSpazio::PreparaFotogramma() {
-    Fotogramma(devicePixelRatioF());
+// The dotted frame is the last thing painted, within three pixels of the
+// edges: a frame takes it on top as a full paint would have drawn it, and
+// that band, kept both ways, gives it or takes it away again.
+void DisegnoSpazio::CambiaCornice(QImage& tela, qreal rapporto) {
+    if (bande_) {
+        (conCornice_ ? bande_->Senza : bande_->Con).Scrivi(memoria_);
+    } else { // a frame drawn without it, as Fotogramma leaves none other
+        const int spessore = static_cast<int>(std::ceil(3 * rapporto));
+        BandaBordo senza(memoria_, tela.size(), spessore);
+        QPainter q(&tela);
+        q.setRenderHint(QPainter::Antialiasing);
+        TracciaCornice(q);
+        q.end();
+        bande_ = Bande{std::move(senza), BandaBordo(memoria_, tela.size(), spessore)};
+    }
+    conCornice_ = !conCornice_;
 }
 
-void DisegnoSpazio::paintEvent(QPaintEvent*) {
+// The frame, and its band with the dotted frame that the focus will add as
+// the window opens.
+void DisegnoSpazio::PreparaFotogramma() {
+    std::optional<QImage> tela = Fotogramma(devicePixelRatioF());
+    if (!tela || conCornice_) return;
+    CambiaCornice(*tela, devicePixelRatioF());
+    CambiaCornice(*tela, devicePixelRatioF());
+}
+
+void DisegnoSpazio::paintEvent(QPaintEvent* evento) {
     QPainter p(this);
     // A file of vectors (SVG) keeps its faces as polygons.
     if (p.paintEngine()->type() != QPaintEngine::Raster) return Disegna(p, nullptr);
-    const std::optional<QImage> tela =
-        Fotogramma(p.paintEngine()->paintDevice()->devicePixelRatioF());
+    const qreal rapporto = p.paintEngine()->paintDevice()->devicePixelRatioF();
+    const std::optional<QImage> tela = Fotogramma(rapporto);
     if (!tela) return Disegna(p, nullptr);
-    p.drawImage(QPointF(0, 0), *tela);
+    // Rect by rect, each a plain copy under a clip of its own: the band of the
+    // dotted frame is four, and under their union the copy would check every
+    // line of each against it.
+    for (const QRect& r : evento->region()) {
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), *tela,
+                    QRectF(QPointF(r.topLeft()) * rapporto, QSizeF(r.size()) * rapporto));
+    }
 }
 
 void DisegnoSpazio::Disegna(QPainter& p, QImage* tela) const {

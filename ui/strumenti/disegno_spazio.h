@@ -3,6 +3,7 @@
 #pragma once
 
 #include "spiega/geometria_spazio.h"
+#include "ui/strumenti/banda_bordo.h"
 #include "ui/strumenti/disegno_mobile.h"
 #include "ui/strumenti/facce_spazio.h"
 
@@ -68,6 +69,8 @@ class DisegnoSpazio : public DisegnoMobile {
     };
     // The frame painted into memoria_, or nothing when there is no room for it.
     std::optional<QImage> Fotogramma(qreal rapporto);
+    // Gives the frame in tela (memoria_'s) the dotted frame, or takes it away.
+    void CambiaCornice(QImage& tela, qreal rapporto);
     void Disegna(QPainter& p, QImage* tela) const;
     void DisegnaScatola(QPainter& p, const Proiezione& pr) const;
     void DisegnaFacce(QPainter& p, const Proiezione& pr, QImage* tela) const;
@@ -96,5 +99,12 @@ class DisegnoSpazio : public DisegnoMobile {
     // What memoria_ holds: a paint that would draw the same frame copies it.
     std::optional<Chiave> inMemoria_;
     bool conCornice_ = false; // and whether it holds the dotted frame
-    unsigned sistema_ = 0;    // counts the systems set, to tell their frames apart
+    // The band of the dotted frame in that frame, without it and with it,
+    // once both are known: the focus coming or going swaps these few pixels.
+    struct Bande {
+        BandaBordo Senza;
+        BandaBordo Con;
+    };
+    std::optional<Bande> bande_;
+    unsigned sistema_ = 0; // counts the systems set, to tell their frames apart
 };
