@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +36,16 @@ using Scritti::Celle;
 namespace {
 
 using Scritti::Leggi;
+
+// The region each paint of a widget covers, added up.
+struct Pitture : QObject {
+    explicit Pitture(QWidget& w) { w.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) Dipinto += static_cast<QPaintEvent*>(evento)->region();
+        return false;
+    }
+    QRegion Dipinto;
+};
 
 } // namespace
 
@@ -189,7 +200,7 @@ class ProvaSpazio : public QObject {
 
     // The focus coming and going adds and takes away the dotted frame on the
     // kept frame: without the focus the picture is a new one's, on the screen
-    // as in a grab.
+    // as in a grab. Only the frame's band is painted again.
     void cornice_col_fuoco() {
         const QString righe = QStringLiteral("1 1 1 6|1 -1 0 -1|0 1 -1 -1");
         FormGrafico nuova;
@@ -206,12 +217,22 @@ class ProvaSpazio : public QObject {
             return f.screen()->grabWindow(f.winId()).toImage().copy(dove).convertToFormat(
                 QImage::Format_RGB32);
         };
+        Pitture pitture(*f.Spaziale);
+        const QRect tutto = f.Spaziale->rect();
+        const QRegion banda = QRegion(tutto).subtracted(tutto.adjusted(3, 3, -3, -3));
+        // The focus given to one widget paints the picture in its band alone.
+        const auto soloLaBanda = [&](QWidget* fuoco) {
+            pitture.Dipinto = {};
+            fuoco->setFocus();
+            QTest::qWait(20);
+            return !pitture.Dipinto.isEmpty() && pitture.Dipinto.subtracted(banda).isEmpty();
+        };
         for (int volta = 0; volta < 2; ++volta) {
-            f.Spaziale->setFocus();
+            QVERIFY(soloLaBanda(f.Spaziale));
             QVERIFY(f.Spaziale->hasFocus());
             QVERIFY(f.Spaziale->grab().toImage() != senza);
             QCOMPARE(schermo(), f.Spaziale->grab().toImage().convertToFormat(QImage::Format_RGB32));
-            f.VistaIniziale->setFocus();
+            QVERIFY(soloLaBanda(f.VistaIniziale));
             QCOMPARE(f.Spaziale->grab().toImage(), senza);
             QCOMPARE(schermo(), senza.convertToFormat(QImage::Format_RGB32));
         }
