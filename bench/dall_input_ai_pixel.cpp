@@ -202,6 +202,10 @@ void Apertura(Corsa& c, QPushButton* pulsante, const std::string& nome, bool sec
     }
     fondo.nuova->hide();
     c.Attiva();
+    Fondo::Finestra attivata(html, f->size(), true);
+    Annota(nome + " fondo attivato", attivata.Apri(*app));
+    attivata.nuova->hide();
+    c.Attiva();
 }
 
 // A drag step and an arrow step on the picture of planes in space.
@@ -300,11 +304,13 @@ int main(int argc, char** argv) {
         {"Ctrl+V 9x10", "incolla", "riga incolla", 1.2, 8e6},
         {"Ctrl+Z dopo Ctrl+V", "annulla", "riga annulla", 1.2, 8e6},
         {"Grafico 3D, prima apertura", "Grafico 3D", "Grafico 3D fondo", 1.2},
+        {"  against a floor made active", "Grafico 3D", "Grafico 3D fondo attivato"},
         {"Grafico 3D, seconda apertura", "Grafico 3D 2", "Grafico 3D 2 fondo", 0, 8e6},
         {"Risolvi denso 9x9", "Risolvi", "etichetta"},
         {"3D, un passo di trascinamento", "trascina", "etichetta"},
         {"3D, un passo di freccia", "freccia", "etichetta"},
         {"Passaggi, prima apertura", "Passaggi", "Passaggi fondo", 1.2},
+        {"  against a floor made active", "Passaggi", "Passaggi fondo attivato"},
         {"Passaggi, seconda apertura", "Passaggi 2", "Passaggi 2 fondo"},
         {"Verifica, prima apertura", "Verifica", "Verifica fondo"},
         {"Grafico piano, prima apertura", "Grafico piano", "Grafico piano fondo"},
@@ -312,7 +318,8 @@ int main(int argc, char** argv) {
     std::printf("Input to pixels, %s, median of %d runs. Floors: a label's text set by a\n"
                 "click; a line edit typed into (after the grid's pause, and at once), pasted\n"
                 "into, undone; a new window with labels and a text box holding the window's\n"
-                "text at its size, shown, hidden, shown.\n",
+                "text at its size, shown, hidden, shown (and another shown, raised and made\n"
+                "active, as the program's windows are).\n",
                 qPrintable(QGuiApplication::platformName()), corse);
     StampaIntestazione();
     bool tutti = true;

@@ -61,14 +61,16 @@ struct Riga {
 
 // A new window with a few labels and a text box holding the same text at the
 // same size as the program's window, opened by a click: the first show builds
-// it, the next shows it again.
+// it, the next shows it again. Attivata, it is also raised and made active,
+// as the program's windows are when they open (and as a window manager
+// would make any new window).
 struct Finestra {
     QWidget principale;
     QPushButton* pulsante = new QPushButton(QStringLiteral("Apri"), &principale);
     std::unique_ptr<QWidget> nuova;
 
-    Finestra(const QString& html, QSize dimensioni) {
-        QObject::connect(pulsante, &QPushButton::clicked, [this, html, dimensioni] {
+    Finestra(const QString& html, QSize dimensioni, bool attivata = false) {
+        QObject::connect(pulsante, &QPushButton::clicked, [this, html, dimensioni, attivata] {
             if (!nuova) {
                 nuova = std::make_unique<QWidget>();
                 auto* righe = new QVBoxLayout(nuova.get());
@@ -81,6 +83,10 @@ struct Finestra {
                 nuova->resize(dimensioni);
             }
             nuova->show();
+            if (attivata) {
+                nuova->raise();
+                nuova->activateWindow();
+            }
         });
         principale.show();
     }
