@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Toolkit;
@@ -97,6 +99,15 @@ FormPassaggi::FormPassaggi(QWidget* parent)
 }
 
 void FormPassaggi::Mostra(const Esatto::Registro& registro) {
+    // The same cells read again give the same solve: the window already holds
+    // its stories and their text, which it shows from the start, as new.
+    if (registro_ && registro_->Celle == registro.Celle) {
+        Testo->setTextCursor(QTextCursor(Testo->document()));
+        Testo->horizontalScrollBar()->setValue(0);
+        Testo->verticalScrollBar()->setValue(0);
+        Toolkit::Mostra(*this);
+        return;
+    }
     registro_ = registro;
     Salva::RicordaSistema(*this, registro.Celle);
     decimali_.reset();

@@ -82,6 +82,7 @@ class ProvaPassaggi : public QObject {
     void daCalcolo();
     void copie();
     void indietroEChiusuraNascondono();
+    void stessaSoluzione();
     void immagini();
     void metodi();
     void immaginiMetodi();
@@ -242,6 +243,29 @@ void ProvaPassaggi::indietroEChiusuraNascondono() {
     QVERIFY(!f.close()); // the frame's close is refused: the window hides instead
     QVERIFY(!f.isVisible());
     QVERIFY(f.TestoSemplice().contains("Det(A) = -10"));
+}
+
+// The same cells solved again show the same text, from its start with
+// nothing selected, as a first showing does; other cells are told anew.
+void ProvaPassaggi::stessaSoluzione() {
+    FormPassaggi f;
+    Mostra(f, Risolvi(Scambio));
+    f.resize(f.width(), 200);
+    QTest::mouseClick(f.Frazioni, Qt::LeftButton);
+    const QString testo = f.Testo->toPlainText();
+    f.Testo->selectAll();
+    QScrollBar* barra = f.Testo->verticalScrollBar();
+    barra->setValue(barra->maximum());
+    QVERIFY(barra->value() > 0);
+    QTest::mouseClick(f.Indietro, Qt::LeftButton);
+    Mostra(f, Risolvi(Scambio));
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.Testo->toPlainText(), testo);
+    QCOMPARE(barra->value(), 0);
+    QVERIFY(!f.Testo->textCursor().hasSelection());
+    QCOMPARE(f.Testo->textCursor().position(), 0);
+    Mostra(f, Risolvi({{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}}));
+    QVERIFY(f.Testo->toPlainText() != testo);
 }
 
 void ProvaPassaggi::immagini() {
