@@ -4,6 +4,7 @@
 // first text starts the accessibility bridge and the font system, which every
 // window pays), run alternately, medians of the runs:
 //   misura_avvio [RUNS]
+// A second floor shows the same line also in the five faces of FormIntro.
 // The programs run on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <fcntl.h>
 #include <spawn.h>
@@ -95,17 +96,20 @@ int main(int argc, char** argv) {
     const auto cartella = std::filesystem::canonical("/proc/self/exe").parent_path();
     const std::string base = cartella / "avvio_base";
     const std::string programma = cartella / "avvio_programma";
+    const std::string facce = cartella / "avvio_base_facce";
 
     // One untimed round first: the files come into the page cache.
     Esegui(base, nullptr);
+    Esegui(facce, nullptr);
     Esegui(programma, "intro");
     Esegui(programma, "percorso");
 
     std::vector<double> avvioBase, avvioProgramma, piccoBase, piccoIntro, piccoPercorso;
+    std::vector<double> avvioFacce, piccoFacce;
     for (int g = 0; g < giri; ++g) {
-        // The order turns round, so that neither program always follows the other.
-        for (int k = 0; k < 3; ++k) {
-            switch ((g + k) % 3) {
+        // The order turns round, so that no program always follows another.
+        for (int k = 0; k < 4; ++k) {
+            switch ((g + k) % 4) {
             case 0: {
                 const Esito e = Esegui(base, nullptr);
                 avvioBase.push_back(e.avvioMs);
@@ -118,8 +122,14 @@ int main(int argc, char** argv) {
                 piccoIntro.push_back(e.piccoMiB);
                 break;
             }
-            default:
+            case 2:
                 piccoPercorso.push_back(Esegui(programma, "percorso").piccoMiB);
+                break;
+            default: {
+                const Esito e = Esegui(facce, nullptr);
+                avvioFacce.push_back(e.avvioMs);
+                piccoFacce.push_back(e.piccoMiB);
+            }
             }
         }
     }
@@ -128,7 +138,11 @@ int main(int argc, char** argv) {
     std::printf("%-40s %13s %13s %8s %9s\n", "figure", "value", "floor", "ratio", "target");
     Riga("start-up to first paint of FormIntro", Mediana(avvioProgramma), Mediana(avvioBase), "ms",
          1.1);
+    Riga("  against a floor in FormIntro's faces", Mediana(avvioProgramma), Mediana(avvioFacce),
+         "ms", 1.1);
     Riga("peak RSS: FormIntro only", Mediana(piccoIntro), Mediana(piccoBase), "MiB", 1.1);
+    Riga("  against a floor in FormIntro's faces", Mediana(piccoIntro), Mediana(piccoFacce), "MiB",
+         1.1);
     Riga("peak RSS: 3 windows, one 9x9 solve", Mediana(piccoPercorso), Mediana(piccoBase), "MiB",
          1.2);
     std::printf("%-40s %9.2f..%.2f ms (floor %.2f..%.2f ms)\n", "start-up range",
