@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <cmath>
+
 DisegnoMobile::DisegnoMobile(QWidget* parent) : QWidget(parent) {
     setMinimumSize(200, 150);
     setCursor(Qt::OpenHandCursor);
@@ -66,7 +68,13 @@ void DisegnoMobile::focusOutEvent(QFocusEvent*) {
 }
 
 QRegion DisegnoMobile::BandaCornice() const {
+    if (!ScalaIntera()) return rect();
     return QRegion(rect()).subtracted(rect().adjusted(3, 3, -3, -3));
+}
+
+bool DisegnoMobile::ScalaIntera() const {
+    const qreal rapporto = devicePixelRatioF();
+    return rapporto == std::floor(rapporto);
 }
 
 void DisegnoMobile::mousePressEvent(QMouseEvent* evento) {

@@ -34,6 +34,11 @@ class DisegnoMobile : public QWidget {
     // Traccia draws it whatever the focus, within three pixels of the edges.
     void DisegnaCornice(QPainter& p) const;
     void TracciaCornice(QPainter& p) const;
+    // Whether each logical pixel is whole device pixels. At a fractional
+    // scale a region's inner edges fall inside device pixels, and the rows
+    // the picture shares with its neighbours come out as before only from a
+    // paint of the whole picture.
+    bool ScalaIntera() const;
     bool ConCornice() const;
 
     // A drag: Afferra as it starts, then Trascina with the pointer's way
@@ -58,7 +63,8 @@ class DisegnoMobile : public QWidget {
     void focusOutEvent(QFocusEvent* evento) override;
 
   private:
-    // Where the dotted frame is drawn, with a pixel to spare on each side.
+    // Where the dotted frame is drawn, with a pixel to spare on each side; at
+    // a fractional scale, the whole picture (see ScalaIntera).
     QRegion BandaCornice() const;
 
     std::optional<QPointF> presa_; // where a drag started

@@ -214,18 +214,21 @@ std::optional<QImage> DisegnoSpazio::Fotogramma(qreal rapporto) {
 
 // The dotted frame is the last thing painted, within three pixels of the
 // edges: a frame takes it on top as a full paint would have drawn it, and
-// that band, kept both ways, gives it or takes it away again.
+// that band, kept both ways, gives it or takes it away again. At a
+// fractional scale no band is kept: a frame without the dotted frame is
+// painted anew, as the rows it shares with its neighbours want.
 void DisegnoSpazio::CambiaCornice(QImage& tela, qreal rapporto) {
     if (bande_) {
         (conCornice_ ? bande_->Senza : bande_->Con).Scrivi(memoria_);
     } else { // a frame drawn without it, as Fotogramma leaves none other
         const int spessore = static_cast<int>(std::ceil(3 * rapporto));
-        BandaBordo senza(memoria_, tela.size(), spessore);
+        std::optional<BandaBordo> senza;
+        if (ScalaIntera()) senza.emplace(memoria_, tela.size(), spessore);
         QPainter q(&tela);
         q.setRenderHint(QPainter::Antialiasing);
         TracciaCornice(q);
         q.end();
-        bande_ = Bande{std::move(senza), BandaBordo(memoria_, tela.size(), spessore)};
+        if (senza) bande_ = Bande{std::move(*senza), BandaBordo(memoria_, tela.size(), spessore)};
     }
     conCornice_ = !conCornice_;
 }
@@ -234,7 +237,7 @@ void DisegnoSpazio::CambiaCornice(QImage& tela, qreal rapporto) {
 // the window opens.
 void DisegnoSpazio::PreparaFotogramma() {
     std::optional<QImage> tela = Fotogramma(devicePixelRatioF());
-    if (!tela || conCornice_) return;
+    if (!tela || conCornice_ || !ScalaIntera()) return;
     CambiaCornice(*tela, devicePixelRatioF());
     CambiaCornice(*tela, devicePixelRatioF());
 }
@@ -246,6 +249,8 @@ void DisegnoSpazio::paintEvent(QPaintEvent* evento) {
     const qreal rapporto = p.paintEngine()->paintDevice()->devicePixelRatioF();
     const std::optional<QImage> tela = Fotogramma(rapporto);
     if (!tela) return Disegna(p, nullptr);
+    if (evento->region().rectCount() == 1 || !ScalaIntera())
+        return p.drawImage(QPointF(0, 0), *tela);
     // Rect by rect, each a plain copy under a clip of its own: the band of the
     // dotted frame is four, and under their union the copy would check every
     // line of each against it.
