@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // CalcolaDiscussione: the generic case over Q(k), then each irreducible
-// factor of the pivots it used, kept when a rank changes at its roots or when the generic
-// solutions have no value there.
+// factor of the pivots it used, kept when a rank changes at its roots or when
+// the generic solutions have no value there.
 #include "parametro/discussione.h"
 #include "parametro/algebra.h"
 

@@ -30,8 +30,10 @@ class DisegnoMobile : public QWidget {
   protected:
     explicit DisegnoMobile(QWidget* parent);
 
-    // The dotted frame that says the keyboard is here; a copy carries none.
-    // Traccia draws it whatever the focus, within three pixels of the edges.
+    // The dotted frame that says the keyboard is here (ConCornice); a copy
+    // carries none. Traccia draws it whatever the focus, within three pixels
+    // of the edges.
+    bool ConCornice() const;
     void DisegnaCornice(QPainter& p) const;
     void TracciaCornice(QPainter& p) const;
     // Whether each logical pixel is whole device pixels. At a fractional
@@ -39,7 +41,6 @@ class DisegnoMobile : public QWidget {
     // the picture shares with its neighbours come out as before only from a
     // paint of the whole picture.
     bool ScalaIntera() const;
-    bool ConCornice() const;
 
     // A drag: Afferra as it starts, then Trascina with the pointer's way
     // from where it was pressed.

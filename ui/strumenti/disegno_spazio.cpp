@@ -220,7 +220,7 @@ std::optional<QImage> DisegnoSpazio::Fotogramma(qreal rapporto) {
 void DisegnoSpazio::CambiaCornice(QImage& tela, qreal rapporto) {
     if (bande_) {
         (conCornice_ ? bande_->Senza : bande_->Con).Scrivi(memoria_);
-    } else { // a frame drawn without it, as Fotogramma leaves none other
+    } else { // with no band kept, a frame without it: Fotogramma paints it anew
         const int spessore = static_cast<int>(std::ceil(3 * rapporto));
         std::optional<BandaBordo> senza;
         if (ScalaIntera()) senza.emplace(memoria_, tela.size(), spessore);
