@@ -5,7 +5,7 @@
 #include "core/numero.h"
 #include "esatto/come_inteso.h"
 #include "esatto/confronto.h"
-#include "esatto/sistema_intero.h"
+#include "esatto/sistema_esatto.h"
 #include "esatto/soluzioni.h"
 
 namespace Esatto {
@@ -38,7 +38,7 @@ std::vector<int> LibereMostrate(const Modulo::Stato& risolto, int n) {
 // by hand ("1.1429", not the double behind it), and the unknowns whose shown
 // value is off.
 void ConfrontaSoluzione(Certificato& c, const Modulo::Stato& risolto,
-                        const std::vector<std::string>& testi, const SistemaIntero& letto) {
+                        const std::vector<std::string>& testi, const Matrice& letto) {
     std::vector<mpq_class> scritti;
     for (std::size_t j = 1; j < testi.size(); ++j)
         scritti.push_back(Valore(testi[j]));
@@ -62,6 +62,11 @@ bool Concorda(const Certificato& c) {
 
 Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrato,
                       const Modulo::Celle& celle) {
+    return Certifica(risolto, mostrato, celle, LeggiCelle(celle));
+}
+
+Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrato,
+                      const Modulo::Celle& celle, const SistemaEsatto& letto) {
     Certificato c;
     // A size outside 1..9 reads no cell or is refused; an error shows no
     // outcome. Either way there is nothing to set beside exact arithmetic.
@@ -71,8 +76,7 @@ Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrat
     c.Parziali = CelleParziali(celle);
     if (mostrato.Errore) return c;
 
-    const SistemaIntero letto = LeggiSistema(celle);
-    const Riduzione r = Riduci(letto);
+    const Riduzione& r = letto.Ridotto;
     static_cast<RisultatoEsatto&>(c) = Risultato(r);
     c.Verificato = true;
     c.Mostrato = mostrato.Conclusione;
@@ -85,8 +89,9 @@ Certificato Certifica(const Modulo::Stato& risolto, const Modulo::Esito& mostrat
         }
     }
     if (mostrato.Indeterminato()) c.LibereMostrate = LibereMostrate(risolto, c.N);
-    if (mostrato.TestiSoluzione) ConfrontaSoluzione(c, risolto, *mostrato.TestiSoluzione, letto);
-    if (!c.Parziali.empty()) c.Inteso = RisolviInteso(celle, c.Parziali);
+    if (mostrato.TestiSoluzione)
+        ConfrontaSoluzione(c, risolto, *mostrato.TestiSoluzione, letto.Valori);
+    if (!c.Parziali.empty()) c.Inteso = RisolviInteso(letto.Valori, c.Parziali);
     c.Concorda = Concorda(c);
     return c;
 }

@@ -73,26 +73,17 @@ std::optional<mpq_class> Inteso(std::string_view testo) {
     return *sopra / *sotto;
 }
 
-SistemaInteso RisolviInteso(const Modulo::Celle& celle,
-                            const std::vector<CellaParziale>& parziali) {
+SistemaInteso RisolviInteso(const Matrice& letto, const std::vector<CellaParziale>& parziali) {
     SistemaInteso s;
-    std::vector<std::vector<mpq_class>> a(static_cast<std::size_t>(celle.M()),
-                                          std::vector<mpq_class>(celle.N() + 1));
-    for (int i = 1; i <= celle.M(); ++i)
-        for (int j = 1; j <= celle.N() + 1; ++j)
-            a[i - 1][j - 1] = Valore(celle.Cella(i, j));
     for (const CellaParziale& p : parziali) {
-        const std::optional<mpq_class> x = Inteso(p.Testo);
-        if (!x) {
+        if (const std::optional<mpq_class> x = Inteso(p.Testo))
+            s.Letture.push_back({p.Riga, p.Colonna, p.Testo, *x});
+        else
             s.Oscure.push_back(p);
-            continue;
-        }
-        a[p.Riga - 1][p.Colonna - 1] = *x;
-        s.Letture.push_back({p.Riga, p.Colonna, p.Testo, *x});
     }
     if (!s.Oscure.empty()) return s;
 
-    static_cast<RisultatoEsatto&>(s) = Risultato(Riduci(InInteri(a)));
+    static_cast<RisultatoEsatto&>(s) = Risultato(Riduci(InInteri(ComeScritto(letto, s.Letture))));
     s.Risolto = true;
     return s;
 }

@@ -2,14 +2,14 @@
 // The system as the student meant it, beside the one the program read.
 #pragma once
 
-#include "esatto/esatto.h"
+#include "esatto/sistema_esatto.h"
 
 #include <vector>
 
 namespace Esatto {
 
-// The cells read exactly, each cell of parziali as the number its text
-// means, and solved exactly.
-SistemaInteso RisolviInteso(const Modulo::Celle& celle, const std::vector<CellaParziale>& parziali);
+// The system read, each cell of parziali as the number its text means, and
+// solved exactly.
+SistemaInteso RisolviInteso(const Matrice& letto, const std::vector<CellaParziale>& parziali);
 
 } // namespace Esatto

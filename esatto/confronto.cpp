@@ -13,18 +13,13 @@ bool Diverso(double mostrato, const mpq_class& esatto) {
     return scarto > centomila + abs(esatto);
 }
 
-std::vector<mpq_class> Residui(const SistemaIntero& s, const std::vector<mpq_class>& x) {
-    std::vector<mpq_class> residui(static_cast<std::size_t>(s.M));
-    for (int i = 0; i < s.M; ++i) {
-        mpq_class r(s.A[i][s.N]);
-        for (int j = 0; j < s.N; ++j)
-            r -= s.A[i][j] * x[static_cast<std::size_t>(j)];
-        // The row was scaled to whole numbers: scale its residual back.
-        if (const long scala = s.Scala[i]; scala >= 0)
-            r *= PotenzaDiDieci(scala);
-        else
-            r /= PotenzaDiDieci(-scala);
-        residui[static_cast<std::size_t>(i)] = std::move(r);
+std::vector<mpq_class> Residui(const Matrice& righe, const std::vector<mpq_class>& x) {
+    std::vector<mpq_class> residui;
+    for (const auto& riga : righe) {
+        mpq_class r = riga.back();
+        for (std::size_t j = 0; j + 1 < riga.size(); ++j)
+            r -= riga[j] * x.at(j);
+        residui.push_back(std::move(r));
     }
     return residui;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "esatto/esatto.h"
-#include "esatto/sistema_intero.h"
+#include "esatto/sistema_esatto.h"
 
 #include <gmpxx.h>
 
@@ -16,8 +16,7 @@ namespace Esatto {
 // values too large for four decimals to be held in a double.
 bool Diverso(double mostrato, const mpq_class& esatto);
 
-// b(i) - A(i)·x for every equation of the typed system s (before elimination),
-// exactly.
-std::vector<mpq_class> Residui(const SistemaIntero& s, const std::vector<mpq_class>& x);
+// b(i) - A(i)·x for every equation of the system, exactly.
+std::vector<mpq_class> Residui(const Matrice& righe, const std::vector<mpq_class>& x);
 
 } // namespace Esatto

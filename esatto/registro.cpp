@@ -18,7 +18,10 @@ Registro Registra(Modulo::Stato& s, const std::function<std::string(int i, int j
         },
         &r.Passi);
     r.Risolto = s;
-    r.Certificato = Certifica(s, r.Mostrato, r.Celle);
+    r.Letto = LeggiCelle(r.Celle);
+    r.Certificato = Certifica(s, r.Mostrato, r.Celle, r.Letto);
+    if (const auto& inteso = r.Certificato.Inteso; inteso && inteso->Risolto)
+        r.Scritto = DaValori(ComeScritto(r.Letto.Valori, inteso->Letture));
     return r;
 }
 

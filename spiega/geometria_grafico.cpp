@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace Grafico {
 
@@ -356,10 +357,12 @@ template <class Leggi> Analisi AnalizzaRighe(int m, int n, Leggi leggi) {
 
 } // namespace
 
-Analisi Analizza(const Modulo::Celle& celle) {
-    return AnalizzaRighe(celle.M(), celle.N(), [&celle](int i, int j) {
-        const std::string& testo = celle.Cella(i + 1, j + 1);
-        return Letto{Esatto::Valore(testo), TestoInNumero(testo)};
+Analisi Analizza(const Esatto::SistemaEsatto& letto) {
+    const auto& [valori, numeri] = std::tie(letto.Valori, letto.Numeri);
+    const int n = valori.empty() ? 0 : static_cast<int>(valori.front().size()) - 1;
+    return AnalizzaRighe(static_cast<int>(valori.size()), n, [&](int i, int j) {
+        const auto r = static_cast<std::size_t>(i), c = static_cast<std::size_t>(j);
+        return Letto{valori[r][c], numeri[r][c]};
     });
 }
 

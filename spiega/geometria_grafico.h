@@ -5,8 +5,8 @@
 #include "spiega/didascalia.h"
 #include "spiega/inquadratura.h"
 
-#include "core/celle.h"
 #include "esatto/esatto.h"
+#include "esatto/sistema_esatto.h"
 
 #include <gmpxx.h>
 
@@ -70,8 +70,9 @@ struct Analisi {
     Vista Iniziale;
 };
 
-// The cells of a system in 1 or 2 unknowns.
-Analisi Analizza(const Modulo::Celle& celle);
+// A system in 1 or 2 unknowns as a solve read it: exact values, and the
+// doubles the solve computed with, which the legend writes.
+Analisi Analizza(const Esatto::SistemaEsatto& letto);
 // The same system known as rows of rationals (A|b, b last), such as one with
 // a parameter at a value: the picture is that of these exact numbers.
 Analisi Analizza(const std::vector<std::vector<mpq_class>>& righe);

@@ -337,8 +337,10 @@ template <class Leggi> Analisi AnalizzaRighe(int m, int n, Leggi leggi) {
 
 } // namespace
 
-Analisi Analizza(const Modulo::Celle& celle) {
-    return AnalizzaRighe(celle.M(), celle.N(), [&celle](int i) { return Leggi(celle, i + 1); });
+Analisi Analizza(const Esatto::SistemaEsatto& letto) {
+    const int n = letto.Valori.empty() ? 0 : static_cast<int>(letto.Valori.front().size()) - 1;
+    return AnalizzaRighe(static_cast<int>(letto.Valori.size()), n,
+                         [&letto](int i) { return Leggi(letto, i); });
 }
 
 Analisi Analizza(const std::vector<std::vector<mpq_class>>& righe) {

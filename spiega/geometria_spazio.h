@@ -7,8 +7,8 @@
 #include "spiega/geometria_grafico.h"
 #include "spiega/inquadratura.h"
 
-#include "core/celle.h"
 #include "esatto/esatto.h"
+#include "esatto/sistema_esatto.h"
 
 #include <array>
 #include <optional>
@@ -73,8 +73,9 @@ struct Analisi {
     Didascalia::Conclusione Esatta; // what the caption compares with Calcolo's answer
 };
 
-// The cells of a system in three unknowns.
-Analisi Analizza(const Modulo::Celle& celle);
+// A system in three unknowns as a solve read it: exact values, and the
+// doubles the solve computed with.
+Analisi Analizza(const Esatto::SistemaEsatto& letto);
 // The same system known as rows of four rationals, such as one with a
 // parameter at a value: the picture is that of these exact numbers.
 Analisi Analizza(const std::vector<std::vector<mpq_class>>& righe);

@@ -12,15 +12,15 @@
 
 namespace Spazio {
 
-Equazione Leggi(const Modulo::Celle& celle, int i) {
+Equazione Leggi(const Esatto::SistemaEsatto& letto, int i) {
+    const auto r = static_cast<std::size_t>(i);
     Equazione e;
     for (std::size_t j = 0; j < 3; ++j) {
-        const std::string& cella = celle.Cella(i, static_cast<int>(j) + 1);
-        e.a[j] = Esatto::Valore(cella);
-        e.d[j] = TestoInNumero(cella);
+        e.a[j] = letto.Valori[r][j];
+        e.d[j] = letto.Numeri[r][j];
     }
-    e.b = Esatto::Valore(celle.Cella(i, 4));
-    e.db = TestoInNumero(celle.Cella(i, 4));
+    e.b = letto.Valori[r][3];
+    e.db = letto.Numeri[r][3];
     return e;
 }
 

@@ -5,7 +5,7 @@
 
 #include "spiega/geometria_spazio.h"
 
-#include "core/celle.h"
+#include "esatto/sistema_esatto.h"
 
 #include <gmpxx.h>
 
@@ -27,8 +27,8 @@ struct Equazione {
     double db = 0;
 };
 
-// Equation i of three unknowns: its three coefficients and b, both ways.
-Equazione Leggi(const Modulo::Celle& celle, int i);
+// Equation i (from 0) of three unknowns: its three coefficients and b, both ways.
+Equazione Leggi(const Esatto::SistemaEsatto& letto, int i);
 // A row of four rationals, the double of each its nearest.
 Equazione Leggi(const std::vector<mpq_class>& riga);
 

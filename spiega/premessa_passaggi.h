@@ -3,14 +3,20 @@
 #pragma once
 
 #include "esatto/esatto.h"
+#include "esatto/registro.h"
 #include "spiega/testo_passaggi.h"
 
 namespace Passaggi {
 
-// What opens every story told of a solve: a sentence when the exact answer
-// differs from the one Calcolo showed, and one naming the cells read only in
-// part, so that a student knows which values the steps follow. metodo: the
-// story is a method worked out exactly, whose answer is the exact one.
-Racconto Premessa(const Esatto::Certificato& c, bool metodo = false);
+// What opens the story of the program's own steps: a sentence when the exact
+// answer differs from the one Calcolo showed, and one naming the cells read
+// only in part, so that a student knows which values the steps follow.
+Racconto Premessa(const Esatto::Certificato& c);
+
+// What opens a method worked out exactly, on Registro::DaRisolvere: when
+// that is the system as written, which cells Calcolo read otherwise; else
+// exactly what Calcolo showed that the exact answer has not, as Verifica
+// says it, and the cells read only in part.
+Racconto PremessaMetodo(const Esatto::Registro& registro);
 
 } // namespace Passaggi

@@ -6,6 +6,8 @@
 #include "spiega/premessa_passaggi.h"
 #include "spiega/testo_passaggi_racconto.h"
 
+#include <tuple>
+
 namespace Passaggi {
 
 namespace {
@@ -13,19 +15,6 @@ namespace {
 bool PassoValido(const Modulo::Passo& p, int m, int n) {
     if (p.Riga < 1 || p.Riga > m) return false;
     return p.Tipo != Modulo::TipoPasso::Pivot || (p.Colonna >= 1 && p.Colonna <= n);
-}
-
-// The cells as a table from 0, each read by the given reader.
-template <class T, class Leggi> Tabella<T> InTabella(const Modulo::Celle& celle, Leggi leggi) {
-    Tabella<T> t(static_cast<std::size_t>(celle.M()));
-    for (int i = 1; i <= celle.M(); ++i)
-        for (int j = 1; j <= celle.N() + 1; ++j)
-            t[i - 1].push_back(leggi(celle.Cella(i, j)));
-    return t;
-}
-
-Tabella<double> Letta(const Modulo::Celle& celle) {
-    return InTabella<double>(celle, [](const std::string& c) { return TestoInNumero(c); });
 }
 
 Tabella<double> DalPasso(const Modulo::Passo& p, int m, int n) {
@@ -76,10 +65,6 @@ bool Leggibili(const Tabella<mpq_class>& t) {
     return true;
 }
 
-Tabella<mpq_class> LettaEsatta(const Modulo::Celle& celle) {
-    return InTabella<mpq_class>(celle, [](const std::string& c) { return Esatto::Valore(c); });
-}
-
 std::string PivotNulloInFrazioni(const Modulo::Passo& p) {
     return "Riga " + Intero(p.Riga) + ": in frazioni il coefficiente della colonna " +
            Intero(p.Colonna) + " vale esattamente 0 (in decimali " + Decimale::Numero(p.Pivot) +
@@ -103,11 +88,11 @@ void RiduciEsatta(Tabella<mpq_class>& e, int i, int k) {
 // The matrices of the first validi steps in fractions, as far as they stay
 // short enough to read. A pivot that is exactly 0 in fractions ends them, in
 // arresto.
-std::vector<Tabella<mpq_class>> MatriciFrazioni(const Modulo::Celle& celle,
+std::vector<Tabella<mpq_class>> MatriciFrazioni(const Esatto::SistemaEsatto& letto,
                                                 const std::vector<Modulo::Passo>& passi,
                                                 std::size_t validi,
                                                 std::optional<std::string>& arresto) {
-    Tabella<mpq_class> e = LettaEsatta(celle);
+    Tabella<mpq_class> e = letto.Valori;
     if (!Leggibili(e)) return {};
     std::vector<Tabella<mpq_class>> matrici{e};
     for (std::size_t s = 0; s < validi; ++s) {
@@ -126,11 +111,12 @@ std::vector<Tabella<mpq_class>> MatriciFrazioni(const Modulo::Celle& celle,
 }
 
 // The story in decimals, after its opening.
-Racconto SoloDecimali(const Modulo::Celle& celle, const std::vector<Modulo::Passo>& passi,
-                      const Modulo::Stato& risolto, const Modulo::Esito& mostrato) {
-    const int m = celle.M();
-    const int n = celle.N();
-    std::vector<Tabella<double>> matrici{Letta(celle)};
+Racconto SoloDecimali(const Esatto::Registro& registro) {
+    const auto& [passi, risolto, mostrato] =
+        std::tie(registro.Passi, registro.Risolto, registro.Mostrato);
+    const int m = registro.Celle.M();
+    const int n = registro.Celle.N();
+    std::vector<Tabella<double>> matrici{registro.Letto.Numeri};
     const std::size_t validi = PassiValidi(passi, m, n);
     for (std::size_t s = 0; s < validi; ++s)
         matrici.push_back(DalPasso(passi[s], m, n));
@@ -158,45 +144,26 @@ Racconto PassaAiDecimali(Racconto frazioni, Racconto decimali, std::size_t passo
 
 } // namespace
 
-Racconto Premessa(const Esatto::Certificato& c, bool metodo) {
-    Racconto r;
-    if (!c.Concorda)
-        r.push_back(Solo(metodo ? "Calcolo ha mostrato un risultato diverso da quello esatto, che "
-                                  "questi passaggi trovano: vedi Verifica."
-                                : "Questi sono i passaggi del programma; il risultato esatto è "
-                                  "diverso: vedi Verifica."));
-    if (c.Parziali.empty()) return r;
-    std::vector<std::string> celle;
-    for (const auto& p : c.Parziali)
-        celle.push_back("«" + p.Testo + "» (riga " + Intero(p.Riga) + ", colonna " +
-                        Intero(p.Colonna) + ") come " + SenzaSpazioSegno(p.Letto));
-    const bool una = celle.size() == 1;
-    r.push_back(Solo(std::string(una ? "Una cella è stata letta solo in parte: "
-                                     : "Alcune celle sono state lette solo in parte: ") +
-                     "il programma legge " + Elenco(celle) + ". I passaggi seguono " +
-                     (una ? "il valore letto" : "i valori letti") + " (vedi Verifica)."));
-    return r;
-}
-
 Racconto Decimali(const Esatto::Registro& registro) {
-    const auto& [celle, risolto, mostrato, passi, certificato] = registro;
-    Racconto r = Premessa(certificato);
-    if (auto vuoto = SenzaMatrice(celle, mostrato)) return Insieme(std::move(r), {*vuoto});
-    return Insieme(std::move(r), SoloDecimali(celle, passi, risolto, mostrato));
+    Racconto r = Premessa(registro.Certificato);
+    if (auto vuoto = SenzaMatrice(registro.Celle, registro.Mostrato))
+        return Insieme(std::move(r), {*vuoto});
+    return Insieme(std::move(r), SoloDecimali(registro));
 }
 
 Racconto Frazioni(const Esatto::Registro& registro) {
-    const auto& [celle, risolto, mostrato, passi, certificato] = registro;
+    const auto& [celle, risolto, mostrato, passi, certificato] = std::tie(
+        registro.Celle, registro.Risolto, registro.Mostrato, registro.Passi, registro.Certificato);
     Racconto r = Premessa(certificato);
     if (auto vuoto = SenzaMatrice(celle, mostrato)) return Insieme(std::move(r), {*vuoto});
     const std::size_t validi = PassiValidi(passi, celle.M(), celle.N());
     std::optional<std::string> arresto;
     if (validi < passi.size()) arresto = "Il resto del calcolo esce dalla matrice letta.";
-    const auto matrici = MatriciFrazioni(celle, passi, validi, arresto);
+    const auto matrici = MatriciFrazioni(registro.Letto, passi, validi, arresto);
     if (matrici.empty()) {
         r.push_back(Solo("Le frazioni sono troppo lunghe da leggere (più di " +
                          Intero(CifreFrazione) + " cifre): restano i decimali."));
-        return Insieme(std::move(r), SoloDecimali(celle, passi, risolto, mostrato));
+        return Insieme(std::move(r), SoloDecimali(registro));
     }
     // Cells read in part are not what the cells write.
     const std::string intestazione =
@@ -207,8 +174,7 @@ Racconto Frazioni(const Esatto::Registro& registro) {
     if (const std::size_t fatti = matrici.size() - 1; fatti < validi && !arresto)
         return Insieme(std::move(r),
                        PassaAiDecimali(SoloPassi<Frazione>(matrici, passi, intestazione),
-                                       SoloDecimali(celle, passi, risolto, mostrato), fatti,
-                                       passi[fatti]));
+                                       SoloDecimali(registro), fatti, passi[fatti]));
     return Insieme(std::move(r),
                    Componi<Frazione>(matrici, passi, risolto, mostrato, intestazione, arresto));
 }

@@ -2,6 +2,7 @@
 // The text of the window "Verifica esatta", as HTML.
 #include "spiega/testo_verifica.h"
 
+#include "spiega/differenze.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/scrivi_esatto.h"
 #include "spiega/testo_inteso.h"
@@ -25,6 +26,7 @@ using PezziTesto::Intero;
 using PezziTesto::Paragrafo;
 using PezziTesto::Riquadro;
 using PezziTesto::Titolo;
+using namespace Differenze;
 using Righe = std::vector<std::string>;
 
 // A number as the program writes it, without the blank of its sign position.
@@ -42,49 +44,24 @@ std::string Colonna(int colonna, int n) {
     return "colonna " + Intero(colonna) + (colonna == n + 1 ? " (b)" : "");
 }
 
-double Letto(const Modulo::Celle& celle, int i, int j) {
-    return TestoInNumero(celle.Cella(i, j));
+// What the solve computed with, from the record: the cells are not read again.
+double Letto(const Esatto::SistemaEsatto& letto, int i, int j) {
+    return letto.Numeri[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
 }
 
-std::string Equazione(const Modulo::Celle& celle, int i) {
+std::string Equazione(const Esatto::SistemaEsatto& letto, int n, int i) {
     std::string somma;
-    for (int j = 1; j <= celle.N(); ++j) {
-        const double a = Letto(celle, i, j);
+    for (int j = 1; j <= n; ++j) {
+        const double a = Letto(letto, i, j);
         Aggiungi(somma, std::signbit(a) && a != 0, Numero(std::fabs(a)) + "·" + Incognita(j));
     }
-    const double b = Letto(celle, i, celle.N() + 1);
+    const double b = Letto(letto, i, n + 1);
     return "riga " + Intero(i) + ":  " + somma + " = " + Numero(b);
 }
 
 std::string Parziale(const Esatto::CellaParziale& c, int n) {
     return "riga " + Intero(c.Riga) + ", " + Colonna(c.Colonna, n) + ": \"" + c.Testo + "\" " +
            SuggerimentoCella(c);
-}
-
-// "il sistema ha una sola soluzione", "... non ha soluzioni"
-std::string Soluzioni(Tipo t) {
-    switch (t) {
-    case Tipo::Unica:
-        return "ha una sola soluzione";
-    case Tipo::Infinite:
-        return "ha infinite soluzioni";
-    default:
-        break;
-    }
-    return "non ha soluzioni";
-}
-
-// The same, said again of the exact answer: "ne ha una sola", "non ne ha".
-std::string DiNuovo(Tipo t) {
-    switch (t) {
-    case Tipo::Unica:
-        return "ne ha una sola";
-    case Tipo::Infinite:
-        return "ne ha infinite";
-    default:
-        break;
-    }
-    return "non ne ha";
 }
 
 // One number read, with the text that a student recognises it by.
@@ -102,83 +79,29 @@ struct Grandezze {
 
 // A number as typed, blanks dropped; a partly-read cell as read instead, since
 // only that part was used.
-std::string ComeScritto(const Modulo::Celle& celle, const Certificato& c, int i, int j) {
+std::string ComeScritto(const Esatto::Registro& registro, int i, int j) {
+    const Certificato& c = registro.Certificato;
     const bool parziale = std::any_of(c.Parziali.begin(), c.Parziali.end(),
                                       [&](const auto& p) { return p.Riga == i && p.Colonna == j; });
-    if (parziale) return Numero(std::fabs(Letto(celle, i, j)));
-    std::string testo = PezziTesto::SenzaSpazi(celle.Cella(i, j));
+    if (parziale) return Numero(std::fabs(Letto(registro.Letto, i, j)));
+    std::string testo = PezziTesto::SenzaSpazi(registro.Celle.Cella(i, j));
     if (!testo.empty() && (testo.front() == '+' || testo.front() == '-')) testo.erase(0, 1);
     return testo;
 }
 
-Grandezze Misura(const Modulo::Celle& celle, const Certificato& c) {
+Grandezze Misura(const Esatto::Registro& registro) {
+    const Modulo::Celle& celle = registro.Celle;
     Grandezze g;
     for (int i = 1; i <= celle.M(); ++i)
         for (int j = 1; j <= celle.N() + 1; ++j) {
-            const double x = std::fabs(Letto(celle, i, j));
+            const double x = std::fabs(Letto(registro.Letto, i, j));
             if (x == 0 || !std::isfinite(x)) continue;
-            const auto prendi = [&](Letta& l) { l = {x, ComeScritto(celle, c, i, j)}; };
+            const auto prendi = [&](Letta& l) { l = {x, ComeScritto(registro, i, j)}; };
             if (j <= celle.N() && x > g.massimoA.valore) prendi(g.massimoA);
             if (x > g.massimo.valore) prendi(g.massimo);
             if (g.minimo.valore == 0 || x < g.minimo.valore) prendi(g.minimo);
         }
     return g;
-}
-
-// "Det(A)= 0 è arrotondato a quattro decimali: il determinante esatto è
-// -1/200000 = -0.000005, diverso da 0: il sistema ha una sola soluzione".
-// Only a single solution shows a determinant; when it rounds to 0 the
-// conclusion is right and the number misleads, so the sentence says which.
-std::string DetArrotondato(const Modulo::Esito& e, const Certificato& c) {
-    const std::string esatto = ScriviEsatto::Valore("", *c.Det);
-    const bool uguale = esatto.rfind(" = ", 0) == 0;
-    return "Det(A)= " + Numero(*e.Det) + " è arrotondato a quattro decimali: il determinante " +
-           "esatto è " + (uguale ? esatto.substr(3) : esatto.substr(1)) + ", diverso da 0: il " +
-           "sistema " + Soluzioni(c.Esatto);
-}
-
-// The rank a contradiction stops at: the pivots found before the row that
-// says 0 = c, not the rank of A, however right "no solution" is.
-std::string RangoAllaContraddizione(const Certificato& c) {
-    return "Rango(A)= " + Intero(c.RangoMostrato) +
-           " non è il rango di A: conta i pivot trovati prima della riga che dice 0 = c, dove "
-           "il calcolo si ferma; il rango di A è " +
-           Intero(c.RangoA) + ". Che il sistema non abbia soluzioni è giusto";
-}
-
-// The rank a contradiction stops at is a difference of the shown rank alone.
-bool RangoFermatoAllaContraddizione(const Certificato& c) {
-    return c.Mostrato == Tipo::Nessuna && c.Esatto == Tipo::Nessuna && c.RangoMostrato != c.RangoA;
-}
-
-// The determinant rounds to 0 beside a single solution, all else right.
-bool SoloDetArrotondato(const Certificato& c) {
-    return c.DetNulloDiverso && c.Mostrato == c.Esatto && !c.DetDiverso && c.ValoriDiversi.empty();
-}
-
-// What the shown answer has that the exact one has not.
-std::string CheCosaDifferisce(const Certificato& c) {
-    if (c.Mostrato != c.Esatto)
-        return "Il programma ha concluso che il sistema " + Soluzioni(c.Mostrato) +
-               ", ma esattamente " + DiNuovo(c.Esatto);
-    if (c.RangoMostrato != c.RangoA && c.Esatto != Tipo::Nessuna)
-        return "Il programma ha mostrato rango " + Intero(c.RangoMostrato) +
-               ", ma esattamente il rango di A è " + Intero(c.RangoA);
-    std::vector<std::string> diversi;
-    for (const int k : c.ValoriDiversi)
-        diversi.push_back(Incognita(k));
-    if (c.DetDiverso) {
-        if (diversi.empty())
-            return "Il determinante mostrato non è quello esatto arrotondato a quattro decimali";
-        diversi.push_back("det(A)");
-    }
-    if (diversi.size() == 1)
-        return "Il valore mostrato di " + diversi.front() +
-               " non è quello esatto arrotondato a quattro decimali";
-    if (!diversi.empty())
-        return "I valori mostrati di " + PezziTesto::Elenco(diversi) +
-               " non sono quelli esatti arrotondati a quattro decimali";
-    return {};
 }
 
 // "infinite", as a cell of the table of differences.
@@ -293,7 +216,8 @@ std::string Scritto(const Certificato& c) {
 // The opening sentence: agreement, or what differs and why. A partly-read
 // cell comes first, even when both results agree: they agree on what was
 // read, not on what was written.
-std::string Apertura(const Modulo::Celle& celle, const Modulo::Esito& e, const Certificato& c) {
+std::string Apertura(const Esatto::Registro& registro) {
+    const auto& [e, c] = std::tie(registro.Mostrato, registro.Certificato);
     const std::string scritto = c.Parziali.empty() ? "" : Scritto(c) + " ";
     if (c.Concorda)
         return c.Parziali.empty() ? "Il risultato esatto concorda con quello mostrato."
@@ -304,7 +228,7 @@ std::string Apertura(const Modulo::Celle& celle, const Modulo::Esito& e, const C
     if (RangoFermatoAllaContraddizione(c)) return frase + RangoAllaContraddizione(c) + ".";
     if (SoloDetArrotondato(c)) return frase + DetArrotondato(e, c) + ".";
     if (const std::string differisce = CheCosaDifferisce(c); !differisce.empty())
-        frase += differisce + ": " + Perche(c, Misura(celle, c));
+        frase += differisce + ": " + Perche(c, Misura(registro));
     return frase;
 }
 
@@ -360,13 +284,13 @@ std::string Html(const Esatto::Registro& registro) {
         return html;
     }
 
-    std::string html = Riquadro(Apertura(celle, mostrato, c),
-                                c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
+    std::string html =
+        Riquadro(Apertura(registro), c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
     if (!c.Concorda) html += Differenze(mostrato, c);
     html += Titolo("Il sistema letto");
     Righe equazioni;
     for (int i = 1; i <= celle.M(); ++i)
-        equazioni.push_back(Equazione(celle, i));
+        equazioni.push_back(Equazione(registro.Letto, celle.N(), i));
     html += Paragrafo(equazioni);
     if (!c.Parziali.empty()) html += Parziali(c);
 

@@ -121,13 +121,12 @@ void Corpo(const DerivazioneConfronto& d, Racconto& r) {
     }
 }
 
-Racconto Racconta(const Sistema& s, int n) {
+Racconto Racconta(const Sistema& s, int n, const std::string& intestazione) {
     if (s.size() != 2 || n != 2)
         return {Solo("Il confronto si scrive qui per due equazioni in due incognite.")};
     const DerivazioneConfronto d = DerivaConfronto(s);
     Racconto r;
-    r.push_back(Metodi::Equazioni(
-        "Il sistema in frazioni esatte, come il programma lo legge dalle celle:", s, false));
+    r.push_back(Metodi::Equazioni(intestazione + ":", s, false));
     Corpo(d, r);
     r.push_back(Conclusione(d.Risultato, n));
     return r;

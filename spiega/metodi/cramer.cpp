@@ -4,6 +4,7 @@
 #include "spiega/metodi/derivazione_cramer.h"
 #include "spiega/metodi/equazione.h"
 #include "spiega/metodi/metodi.h"
+#include "spiega/metodi/pezzi_metodi.h"
 #include "spiega/metodi/scrivi_determinante.h"
 #include "spiega/premessa_passaggi.h"
 #include "spiega/scrivi_esatto.h"
@@ -36,10 +37,8 @@ bool Brevi(const DerivazioneCramer& c) {
     return true;
 }
 
-Blocco Sistema(const DerivazioneCramer& c, bool parziali) {
-    Blocco b =
-        Solo(std::string("Il sistema in frazioni esatte, ") +
-             (parziali ? "come il programma lo legge dalle celle:" : "come le celle lo scrivono:"));
+Blocco IlSistema(const DerivazioneCramer& c, const std::string& intestazione) {
+    Blocco b = Solo(intestazione + ":");
     for (std::size_t i = 0; i < c.A.size(); ++i)
         b.Righe.push_back(Equazione(c.A[i], c.B[i]));
     return b;
@@ -92,13 +91,13 @@ Racconto Ranghi(const DerivazioneCramer& c) {
 
 Passaggi::Racconto Cramer(const Esatto::Registro& registro) {
     const auto& celle = registro.Celle;
-    Racconto r = Passaggi::Premessa(registro.Certificato, true);
+    Racconto r = Passaggi::PremessaMetodo(registro);
     if (celle.M() != celle.N() || celle.N() < 1 || celle.N() > 4) {
         r.push_back(Solo("La regola di Cramer vale per i sistemi quadrati fino a 4 × 4."));
         return r;
     }
-    const DerivazioneCramer c = DerivaCramer(celle);
-    r.push_back(Sistema(c, !registro.Certificato.Parziali.empty()));
+    const DerivazioneCramer c = DerivaCramer(InEquazioni(registro.DaRisolvere().Valori));
+    r.push_back(IlSistema(c, Intestazione(registro)));
     if (!Brevi(c)) {
         r.push_back(Solo("Questi numeri hanno più di " + Intero(Passaggi::CifreFrazione) +
                          " cifre: i determinanti non si calcolano a mano. Il risultato esatto "

@@ -112,14 +112,15 @@ Quadrata ConColonna(Quadrata a, const std::vector<mpq_class>& b, int j) {
     return a;
 }
 
-DerivazioneCramer DerivaCramer(const Modulo::Celle& celle) {
+DerivazioneCramer DerivaCramer(const Sistema& s) {
     DerivazioneCramer c;
-    const int n = celle.N();
-    for (int i = 1; i <= celle.M(); ++i) {
-        auto& riga = c.A.emplace_back();
-        for (int j = 1; j <= n; ++j)
-            riga.push_back(Esatto::Valore(celle.Cella(i, j)));
-        c.B.push_back(Esatto::Valore(celle.Cella(i, n + 1)));
+    const int n = static_cast<int>(s.size());
+    Esatto::Matrice completa;
+    for (const Riga& riga : s) {
+        c.A.push_back(riga.A);
+        c.B.push_back(riga.b);
+        completa.push_back(riga.A);
+        completa.back().push_back(riga.b);
     }
     c.D = Calcola(c.A);
     if (sgn(c.D.Valore) != 0)
@@ -127,7 +128,7 @@ DerivazioneCramer DerivaCramer(const Modulo::Celle& celle) {
             c.Di.push_back(Calcola(ConColonna(c.A, c.B, j)));
             c.X.push_back(c.Di.back().Valore / c.D.Valore);
         }
-    const Esatto::Riduzione r = Esatto::Riduci(Esatto::LeggiSistema(celle));
+    const Esatto::Riduzione r = Esatto::Riduci(Esatto::InInteri(completa));
     c.Risultato = Esatto::Risultato(r);
     for (int i = 0; i < r.Forma.M; ++i) {
         auto& riga = c.Scala.emplace_back();

@@ -2,8 +2,8 @@
 // Cramer's rule worked out in exact rationals, every determinant with its products.
 #pragma once
 
-#include "core/celle.h"
 #include "esatto/esatto.h"
+#include "spiega/metodi/sistema_esatto.h"
 
 #include <gmpxx.h>
 
@@ -53,7 +53,7 @@ Determinante Calcola(Quadrata m);
 // The matrix with column j (from 0) replaced by b.
 Quadrata ConColonna(Quadrata a, const std::vector<mpq_class>& b, int j);
 
-// Cramer on a square system as the cells read it: D, then, when D is not 0,
+// Cramer on a square system: D, then, when D is not 0,
 // each D(i) and X(i) = D(i) / D. The exact ranks and answer always, which
 // decide when D is 0.
 struct DerivazioneCramer {
@@ -66,6 +66,6 @@ struct DerivazioneCramer {
     Esatto::RisultatoEsatto Risultato; // ranks and answer by exact elimination
 };
 
-DerivazioneCramer DerivaCramer(const Modulo::Celle& celle);
+DerivazioneCramer DerivaCramer(const Sistema& s);
 
 } // namespace Metodi

@@ -22,16 +22,24 @@ std::string Numerate(const std::vector<int>& numeri) {
 
 } // namespace
 
-Passaggi::Racconto SulRegistro(const Esatto::Registro& registro,
-                               Passaggi::Racconto (*racconta)(const Sistema&, int n)) {
-    Passaggi::Racconto r = Passaggi::Premessa(registro.Certificato, true);
+Passaggi::Racconto SulRegistro(const Esatto::Registro& registro, Narratore racconta) {
+    Passaggi::Racconto r = Passaggi::PremessaMetodo(registro);
     const Modulo::Celle& celle = registro.Celle;
     if (celle.M() < 1 || celle.N() < 1) {
         r.push_back(
             Passaggi::Solo("Non c'è un sistema da risolvere: nessuna cella è stata letta."));
         return r;
     }
-    return Passaggi::Insieme(std::move(r), racconta(Letto(celle), celle.N()));
+    return Passaggi::Insieme(std::move(r), racconta(InEquazioni(registro.DaRisolvere().Valori),
+                                                    celle.N(), Intestazione(registro)));
+}
+
+std::string Intestazione(const Esatto::Registro& registro) {
+    // Cells read in part are not what the cells write, unless the method
+    // works on what they write.
+    const bool scritto = registro.Scritto || registro.Certificato.Parziali.empty();
+    return std::string("Il sistema in frazioni esatte, ") +
+           (scritto ? "come le celle lo scrivono" : "come il programma lo legge dalle celle");
 }
 
 Passaggi::Blocco Equazioni(std::string frase, const Sistema& s, bool matrice) {

@@ -13,10 +13,15 @@
 
 namespace Metodi {
 
-// The story told on the record's cells: Passaggi's opening, then the one
-// racconta tells on the exact system; a sentence alone when no cell was read.
-Passaggi::Racconto SulRegistro(const Esatto::Registro& registro,
-                               Passaggi::Racconto (*racconta)(const Sistema&, int n));
+// The story told on the record's system as written (as read when they do
+// not differ): its opening, then the one racconta tells on it, given the
+// words that introduce it ("Il sistema in frazioni esatte, come le celle lo
+// scrivono"); a sentence alone when no cell was read.
+using Narratore = Passaggi::Racconto (*)(const Sistema&, int n, const std::string& intestazione);
+Passaggi::Racconto SulRegistro(const Esatto::Registro& registro, Narratore racconta);
+
+// The words that introduce the system a method works on.
+std::string Intestazione(const Esatto::Registro& registro);
 
 // A sentence over the equations of s, one a line, with the matrix when asked.
 Passaggi::Blocco Equazioni(std::string frase, const Sistema& s, bool matrice);

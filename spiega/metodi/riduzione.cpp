@@ -159,12 +159,10 @@ struct Lettore {
     }
 };
 
-Racconto Racconta(const Sistema& s, int n) {
+Racconto Racconta(const Sistema& s, int n, const std::string& intestazione) {
     const DerivazioneRiduzione d = DerivaRiduzione(s, n);
     Lettore l{d, 0, {}};
-    l.r.push_back(Equazioni("Il sistema in frazioni esatte, come il programma lo legge dalle "
-                            "celle, e la sua matrice completa (A | b):",
-                            s, true));
+    l.r.push_back(Equazioni(intestazione + ", e la sua matrice completa (A | b):", s, true));
     l.Togli(0);
     int fatte = 0;
     for (const auto& c : d.Colonne) {

@@ -7,14 +7,10 @@
 
 namespace Metodi {
 
-Sistema Letto(const Modulo::Celle& celle) {
+Sistema InEquazioni(const Esatto::Matrice& valori) {
     Sistema s;
-    for (int i = 1; i <= celle.M(); ++i) {
-        Riga& r = s.emplace_back();
-        for (int j = 1; j <= celle.N(); ++j)
-            r.A.push_back(Esatto::Valore(celle.Cella(i, j)));
-        r.b = Esatto::Valore(celle.Cella(i, celle.N() + 1));
-    }
+    for (const auto& riga : valori)
+        s.push_back({{riga.begin(), riga.end() - 1}, riga.back()});
     return s;
 }
 

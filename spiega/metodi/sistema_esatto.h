@@ -2,8 +2,8 @@
 // The system as the record reads it, in exact fractions, and a method's answer.
 #pragma once
 
-#include "core/celle.h"
 #include "esatto/esatto.h"
+#include "esatto/sistema_esatto.h"
 
 #include <gmpxx.h>
 
@@ -21,8 +21,8 @@ struct Riga {
 
 using Sistema = std::vector<Riga>;
 
-// The cells read as the solve reads them, each to the exact decimal it denotes.
-Sistema Letto(const Modulo::Celle& celle);
+// The equations of an exact system, row by row.
+Sistema InEquazioni(const Esatto::Matrice& valori);
 
 // Every coefficient is 0: the equation says "0 = b".
 bool Nulla(const Riga& r);

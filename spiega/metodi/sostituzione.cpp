@@ -126,13 +126,12 @@ void Indietro(const DerivazioneSostituzione& d, Racconto& r) {
         r.push_back(Ritorno(t));
 }
 
-Racconto Racconta(const Sistema& s, int n) {
+Racconto Racconta(const Sistema& s, int n, const std::string& intestazione) {
     if (n > 3) return {Solo("La sostituzione si scrive qui per sistemi fino a 3 incognite.")};
     const DerivazioneRiduzione riduzione = DerivaRiduzione(s, n);
     const DerivazioneSostituzione d = DerivaSostituzione(s, n, riduzione.Risultato.Libere);
     Racconto r;
-    r.push_back(Metodi::Equazioni(
-        "Il sistema in frazioni esatte, come il programma lo legge dalle celle:", s, false));
+    r.push_back(Metodi::Equazioni(intestazione + ":", s, false));
     if (d.ImpossibileIniziale > 0) {
         r.push_back(Impossibile(d.ImpossibileIniziale, s[d.ImpossibileIniziale - 1], ""));
     } else {

@@ -31,6 +31,11 @@ inline Celle Leggi(const QString& righe) {
     return Celle(celle);
 }
 
+// The same cells read into exact values, as a solve's record holds them.
+inline Esatto::SistemaEsatto Letti(const QString& righe) {
+    return Esatto::LeggiCelle(Leggi(righe));
+}
+
 // One solve as FormCalc makes it, with its record and its exact check.
 using Soluzione = Esatto::Registro;
 

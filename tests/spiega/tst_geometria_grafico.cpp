@@ -22,6 +22,7 @@ using Scritti::Celle;
 namespace {
 
 using Scritti::Leggi;
+using Scritti::Letti;
 
 bool Contiene(const Grafico::Vista& v, double larghezza, double altezza, Grafico::Punto p) {
     const Grafico::Punto q = Grafico::InPixel(v, larghezza, altezza, p);
@@ -32,7 +33,7 @@ bool Contiene(const Grafico::Vista& v, double larghezza, double altezza, Grafico
 // exact check.
 QString DidascaliaDopoCalcolo(const Celle& celle) {
     const Scritti::Soluzione r = Scritti::RisolviCelle(celle);
-    const auto a = Grafico::Analizza(celle);
+    const auto a = Grafico::Analizza(r.Letto);
     return QString::fromStdString(
         Didascalia::Completa(a.Frase, a.Esatta, r.Mostrato, r.Certificato));
 }
@@ -74,7 +75,7 @@ class ProvaGeometriaGrafico : public QObject {
         QFETCH(QString, righe);
         QFETCH(QString, frase);
         QFETCH(int, esito);
-        const auto a = Grafico::Analizza(Leggi(righe));
+        const auto a = Grafico::Analizza(Letti(righe));
         QCOMPARE(QString::fromStdString(a.Frase), frase);
         QCOMPARE(int(a.Esito), esito);
         QCOMPARE(a.Soluzione.has_value(), esito == int(Esatto::Tipo::Unica));
@@ -97,7 +98,7 @@ class ProvaGeometriaGrafico : public QObject {
     }
     void vista() {
         QFETCH(QString, righe);
-        const auto a = Grafico::Analizza(Leggi(righe));
+        const auto a = Grafico::Analizza(Letti(righe));
         const auto& v = a.Iniziale;
         QVERIFY(v.Semiampiezza > 0 && std::isfinite(v.Semiampiezza));
         for (double w : {400.0, 900.0})
@@ -132,7 +133,7 @@ class ProvaGeometriaGrafico : public QObject {
     void intercette() {
         QFETCH(QString, righe);
         QFETCH(QString, punti);
-        const auto a = Grafico::Analizza(Leggi(righe));
+        const auto a = Grafico::Analizza(Letti(righe));
         QCOMPARE(int(a.Esito), int(Esatto::Tipo::Infinite));
         const auto& v = a.Iniziale;
         for (const QString& punto : punti.split(u'|')) {
@@ -191,7 +192,7 @@ class ProvaGeometriaGrafico : public QObject {
         QFETCH(QString, righe);
         QFETCH(QStringList, incroci);
         QStringList trovati;
-        for (const auto& i : Grafico::Analizza(Leggi(righe)).Incroci)
+        for (const auto& i : Grafico::Analizza(Letti(righe)).Incroci)
             trovati << QStringLiteral("%1 %2: %3")
                            .arg(i.Prima)
                            .arg(i.Seconda)
@@ -227,7 +228,7 @@ class ProvaGeometriaGrafico : public QObject {
     void legenda() {
         QFETCH(QString, righe);
         QFETCH(QStringList, legende);
-        const auto a = Grafico::Analizza(Leggi(righe));
+        const auto a = Grafico::Analizza(Letti(righe));
         QStringList scritte;
         for (const auto& r : a.Righe)
             scritte << QString::fromStdString(r.Legenda);

@@ -16,6 +16,7 @@ using Celle = std::vector<std::vector<std::string>>;
 namespace {
 
 using Scritti::Leggi;
+using Scritti::Letti;
 
 double Scarto(const Spazio::Piano& p, const Spazio::Punto& q) {
     return p.Normale[0] * q[0] + p.Normale[1] * q[1] + p.Normale[2] * q[2] - p.Termine;
@@ -76,7 +77,7 @@ class ProvaGeometriaSpazio : public QObject {
         QFETCH(QString, righe);
         QFETCH(QString, frase);
         QFETCH(int, esito);
-        const auto a = Spazio::Analizza(Leggi(righe));
+        const auto a = Spazio::Analizza(Letti(righe));
         QCOMPARE(QString::fromStdString(a.Frase), frase);
         QCOMPARE(int(a.Esito), esito);
         QCOMPARE(a.Soluzione.has_value(), esito == int(Esatto::Tipo::Unica));
@@ -107,7 +108,7 @@ class ProvaGeometriaSpazio : public QObject {
     }
     void riquadro() {
         QFETCH(QString, righe);
-        const auto a = Spazio::Analizza(Leggi(righe));
+        const auto a = Spazio::Analizza(Letti(righe));
         QVERIFY(a.Riquadro.Semilato > 0 && std::isfinite(a.Riquadro.Semilato));
         if (a.Soluzione) {
             for (double x : *a.Soluzione)
@@ -154,7 +155,7 @@ class ProvaGeometriaSpazio : public QObject {
     void intercette() {
         QFETCH(QString, righe);
         QFETCH(QString, punti);
-        const auto a = Spazio::Analizza(Leggi(righe));
+        const auto a = Spazio::Analizza(Letti(righe));
         QCOMPARE(int(a.Esito), int(Esatto::Tipo::Infinite));
         for (const QString& punto : punti.split(u'|')) {
             const QStringList x = punto.split(u' ');
@@ -168,7 +169,7 @@ class ProvaGeometriaSpazio : public QObject {
     // Not seen end-on: the common line, the edges of a prism, a plane.
     void vista_non_di_taglio() {
         for (const char* righe : {"1 -1 0 0|0 0 1 0", "1 0 0 0|0 1 0 0|1 1 0 1", "1 -1 0 0"}) {
-            const auto a = Spazio::Analizza(Leggi(QString::fromLatin1(righe)));
+            const auto a = Spazio::Analizza(Letti(QString::fromLatin1(righe)));
             const double g = 3.14159265358979323846 / 180;
             const double az = a.Iniziale.Azimut * g, el = a.Iniziale.Elevazione * g;
             const Spazio::Punto occhio{std::cos(el) * std::cos(az), std::cos(el) * std::sin(az),
@@ -185,7 +186,7 @@ class ProvaGeometriaSpazio : public QObject {
     }
 
     void legenda() {
-        const auto a = Spazio::Analizza(Leggi("2 -3 1 5|0 0 0 0|0 0 0 -1.25|4 -6 2 10|0 .5 0 0"));
+        const auto a = Spazio::Analizza(Letti("2 -3 1 5|0 0 0 0|0 0 0 -1.25|4 -6 2 10|0 .5 0 0"));
         QStringList legende;
         for (const auto& p : a.Piani)
             legende << QString::fromStdString(p.Legenda);
@@ -213,7 +214,7 @@ class ProvaGeometriaSpazio : public QObject {
     void rette() {
         QFETCH(QString, righe);
         QFETCH(int, quante);
-        const auto a = Spazio::Analizza(Leggi(righe));
+        const auto a = Spazio::Analizza(Letti(righe));
         QCOMPARE(int(a.Rette.size()), quante);
         for (const auto& r : a.Rette)
             for (const auto& p : a.Piani)
@@ -222,7 +223,7 @@ class ProvaGeometriaSpazio : public QObject {
     }
 
     void non_tre_incognite() {
-        const auto a = Spazio::Analizza(Leggi("1 2 3"));
+        const auto a = Spazio::Analizza(Letti("1 2 3"));
         QCOMPARE(
             QString::fromStdString(a.Frase),
             QStringLiteral("Il grafico nello spazio mostra soltanto sistemi in tre incognite"));

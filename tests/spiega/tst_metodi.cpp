@@ -79,6 +79,11 @@ struct Generatore {
     }
 };
 
+// The cells read as a solve's record reads them.
+Sistema Letto(const Modulo::Celle& celle) {
+    return InEquazioni(Esatto::LeggiCelle(celle).Valori);
+}
+
 std::string Descrivi(const Modulo::Celle& c) {
     std::string t;
     for (int i = 1; i <= c.M(); ++i) {
@@ -426,6 +431,10 @@ class ProvaMetodi : public QObject {
     void impossibili_data();
     void impossibili();
     void confrontoDaSeguire();
+    void comeScritto_data();
+    void comeScritto();
+    void apertura_data();
+    void apertura();
 };
 
 void ProvaMetodi::riduzione() {
@@ -507,7 +516,7 @@ void ProvaMetodi::confrontoDaSeguire() {
     const QString testo = Semplice(Confronto(Registra(Leggi("2 1 7|1 -3 -7"))));
     // Every line follows from the one above by the step its sentence names.
     QCOMPARE(testo, QStringLiteral(
-                        R"(Il sistema in frazioni esatte, come il programma lo legge dalle celle:
+                        R"(Il sistema in frazioni esatte, come le celle lo scrivono:
     2·X(1) + X(2) = 7
     X(1) - 3·X(2) = -7
 
@@ -539,6 +548,84 @@ Soluzione esatta:
     X(2) = 3
 
 )"));
+}
+
+// ½x + y = 2; x − y = 1 typed with a fraction or a decimal comma: Calcolo
+// reads another system, each method solves the one written and says so.
+void ProvaMetodi::comeScritto_data() {
+    QTest::addColumn<QString>("righe");
+    QTest::addColumn<QString>("apertura");
+    QTest::newRow("1/2") << QStringLiteral("1/2 1 2|1 -1 1")
+                         << QStringLiteral(
+                                "Questo metodo risolve il sistema come è scritto. Calcolo "
+                                "ha letto solo in parte la cella «1/2» (riga 1, colonna "
+                                "1) come 1 invece di 1/2, e per questo il suo risultato "
+                                "è diverso (vedi Verifica).");
+    QTest::newRow("0,5") << QStringLiteral("0,5 1 2|1 -1 1")
+                         << QStringLiteral(
+                                "Questo metodo risolve il sistema come è scritto. Calcolo "
+                                "ha letto solo in parte la cella «0,5» (riga 1, colonna "
+                                "1) come 0 invece di 1/2, e per questo il suo risultato "
+                                "è diverso (vedi Verifica).");
+}
+
+void ProvaMetodi::comeScritto() {
+    QFETCH(QString, righe);
+    QFETCH(QString, apertura);
+    const auto registro = Registra(Leggi(righe.toStdString()));
+    QVERIFY(registro.Scritto);
+    for (const Metodo m :
+         {Metodo::Cramer, Metodo::Riduzione, Metodo::Sostituzione, Metodo::Confronto}) {
+        const Passaggi::Racconto r = Racconta(m, registro);
+        QCOMPARE(QString::fromStdString(r.front().Frase), apertura);
+        const QString testo = Semplice(r);
+        QVERIFY2(testo.contains(QStringLiteral("come le celle lo scrivono")), qPrintable(testo));
+        QVERIFY2(testo.contains(QStringLiteral("\n    (1/2)·X(1) + X(2) = 2\n")),
+                 qPrintable(testo));
+        // The last line that gives each unknown ends with its value as written.
+        for (const auto& [incognita, valore] : {std::pair{"X(1) =", "= 2"}, {"X(2) =", "= 1"}}) {
+            QString ultima;
+            for (const QString& riga : testo.split(u'\n'))
+                if (riga.contains(QLatin1String(incognita))) ultima = riga;
+            QVERIFY2(ultima.endsWith(QLatin1String(valore)), qPrintable(ultima));
+        }
+    }
+    // The program's own steps stay those of what Calcolo read.
+    const QString proprio = Semplice(Racconta(Metodo::DelProgramma, registro));
+    QVERIFY2(proprio.contains(QStringLiteral("I passaggi seguono il valore letto")),
+             qPrintable(proprio));
+    QVERIFY2(proprio.contains(QStringLiteral("come il programma lo legge dalle celle")),
+             qPrintable(proprio));
+}
+
+// A method opens with exactly what Calcolo showed that is not exact, as
+// Verifica says it, and with nothing when the two agree.
+void ProvaMetodi::apertura_data() {
+    QTest::addColumn<QString>("righe");
+    QTest::addColumn<QString>("apertura");
+    QTest::newRow("d'accordo") << QStringLiteral("1 1 3|1 -1 1")
+                               << QStringLiteral("Il sistema in frazioni esatte, come le celle lo "
+                                                 "scrivono, e la sua matrice completa (A | b):");
+    // The solve stops at the first row, 0 = 1, with no pivot found.
+    QTest::newRow("solo il rango")
+        << QStringLiteral("0 0 1|1 1 2")
+        << QStringLiteral("Rango(A)= 0 non è il rango di A: conta i pivot trovati "
+                          "prima della riga che dice 0 = c, dove il calcolo si "
+                          "ferma; il rango di A è 1. Che il sistema non abbia "
+                          "soluzioni è giusto.");
+    // Below the solve's threshold every coefficient counts as 0.
+    QTest::newRow("soglia") << QStringLiteral("0.000001 0 0.000001|0 0.000001 0.000002")
+                            << QStringLiteral("Il programma ha concluso che il sistema ha "
+                                              "infinite soluzioni, ma esattamente ne ha una sola: "
+                                              "questi passaggi trovano il risultato esatto (vedi "
+                                              "Verifica).");
+}
+
+void ProvaMetodi::apertura() {
+    QFETCH(QString, righe);
+    QFETCH(QString, apertura);
+    const auto registro = Registra(Leggi(righe.toStdString()));
+    QCOMPARE(QString::fromStdString(Racconta(Metodo::Riduzione, registro).front().Frase), apertura);
 }
 
 QTEST_APPLESS_MAIN(ProvaMetodi)

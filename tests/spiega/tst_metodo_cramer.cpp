@@ -164,7 +164,7 @@ Tabella Sistema(std::mt19937& caso, int n, Genere genere, bool decimali, bool ri
 void VerificaDerivazione(const Tabella& righe) {
     const Scritti::Soluzione s = Scritti::Risolvi(righe);
     const int n = s.Celle.N();
-    const Metodi::DerivazioneCramer c = Metodi::DerivaCramer(s.Celle);
+    const Metodi::DerivazioneCramer c = Metodi::DerivaCramer(Metodi::InEquazioni(s.Letto.Valori));
     Quadrata a;
     std::vector<mpq_class> b;
     for (int i = 1; i <= n; ++i) {

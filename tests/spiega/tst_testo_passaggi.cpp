@@ -254,6 +254,7 @@ void ProvaTestoPassaggi::frazioni() {
 void ProvaTestoPassaggi::pivotEsattoNullo() {
     Esatto::Registro r;
     r.Celle = Modulo::Celle{{"0", "1"}};
+    r.Letto = Esatto::LeggiCelle(r.Celle);
     Modulo::Passo& passo = r.Passi.emplace_back();
     passo.Riga = 1;
     passo.Colonna = 1;

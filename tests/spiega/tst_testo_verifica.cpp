@@ -43,8 +43,9 @@ std::vector<mpq_class> F(std::initializer_list<const char*> frazioni) {
 // What the reader sees, near enough: the HTML with each line break and block
 // end as a new line, table cells apart by " | ", tags dropped, entities read.
 QString Testo(const Caso& c) {
-    QString t =
-        QString::fromStdString(TestoVerifica::Html({c.celle, {}, c.esito, {}, c.certificato}));
+    const Esatto::Registro registro{c.celle, {},           c.esito, {}, Esatto::LeggiCelle(c.celle),
+                                    {},      c.certificato};
+    QString t = QString::fromStdString(TestoVerifica::Html(registro));
     t.replace(QRegularExpression(QStringLiteral("</t[dh]>\\s*<t[dh][^>]*>")),
               QStringLiteral(" | "));
     t.replace(QRegularExpression(QStringLiteral("<br>|</p>|</h3>|</tr>")), QStringLiteral("\n"));

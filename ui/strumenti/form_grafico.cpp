@@ -114,26 +114,26 @@ FormGrafico::FormGrafico(QWidget* parent)
 }
 
 void FormGrafico::Mostra(const Esatto::Registro& registro) {
-    Componi(registro.Celle, &registro);
+    Componi(registro.Letto, &registro);
     Toolkit::Mostra(*this);
 }
 
-void FormGrafico::Mostra(const Modulo::Celle& celle) {
-    Componi(celle, nullptr);
+void FormGrafico::Mostra(const Esatto::SistemaEsatto& letto) {
+    Componi(letto, nullptr);
     Toolkit::Mostra(*this);
 }
 
-void FormGrafico::Componi(const Modulo::Celle& celle, const Esatto::Registro* registro) {
+void FormGrafico::Componi(const Esatto::SistemaEsatto& letto, const Esatto::Registro* registro) {
     discussione_.reset();
     rigaK_->hide();
-    if (celle.N() == 3)
-        ComponiSpazio(celle, registro);
+    if (!letto.Valori.empty() && letto.Valori.front().size() == 4)
+        ComponiSpazio(letto, registro);
     else
-        ComponiPiano(celle, registro);
+        ComponiPiano(letto, registro);
 }
 
 void FormGrafico::Prepara(const Esatto::Registro& registro) {
-    Componi(registro.Celle, &registro);
+    Componi(registro.Letto, &registro);
     // The sizes the first show would find, so that the frame is painted at
     // the picture's own: a hidden page gets its size only as it is shown.
     ensurePolished();
@@ -150,8 +150,9 @@ void FormGrafico::MostraPronto() {
     Toolkit::Mostra(*this);
 }
 
-void FormGrafico::ComponiPiano(const Modulo::Celle& celle, const Esatto::Registro* registro) {
-    Grafico::Analisi analisi = Grafico::Analizza(celle);
+void FormGrafico::ComponiPiano(const Esatto::SistemaEsatto& letto,
+                               const Esatto::Registro* registro) {
+    Grafico::Analisi analisi = Grafico::Analizza(letto);
     if (registro)
         analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,
                                              registro->Certificato);
@@ -160,8 +161,9 @@ void FormGrafico::ComponiPiano(const Modulo::Celle& celle, const Esatto::Registr
     pagine_->setCurrentWidget(Disegno);
 }
 
-void FormGrafico::ComponiSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro) {
-    Spazio::Analisi analisi = Spazio::Analizza(celle);
+void FormGrafico::ComponiSpazio(const Esatto::SistemaEsatto& letto,
+                                const Esatto::Registro* registro) {
+    Spazio::Analisi analisi = Spazio::Analizza(letto);
     if (registro)
         analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,
                                              registro->Certificato);

@@ -4,6 +4,7 @@
 
 #include "core/modulo.h"
 #include "esatto/esatto.h"
+#include "esatto/sistema_esatto.h"
 #include "parametro/discussione.h"
 #include "ui/strumenti/finestra_aggiunta.h"
 
@@ -38,7 +39,7 @@ class FormGrafico : public FinestraAggiunta {
     // Works the picture out once and shows the window.
     void Mostra(const Esatto::Registro& registro);
     // The picture alone, with nothing to compare it with.
-    void Mostra(const Modulo::Celle& celle);
+    void Mostra(const Esatto::SistemaEsatto& letto);
     // What Mostra does but showing, done ahead while the window is hidden,
     // with its layout and the first frame of a picture in space: MostraPronto
     // then shows it as Mostra would have, at a fraction of the cost.
@@ -63,11 +64,11 @@ class FormGrafico : public FinestraAggiunta {
   private:
     void MostraAlValore();
     // Everything Mostra shows, set on the hidden window.
-    void Componi(const Modulo::Celle& celle, const Esatto::Registro* registro);
+    void Componi(const Esatto::SistemaEsatto& letto, const Esatto::Registro* registro);
     // In the plane (or on the line) and in space; the caption's endings only
     // when a solve is given.
-    void ComponiPiano(const Modulo::Celle& celle, const Esatto::Registro* registro);
-    void ComponiSpazio(const Modulo::Celle& celle, const Esatto::Registro* registro);
+    void ComponiPiano(const Esatto::SistemaEsatto& letto, const Esatto::Registro* registro);
+    void ComponiSpazio(const Esatto::SistemaEsatto& letto, const Esatto::Registro* registro);
     template <typename Righe> void MostraDidascalia(const std::string& frase, const Righe& righe);
     QStackedWidget* const pagine_;
     QWidget* const rigaK_;

@@ -30,6 +30,7 @@ Q_DECLARE_METATYPE(Celle)
 namespace {
 
 using Scritti::Leggi;
+using Scritti::Letti;
 
 // Shows the picture of the cells after the solve Calcolo runs on them, and
 // its exact check, as the button Grafico does.
@@ -412,7 +413,7 @@ class ProvaGrafico : public QObject {
         QFETCH(QPoint, spinta);
         DisegnoGrafico d;
         d.resize(misura);
-        d.Imposta(Grafico::Analizza(Leggi(righe)));
+        d.Imposta(Grafico::Analizza(Letti(righe)));
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         if (scatti != 0)

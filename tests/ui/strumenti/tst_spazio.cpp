@@ -36,6 +36,7 @@ using Scritti::Celle;
 namespace {
 
 using Scritti::Leggi;
+using Scritti::Letti;
 
 // The region each paint of a widget covers, added up.
 struct Pitture : QObject {
@@ -74,7 +75,7 @@ class ProvaSpazio : public QObject {
         QFETCH(double, x2);
         QFETCH(double, x3);
         FormGrafico f;
-        f.Mostra(Leggi(righe));
+        f.Mostra(Letti(righe));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Spaziale;
         QVERIFY(d->isVisible() && !f.Disegno->isVisible());
@@ -108,7 +109,7 @@ class ProvaSpazio : public QObject {
         QFETCH(QString, righe);
         FormGrafico f;
         f.resize(900, 700);
-        f.Mostra(Leggi(righe));
+        f.Mostra(Letti(righe));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Spaziale;
         const QImage immagine = d->grab().toImage();
@@ -181,7 +182,7 @@ class ProvaSpazio : public QObject {
         const QString righe = QStringLiteral("1 1 1 6|1 -1 0 -1|0 1 -1 -1");
         FormGrafico f;
         f.resize(900, 700);
-        f.Mostra(Leggi(righe));
+        f.Mostra(Letti(righe));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QImage grande = f.Spaziale->grab().toImage();
         f.resize(620, 430);
@@ -189,7 +190,7 @@ class ProvaSpazio : public QObject {
         const QImage piccola = f.Spaziale->grab().toImage();
         FormGrafico nuova;
         nuova.resize(620, 430);
-        nuova.Mostra(Leggi(righe));
+        nuova.Mostra(Letti(righe));
         QVERIFY(QTest::qWaitForWindowExposed(&nuova));
         QCOMPARE(nuova.Spaziale->size(), f.Spaziale->size());
         QCOMPARE(piccola, nuova.Spaziale->grab().toImage());
@@ -204,11 +205,11 @@ class ProvaSpazio : public QObject {
     void cornice_col_fuoco() {
         const QString righe = QStringLiteral("1 1 1 6|1 -1 0 -1|0 1 -1 -1");
         FormGrafico nuova;
-        nuova.Mostra(Leggi(righe));
+        nuova.Mostra(Letti(righe));
         QVERIFY(QTest::qWaitForWindowExposed(&nuova));
         const QImage senza = nuova.Spaziale->grab().toImage();
         FormGrafico f;
-        f.Mostra(Leggi(righe));
+        f.Mostra(Letti(righe));
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         const auto schermo = [&f] {
@@ -241,7 +242,7 @@ class ProvaSpazio : public QObject {
     // A real drag turns the box; Vista iniziale brings back the very same picture.
     void trascina_e_vista_iniziale() {
         FormGrafico f;
-        f.Mostra(Leggi("1 1 1 6|1 -1 0 -1|0 1 -1 -1"));
+        f.Mostra(Letti("1 1 1 6|1 -1 0 -1|0 1 -1 -1"));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Spaziale;
         const Spazio::Vista iniziale = d->Vista();
@@ -272,7 +273,7 @@ class ProvaSpazio : public QObject {
     // The same moves from the keyboard, and Ctrl+C copies the picture.
     void tastiera() {
         FormGrafico f;
-        f.Mostra(Leggi("1 0 0 1|0 1 0 2|0 0 1 3"));
+        f.Mostra(Letti("1 0 0 1|0 1 0 2|0 0 1 3"));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* d = f.Spaziale;
         const Spazio::Vista iniziale = d->Vista();
@@ -335,8 +336,13 @@ class ProvaSpazio : public QObject {
         c.Verificato = true;
         c.RangoA = c.RangoAb = c.RangoMostrato = 3;
         if (parziali) c.Parziali.push_back({1, 1, "1,5", " 1", ",5"});
+        Esatto::Registro registro;
+        registro.Celle = Leggi(righe);
+        registro.Letto = Letti(righe);
+        registro.Mostrato = mostrato;
+        registro.Certificato = c;
         FormGrafico f;
-        f.Mostra({Leggi(righe), {}, mostrato, {}, c});
+        f.Mostra(registro);
         QCOMPARE(f.Spaziale->accessibleDescription(), frase);
         QCOMPARE(f.accessibleDescription(), frase);
         QStringList righeDidascalia = f.Didascalia->toPlainText().split(u'\n');
@@ -361,7 +367,7 @@ class ProvaSpazio : public QObject {
         QFETCH(int, larghezza);
         FormGrafico f;
         f.resize(larghezza, 480);
-        f.Mostra(Leggi(righe));
+        f.Mostra(Letti(righe));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QPlainTextEdit& d = *f.Didascalia;
         QScrollBar& barra = *d.verticalScrollBar();
@@ -476,7 +482,7 @@ class ProvaSpazio : public QObject {
     // image of the frame.
     void svg_a_vettori() {
         FormGrafico f;
-        f.Mostra(Leggi("1 1 1 6|1 -1 0 -1|0 1 -1 -1"));
+        f.Mostra(Letti("1 1 1 6|1 -1 0 -1|0 1 -1 -1"));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QBuffer file;
         file.open(QIODevice::WriteOnly);
@@ -508,14 +514,14 @@ class ProvaSpazio : public QObject {
         };
         for (const auto& [file, righe] : casi) {
             FormGrafico f;
-            f.Mostra(Leggi(QString::fromLatin1(righe)));
+            f.Mostra(Letti(QString::fromLatin1(righe)));
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             QVERIFY(f.grab().save(QString::fromLatin1(file)));
         }
         // Turned, tilted from below, zoomed in, and in a larger window.
         FormGrafico f;
         f.resize(1000, 800);
-        f.Mostra(Leggi("1 1 1 6|1 -1 0 -1|0 1 -1 -1"));
+        f.Mostra(Letti("1 1 1 6|1 -1 0 -1|0 1 -1 -1"));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.grab().save(QStringLiteral("/tmp/spazio_1000x800.png")));
         f.Spaziale->ImpostaVista({200, -30});

@@ -47,6 +47,7 @@ using Scritti::Esito;
 Caso Soglia() {
     Caso c;
     c.Celle = {{"0.000001", "0.000002", "0.000005"}, {"0.000003", "0.000004", "0.000006"}};
+    c.Letto = Esatto::LeggiCelle(c.Celle);
     c.Mostrato = Esito("Rango(A)=  0", "Sistema indeterminato", {}, true);
     c.Certificato = Certificato(2, 2, 2, 2, Tipo::Unica, Tipo::Infinite, 0, false);
     c.Certificato.Soluzione = {mpq_class(-4), mpq_class(9, 2)};
