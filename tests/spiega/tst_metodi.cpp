@@ -260,7 +260,17 @@ QString Controlla(const DerivazioneRiduzione& d, int n) {
     return Soddisfa(d.Iniziale, d.Risultato, n) ? "" : "the answer does not satisfy the system";
 }
 
-using Chiave = std::tuple<bool, mpq_class>;
+// How hard X(k) is to isolate from r: a coefficient other than 1 or -1, then
+// the numbers the division leaves not whole, then the coefficient's size.
+using Peso = std::tuple<bool, int, mpq_class>;
+
+Peso PesoDi(const Riga& r, int k) {
+    const mpq_class& a = r.A[k - 1];
+    int frazioni = mpq_class(r.b / a).get_den() != 1;
+    for (int j = 1; j <= static_cast<int>(r.A.size()); ++j)
+        frazioni += j != k && mpq_class(r.A[j - 1] / a).get_den() != 1;
+    return {abs(a) != 1, frazioni, abs(a)};
+}
 
 QString Controlla(const DerivazioneSostituzione& d, int n, const std::vector<int>& libere) {
     if (d.ImpossibileIniziale > 0)
@@ -277,14 +287,22 @@ QString Controlla(const DerivazioneSostituzione& d, int n, const std::vector<int
         if (g.Prima != atteso) return "a round does not start from what the last one left";
         const Riga& e = g.Prima.at(g.Equazione - 1);
         if (!Equivalente(e, g.Incognita, g.Ricavata)) return "isolated expression is wrong";
-        // The simplest coefficient among the unknowns that are not left free.
-        const Chiave scelta{abs(e.A[g.Incognita - 1]) != 1, abs(e.A[g.Incognita - 1])};
+        // A coefficient 1 or -1 first, then the fewest fractions, among the
+        // unknowns that are not left free; and the reason said is the true one.
+        const Peso scelta = PesoDi(e, g.Incognita);
+        int possibili = 0;
         for (const auto& r : g.Prima)
             for (int j = 1; j <= n; ++j)
                 if (sgn(r.A[j - 1]) != 0 &&
-                    std::find(libere.begin(), libere.end(), j) == libere.end() &&
-                    Chiave{abs(r.A[j - 1]) != 1, abs(r.A[j - 1])} < scelta)
-                    return "a simpler coefficient was passed over";
+                    std::find(libere.begin(), libere.end(), j) == libere.end()) {
+                    ++possibili;
+                    if (PesoDi(r, j) < scelta) return "a simpler unknown was passed over";
+                }
+        if ((g.Perche == Motivo::Uno) != !std::get<0>(scelta) ||
+            (g.Perche == Motivo::Unica && possibili != 1) ||
+            (g.Perche == Motivo::SenzaFrazioni && std::get<1>(scelta) != 0) ||
+            (g.Perche == Motivo::MenoFrazioni && std::get<1>(scelta) == 0))
+            return "the reason given is not the true one";
         if (std::find(libere.begin(), libere.end(), g.Incognita) != libere.end())
             return "isolated a free unknown";
         if (g.Sostituite.size() + 1 != g.Prima.size()) return "an equation was lost";
