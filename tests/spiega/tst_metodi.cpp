@@ -429,6 +429,32 @@ Esatto::Registro Registra(const Modulo::Celle& celle) {
     return Esatto::Registra(stato, celle);
 }
 
+// The first formula line that repeats the one said before it, or restates its
+// value with the decimals ("X(2) = 1/2" then "X(2) = 1/2 = .5"); empty when
+// none. The lists of equations (the system, those a round leaves) may hold
+// equal equations and are not compared; nor is the closing answer, which
+// gathers the values found.
+QString Ripetuta(const Passaggi::Racconto& r, const std::vector<Sistema>& elenchi) {
+    std::string prima;
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+        const auto elenco = [&r, i](const Sistema& s) {
+            std::vector<std::string> scritte;
+            for (const auto& e : s)
+                scritte.push_back(Scritta(e));
+            return !s.empty() && scritte == r[i].Righe;
+        };
+        const bool confronta = std::none_of(elenchi.begin(), elenchi.end(), elenco);
+        for (const auto& riga : r[i].Righe) {
+            if (confronta && !prima.empty() &&
+                (riga == prima || riga.starts_with(prima + " = ") ||
+                 riga.starts_with(prima + " ≈ ")))
+                return QString::fromStdString(prima + " / " + riga);
+            prima = riga;
+        }
+    }
+    return {};
+}
+
 QString Semplice(const Passaggi::Racconto& r) {
     return QString::fromStdString(Passaggi::TestoSemplice(r));
 }
@@ -444,6 +470,7 @@ class ProvaMetodi : public QObject {
     void impossibili_data();
     void impossibili();
     void confrontoDaSeguire();
+    void sostituzioneDaSeguire();
 };
 
 void ProvaMetodi::riduzione() {
@@ -465,7 +492,12 @@ void ProvaMetodi::riduzione() {
 
 void ProvaMetodi::sostituzione() {
     int tipi[3] = {};
-    for (const auto& [celle, registro] : Sistemi({1, 2, 3, 4}, {1, 2, 3}, 5)) {
+    auto sistemi = Sistemi({1, 2, 3, 4}, {1, 2, 3}, 5);
+    // Lines once said twice: "X(1) - 2 = 1" as X(2) = 2 goes in; "X(2) = 1/2"
+    // and then its decimals.
+    for (const auto& righe : {"0 1 2|1 -1 1", "1 -1 1|0 2 1"})
+        sistemi.push_back({Leggi(righe), Registra(Leggi(righe))});
+    for (const auto& [celle, registro] : sistemi) {
         const auto libere = DerivaRiduzione(Letto(celle), celle.N()).Risultato.Libere;
         const auto d = DerivaSostituzione(Letto(celle), celle.N(), libere);
         const std::string dove = Descrivi(celle);
@@ -473,8 +505,13 @@ void ProvaMetodi::sostituzione() {
         QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
         QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
         // The story ends with the answer it derived, in Verifica's words.
-        QCOMPARE(Sostituzione(registro).back().Frase,
-                 RigheRisposta(d.Risultato, celle.N()).front());
+        const Passaggi::Racconto racconto = Sostituzione(registro);
+        QCOMPARE(racconto.back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        std::vector<Sistema> elenchi{d.Iniziale};
+        for (const auto& g : d.Giri)
+            elenchi.push_back(g.Dopo);
+        const QString ripetuta = Ripetuta(racconto, elenchi);
+        QVERIFY2(ripetuta.isEmpty(), qPrintable(ripetuta + " in " + QString::fromStdString(dove)));
         ++tipi[static_cast<int>(d.Risultato.Tipo)];
     }
     for (const int t : tipi)
@@ -494,7 +531,10 @@ void ProvaMetodi::confronto() {
         QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
         QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
         // The story ends with the answer it derived, in Verifica's words.
-        QCOMPARE(Confronto(registro).back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        const Passaggi::Racconto racconto = Confronto(registro);
+        QCOMPARE(racconto.back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        const QString ripetuta = Ripetuta(racconto, {d.Iniziale});
+        QVERIFY2(ripetuta.isEmpty(), qPrintable(ripetuta + " in " + QString::fromStdString(dove)));
         ++casi[static_cast<int>(d.Tipo)];
     }
     for (const int c : casi)
@@ -540,13 +580,13 @@ Dalla seconda equazione ricavo X(1):
     X(1) - 3·X(2) = -7
     X(1) = -7 + 3·X(2)
 
-Le due espressioni di X(1) sono uguali: le uguaglio, poi porto X(2) a sinistra e i numeri a destra:
+Le due espressioni valgono entrambe X(1), quindi sono uguali: le uguaglio, porto X(2) a sinistra e i numeri a destra, e ricavo X(2):
     7/2 - (1/2)·X(2) = -7 + 3·X(2)
     -(1/2)·X(2) - 3·X(2) = -7 - 7/2
     -(7/2)·X(2) = -21/2
     X(2) = 3
 
-Sostituisco X(2) nella seconda espressione di X(1), la più semplice:
+Sostituisco il valore di X(2) nella seconda espressione di X(1), che è la più semplice:
     X(1) = -7 + 3·X(2)
     X(1) = -7 + 3·3
     X(1) = -7 + 9
@@ -555,6 +595,74 @@ Sostituisco X(2) nella seconda espressione di X(1), la più semplice:
 Soluzione esatta:
     X(1) = 2
     X(2) = 3
+
+)"));
+}
+
+// The first unknown has coefficient 1; after it, one whose coefficient
+// divides its whole equation, so that no fraction arises.
+void ProvaMetodi::sostituzioneDaSeguire() {
+    const auto registro = Registra(Leggi("1 2 -1 2|2 -1 3 9|3 1 1 8"));
+    const auto d = DerivaSostituzione(Letto(registro.Celle), 3, {});
+    QVERIFY(ComeIlCertificato(d.Risultato, registro.Certificato));
+    QCOMPARE(Semplice(Sostituzione(registro)),
+             QStringLiteral(
+                 R"(Il sistema in frazioni esatte, come il programma lo legge dalle celle:
+    X(1) + 2·X(2) - X(3) = 2
+    2·X(1) - X(2) + 3·X(3) = 9
+    3·X(1) + X(2) + X(3) = 8
+
+Ricavo X(1) dalla prima equazione, dove ha coefficiente 1. Porto gli altri termini a destra:
+    X(1) + 2·X(2) - X(3) = 2
+    X(1) = 2 - 2·X(2) + X(3)
+
+Sostituisco X(1) nella seconda equazione e semplifico:
+    2·X(1) - X(2) + 3·X(3) = 9
+    2·(2 - 2·X(2) + X(3)) - X(2) + 3·X(3) = 9
+    4 - 4·X(2) + 2·X(3) - X(2) + 3·X(3) = 9
+    -5·X(2) + 5·X(3) = 5
+
+Sostituisco X(1) nella terza equazione e semplifico:
+    3·X(1) + X(2) + X(3) = 8
+    3·(2 - 2·X(2) + X(3)) + X(2) + X(3) = 8
+    6 - 6·X(2) + 3·X(3) + X(2) + X(3) = 8
+    -5·X(2) + 4·X(3) = 2
+
+Restano due equazioni, che da qui chiamo prima e seconda:
+    -5·X(2) + 5·X(3) = 5
+    -5·X(2) + 4·X(3) = 2
+
+Ricavo X(2) dalla prima equazione, dove ha coefficiente -5, che divide tutti gli altri numeri dell'equazione: così non nascono frazioni. Porto gli altri termini a destra e divido entrambi i membri per (-5):
+    -5·X(2) + 5·X(3) = 5
+    -5·X(2) = 5 - 5·X(3)
+    X(2) = -1 + X(3)
+
+Sostituisco X(2) nella seconda equazione e semplifico:
+    -5·X(2) + 4·X(3) = 2
+    -5·(-1 + X(3)) + 4·X(3) = 2
+    5 - 5·X(3) + 4·X(3) = 2
+    -X(3) = -3
+
+Ricavo X(3) dall'equazione che resta, dove ha coefficiente -1. Cambio il segno di entrambi i membri:
+    X(3) = 3
+
+Non restano altre equazioni. Ora torno indietro, dall'ultima espressione ricavata alla prima.
+
+Sostituisco X(3) nell'espressione di X(2) e semplifico:
+    X(2) = -1 + X(3)
+    X(2) = -1 + 3
+    X(2) = 2
+
+Sostituisco X(2) e X(3) nell'espressione di X(1) e semplifico:
+    X(1) = 2 - 2·X(2) + X(3)
+    X(1) = 2 - 2·2 + 3
+    X(1) = 2 - 4 + 3
+    X(1) = 1
+
+Soluzione esatta:
+    X(1) = 1
+    X(2) = 2
+    X(3) = 3
 
 )"));
 }
