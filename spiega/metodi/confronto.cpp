@@ -20,6 +20,8 @@ Blocco Ricavo(const DerivazioneConfronto& d, int i) {
     Blocco b = Solo("Dalla " + Ordinale(i) + " equazione ricavo " + Incognita(k) + ":");
     b.Righe = RigheRicavo(d.Iniziale[static_cast<std::size_t>(i - 1)], k,
                           d.Ricavate[static_cast<std::size_t>(i - 1)]);
+    if (b.Righe.size() == 1)
+        b.Frase = "La " + Ordinale(i) + " equazione dà già " + Incognita(k) + ":";
     return b;
 }
 
@@ -32,12 +34,22 @@ std::string Scelta(const DerivazioneConfronto& d) {
            ", che compare in tutte e due.";
 }
 
+// "X(2) ha lo stesso coefficiente ... e sparisce, e l'uguaglianza dice 0 = 5".
+std::string Sparisce(const DerivazioneConfronto& d, int o) {
+    return Incognita(o) +
+           " ha lo stesso coefficiente nelle due espressioni e sparisce, e l'uguaglianza dice 0 "
+           "= " +
+           Esatto::TestoFrazione(d.Uguaglianza.b);
+}
+
 void Uguaglia(const DerivazioneConfronto& d, Racconto& r) {
     const int k = d.Incognite[0];
     const int o = 3 - k;
-    Blocco b =
-        Solo("Le due espressioni di " + Incognita(k) + " sono uguali: le uguaglio, poi porto " +
-             Incognita(o) + " a sinistra e i numeri a destra:");
+    const bool resta = sgn(d.Uguaglianza.A[o - 1]) != 0;
+    Blocco b = Solo("Le due espressioni valgono entrambe " + Incognita(k) +
+                    ", quindi sono uguali: le uguaglio, porto " + Incognita(o) +
+                    " a sinistra e i numeri a destra" +
+                    (resta ? ", e ricavo " + Incognita(o) + ":" : ":"));
     b.Righe.push_back(Testo(d.Ricavate[0]) + " = " + Testo(d.Ricavate[1]));
     // The terms moved, not yet added: "-1/2·X(2) - 3·X(2) = -7 - 7/2".
     std::string sinistra, destra;
@@ -45,47 +57,46 @@ void Uguaglia(const DerivazioneConfronto& d, Racconto& r) {
     AggiungiTermine(sinistra, -d.Ricavate[1].Termini[o - 1], o);
     AggiungiTermine(destra, d.Ricavate[1].Costante, 0);
     AggiungiTermine(destra, -d.Ricavate[0].Costante, 0);
-    const std::string spostati =
-        (sinistra.empty() ? "0" : sinistra) + " = " + (destra.empty() ? "0" : destra);
-    if (spostati != b.Righe.back()) b.Righe.push_back(spostati);
-    if (spostati != Scritta(d.Uguaglianza)) b.Righe.push_back(Scritta(d.Uguaglianza));
-    if (sgn(d.Uguaglianza.A[o - 1]) == 0) {
-        r.push_back(std::move(b));
+    AggiungiRiga(b.Righe,
+                 (sinistra.empty() ? "0" : sinistra) + " = " + (destra.empty() ? "0" : destra));
+    AggiungiRiga(b.Righe, Scritta(d.Uguaglianza));
+    if (!resta) {
+        Dici(r, std::move(b));
         if (sgn(d.Uguaglianza.b) != 0) {
-            r.push_back(Solo(Incognita(o) +
-                             " ha lo stesso coefficiente nelle due espressioni e sparisce: "
-                             "l'uguaglianza dice 0 = " +
-                             Esatto::TestoFrazione(d.Uguaglianza.b) +
-                             ", che nessun valore soddisfa: sistema impossibile (le due "
-                             "rette sono parallele)."));
+            r.push_back(Solo(Sparisce(d, o) +
+                             ", che nessun valore delle incognite soddisfa: sistema impossibile "
+                             "(le due rette sono parallele)."));
             return;
         }
-        Blocco una = Solo(Incognita(o) +
-                          " ha lo stesso coefficiente nelle due espressioni e sparisce: "
-                          "l'uguaglianza dice 0 = 0, le due equazioni dicono la stessa cosa "
-                          "(le rette coincidono). Tengo la prima e ne ricavo " +
+        Blocco una = Solo(Sparisce(d, o) +
+                          ": le due equazioni dicono la stessa cosa (le rette coincidono). "
+                          "Tengo la prima e ne ricavo " +
                           Incognita(d.Base) + ":");
         una.Righe = RigheRicavo(d.Iniziale[0], d.Base, d.Generale);
-        r.push_back(std::move(una));
+        Dici(r, std::move(una));
         return;
     }
-    b.Righe.push_back(Uguale(o, d.Altra));
-    r.push_back(std::move(b));
+    AggiungiValore(b.Righe, o, d.Altra);
+    Dici(r, std::move(b));
+    // An equation without X(o) gave X(k) itself: nothing to substitute into.
+    for (int i = 1; i <= 2; ++i)
+        if (SoloNumero(d.Ricavate[static_cast<std::size_t>(i - 1)])) {
+            r.push_back(Solo("Il valore di " + Incognita(k) + " lo dà già la " + Ordinale(i) +
+                             " equazione."));
+            return;
+        }
     Note note(2);
     note[o - 1] = d.Altra;
     const Espressione& usata = d.Ricavate[static_cast<std::size_t>(d.Usata)];
     Blocco ritorno =
-        Solo("Sostituisco " + Incognita(o) + " nella " + Ordinale(d.Usata + 1) +
-             " espressione di " + Incognita(k) + (d.Usata == 1 ? ", la più semplice:" : ":"));
-    auto aggiungi = [&ritorno](const std::string& linea) {
-        if (ritorno.Righe.empty() || ritorno.Righe.back() != linea) ritorno.Righe.push_back(linea);
-    };
+        Solo("Sostituisco il valore di " + Incognita(o) + " nella " + Ordinale(d.Usata + 1) +
+             " espressione di " + Incognita(k) + (d.Usata == 1 ? ", che è la più semplice:" : ":"));
     const std::string x = Incognita(k) + " = ";
-    aggiungi(x + Testo(usata));
-    aggiungi(x + ConSostituite(usata, note));
-    aggiungi(x + Sviluppata(usata, note));
-    aggiungi(Uguale(k, d.Ritorno));
-    r.push_back(std::move(ritorno));
+    AggiungiRiga(ritorno.Righe, x + Testo(usata));
+    AggiungiRiga(ritorno.Righe, x + ConSostituite(usata, note));
+    AggiungiRiga(ritorno.Righe, x + Sviluppata(usata, note));
+    AggiungiValore(ritorno.Righe, k, d.Ritorno);
+    Dici(r, std::move(ritorno));
 }
 
 void Corpo(const DerivazioneConfronto& d, Racconto& r) {
@@ -95,27 +106,28 @@ void Corpo(const DerivazioneConfronto& d, Racconto& r) {
         return;
     case Caso::Nessuna:
         r.push_back(Tolte(d.Tolte, ""));
-        r.push_back(Solo("Nessuna equazione resta: ogni valore delle incognite le soddisfa."));
+        r.push_back(
+            Solo("Non resta nessuna equazione: ogni valore delle incognite risolve il sistema."));
         return;
     case Caso::Una: {
         r.push_back(Tolte(d.Tolte, ""));
         Blocco b = Solo("Resta un'equazione sola: non c'è nulla da confrontare. Ne ricavo " +
                         Incognita(d.Base) + ":");
         b.Righe = RigheRicavo(d.Iniziale[d.Tenuta - 1], d.Base, d.Generale);
-        r.push_back(std::move(b));
+        Dici(r, std::move(b));
         return;
     }
     case Caso::Separate:
-        r.push_back(Solo("Nessuna incognita compare in entrambe le equazioni (le altre hanno "
-                         "coefficiente 0): non c'è un'incognita da confrontare, e ciascuna "
-                         "equazione dà la sua."));
-        r.push_back(Ricavo(d, 1));
-        r.push_back(Ricavo(d, 2));
+        r.push_back(Solo("Ogni equazione contiene una sola incognita, diversa da quella "
+                         "dell'altra: non c'è un'incognita da confrontare, e ciascuna equazione "
+                         "dà il valore della sua."));
+        Dici(r, Ricavo(d, 1));
+        Dici(r, Ricavo(d, 2));
         return;
     case Caso::Confronto:
         r.push_back(Solo(Scelta(d)));
-        r.push_back(Ricavo(d, 1));
-        r.push_back(Ricavo(d, 2));
+        Dici(r, Ricavo(d, 1));
+        Dici(r, Ricavo(d, 2));
         Uguaglia(d, r);
         return;
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Sostituzione worked out: each round isolates the unknown with the simplest
-// coefficient (1 or -1 first, then the smallest in absolute value).
+// Sostituzione worked out: each round isolates an unknown whose coefficient
+// is 1 or -1 if there is one, otherwise the one that gives the fewest fractions.
 #include "spiega/metodi/derivazione_sostituzione.h"
 
 #include <algorithm>
@@ -10,29 +10,49 @@ namespace Metodi {
 
 namespace {
 
+// How hard X(k) is to isolate from an equation: a coefficient other than 1
+// or -1, then the fractions its expression holds, then the coefficient's size.
+using Peso = std::tuple<bool, int, mpq_class>;
+
+int Frazioni(const Espressione& x) {
+    int n = x.Costante.get_den() != 1;
+    for (const auto& t : x.Termini)
+        n += t.get_den() != 1;
+    return n;
+}
+
 struct Scelta {
     int Equazione = 0;
     int Incognita = 0;
+    Peso Chiave;
+    int Possibili = 0; // the unknowns that could have been isolated, over all equations
 };
 
-// The simplest coefficient of s; ties go to the first equation, then the
-// first unknown. evitate are never chosen.
+// The unknown easiest to isolate from s; ties go to the first equation, then
+// the first unknown. evitate are never chosen.
 Scelta Semplice(const Sistema& s, const std::vector<int>& evitate) {
     Scelta migliore;
-    std::tuple<bool, mpq_class> chiave;
     for (std::size_t i = 0; i < s.size(); ++i)
         for (std::size_t j = 0; j < s[i].A.size(); ++j) {
             const mpq_class& a = s[i].A[j];
             const int k = static_cast<int>(j) + 1;
             if (sgn(a) == 0 || std::find(evitate.begin(), evitate.end(), k) != evitate.end())
                 continue;
-            const std::tuple<bool, mpq_class> questa{abs(a) != 1, abs(a)};
-            if (migliore.Equazione == 0 || questa < chiave) {
-                migliore = {static_cast<int>(i) + 1, k};
-                chiave = questa;
+            ++migliore.Possibili;
+            const Peso questa{abs(a) != 1, Frazioni(Ricava(s[i], k)), abs(a)};
+            if (migliore.Equazione == 0 || questa < migliore.Chiave) {
+                migliore.Equazione = static_cast<int>(i) + 1;
+                migliore.Incognita = k;
+                migliore.Chiave = questa;
             }
         }
     return migliore;
+}
+
+Motivo Perche(const Scelta& s) {
+    if (!std::get<0>(s.Chiave)) return Motivo::Uno;
+    if (s.Possibili == 1) return Motivo::Unica;
+    return std::get<1>(s.Chiave) == 0 ? Motivo::SenzaFrazioni : Motivo::MenoFrazioni;
 }
 
 GiroSostituzione Giro(const Sistema& s, const std::vector<int>& libere) {
@@ -43,10 +63,8 @@ GiroSostituzione Giro(const Sistema& s, const std::vector<int>& libere) {
     if (scelta.Equazione == 0) scelta = libera; // only when the free ones were not those of s
     g.Equazione = scelta.Equazione;
     g.Incognita = scelta.Incognita;
-    const bool evitata = libera.Incognita != scelta.Incognita &&
-                         abs(s[libera.Equazione - 1].A[libera.Incognita - 1]) !=
-                             abs(s[scelta.Equazione - 1].A[scelta.Incognita - 1]);
-    g.Evitata = evitata ? libera.Incognita : 0;
+    g.Perche = Perche(scelta);
+    g.Evitata = libera.Chiave < scelta.Chiave ? libera.Incognita : 0;
     g.Ricavata = Ricava(s[g.Equazione - 1], g.Incognita);
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (static_cast<int>(i) + 1 == g.Equazione) continue;

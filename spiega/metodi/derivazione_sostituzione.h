@@ -10,12 +10,21 @@
 
 namespace Metodi {
 
+// Why a round isolates its unknown.
+enum class Motivo {
+    Uno,           // its coefficient is 1 or -1
+    Unica,         // no other unknown could be isolated
+    SenzaFrazioni, // its expression has whole numbers only
+    MenoFrazioni   // no other choice gives fewer fractions
+};
+
 // Equations count from 1 in the system of their round.
 struct GiroSostituzione {
     Sistema Prima;
     int Equazione = 0;
     int Incognita = 0;
-    int Evitata = 0;          // an unknown left free whose coefficient was simpler
+    Motivo Perche = Motivo::Uno;
+    int Evitata = 0;          // an unknown left free that was simpler to isolate
     Espressione Ricavata;     // X(Incognita) from the equation
     Sistema Sostituite;       // the other equations in order, X(Incognita) substituted
     std::vector<int> Origine; // each one's number in Prima

@@ -11,9 +11,10 @@ namespace Metodi {
 namespace {
 
 // An expression stands bare after a factor only when it is one whole number,
-// not negative: "2·3", but "2·(4/5)" and "2·(-1)".
-bool SenzaParentesi(const Espressione& e) {
-    return SoloNumero(e) && sgn(e.Costante) >= 0 && e.Costante.get_den() == 1;
+// not negative: "2·3", but "2·(4/5)" and "2·(-1)". With no factor before it,
+// any number not negative does: "1 + 1/2", but "1 + (-1/2)".
+bool SenzaParentesi(const Espressione& e, bool fattore) {
+    return SoloNumero(e) && sgn(e.Costante) >= 0 && (!fattore || e.Costante.get_den() == 1);
 }
 
 // The sum of the terms, those with a known expression written as it, in
@@ -32,9 +33,12 @@ std::string Somma(const mpq_class* costante, const std::vector<mpq_class>& coeff
             for (std::size_t l = 0; l < note[j]->Termini.size(); ++l)
                 AggiungiTermine(somma, a * note[j]->Termini[l], static_cast<int>(l) + 1);
         } else {
-            const std::string dentro =
-                SenzaParentesi(*note[j]) ? Testo(*note[j]) : "(" + Testo(*note[j]) + ")";
             const mpq_class modulo = abs(a);
+            // First in the sum and taken once, it needs no parentheses at all.
+            const bool nuda = somma.empty() && a == 1;
+            const std::string dentro = nuda || SenzaParentesi(*note[j], modulo != 1)
+                                           ? Testo(*note[j])
+                                           : "(" + Testo(*note[j]) + ")";
             PezziTesto::Aggiungi(somma, sgn(a) < 0,
                                  modulo == 1 ? dentro : Fattore(modulo) + "·" + dentro);
         }

@@ -7,6 +7,7 @@
 #include "spiega/scrivi_esatto.h"
 #include "spiega/testo_passaggi_numeri.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Metodi {
@@ -65,6 +66,31 @@ std::string Uguale(int k, const Espressione& x) {
     return nome + " = " + Testo(x);
 }
 
+void AggiungiRiga(std::vector<std::string>& righe, std::string riga) {
+    if (righe.empty() || righe.back() != riga) righe.push_back(std::move(riga));
+}
+
+void AggiungiValore(std::vector<std::string>& righe, int k, const Espressione& x) {
+    if (!righe.empty() && righe.back() == PezziTesto::Incognita(k) + " = " + Testo(x))
+        righe.pop_back();
+    AggiungiRiga(righe, Uguale(k, x));
+}
+
+void Dici(Passaggi::Racconto& r, Passaggi::Blocco b) {
+    const auto detta = std::find_if(r.rbegin(), r.rend(),
+                                    [](const Passaggi::Blocco& p) { return !p.Righe.empty(); });
+    if (detta != r.rend()) {
+        // The same line, or the same value with its decimals after it.
+        const std::string& ultima = detta->Righe.back();
+        const auto nuove = std::find_if(b.Righe.begin(), b.Righe.end(), [&ultima](const auto& t) {
+            return t != ultima && !t.starts_with(ultima + " = ") && !t.starts_with(ultima + " ≈ ");
+        });
+        b.Righe.erase(b.Righe.begin(), nuove);
+    }
+    if (b.Righe.empty() && !b.Frase.empty() && b.Frase.back() == ':') b.Frase.back() = '.';
+    r.push_back(std::move(b));
+}
+
 Passaggi::Blocco Conclusione(const Risposta& r, int n) {
     const std::vector<std::string> righe = RigheRisposta(r, n);
     Passaggi::Blocco b = Passaggi::Solo(righe.front());
@@ -81,11 +107,10 @@ std::string Ordinale(int i) {
 
 Passaggi::Blocco Tolte(const std::vector<int>& numeri, const std::string& dove) {
     const bool una = numeri.size() == 1;
-    std::string frase = Numerate(numeri) + " equazione" + dove + (una ? " dice" : " dicono") +
-                        " 0 = 0: " +
-                        (una ? "vale per ogni valore delle incognite e non dice nulla; la tolgo."
-                             : "valgono per ogni valore delle incognite e non dicono nulla; le "
-                               "tolgo.");
+    std::string frase =
+        Numerate(numeri) + " equazione" + dove + (una ? " dice" : " dicono") +
+        " 0 = 0, che è sempre vero: " +
+        (una ? "non aggiunge nulla, e la tolgo." : "non aggiungono nulla, e le tolgo.");
     frase[0] = 'L';
     return Passaggi::Solo(std::move(frase));
 }
@@ -98,18 +123,16 @@ Passaggi::Blocco Impossibile(int i, const Riga& r, const std::string& dove) {
 
 std::vector<std::string> RigheRicavo(const Riga& e, int k, const Espressione& x) {
     const mpq_class& a = e.A[k - 1];
-    const std::string nome = PezziTesto::Incognita(k);
     std::vector<std::string> righe{Scritta(e)};
     Espressione destra{e.b, {}};
     for (std::size_t j = 0; j < e.A.size(); ++j)
         destra.Termini.push_back(static_cast<int>(j) + 1 == k ? mpq_class(0) : mpq_class(-e.A[j]));
     if (a != 1) {
-        const std::string sinistra = a == -1 ? "-" + nome : Fattore(a) + "·" + nome;
-        const std::string spostati = sinistra + " = " + Testo(destra);
-        if (spostati != righe.back()) righe.push_back(spostati);
+        std::vector<mpq_class> sinistra(e.A.size()); // X(k) alone, written as in the equation
+        sinistra[k - 1] = a;
+        AggiungiRiga(righe, Primo(sinistra) + " = " + Testo(destra));
     }
-    if (const std::string isolata = nome + " = " + Testo(x); isolata != righe.back())
-        righe.push_back(isolata);
+    AggiungiValore(righe, k, x);
     return righe;
 }
 

@@ -33,6 +33,18 @@ Passaggi::Matrice Matrice(const Sistema& s, int rigaPivot = 0, int colonnaPivot 
 // "X(2) = 3 - 1/2·X(1)" otherwise.
 std::string Uguale(int k, const Espressione& x);
 
+// Adds riga to righe unless it repeats the last one.
+void AggiungiRiga(std::vector<std::string>& righe, std::string riga);
+
+// Ends righe with X(k) = x as Uguale writes it; "X(2) = 1/2" just written
+// becomes "X(2) = 1/2 = .5" rather than being said twice.
+void AggiungiValore(std::vector<std::string>& righe, int k, const Espressione& x);
+
+// Adds b to the story without the lines at its top that repeat the last line
+// said, or restate its value with the decimals; a sentence left without lines
+// then ends in a full stop.
+void Dici(Passaggi::Racconto& r, Passaggi::Blocco b);
+
 // The answer in Verifica's words: a sentence, its lines below.
 Passaggi::Blocco Conclusione(const Risposta& r, int n);
 
@@ -44,7 +56,8 @@ Passaggi::Blocco Tolte(const std::vector<int>& numeri, const std::string& dove);
 Passaggi::Blocco Impossibile(int i, const Riga& r, const std::string& dove);
 
 // X(k) isolated from e: the equation, the other terms moved to the right
-// and the division when its coefficient is not 1, the expression x.
+// and the division when its coefficient is not 1, the expression x (its
+// value, as Uguale writes it, when x is a number).
 std::vector<std::string> RigheRicavo(const Riga& e, int k, const Espressione& x);
 
 // "prima", "seconda", ... "nona" (equazione); beyond, the number.

@@ -265,7 +265,17 @@ QString Controlla(const DerivazioneRiduzione& d, int n) {
     return Soddisfa(d.Iniziale, d.Risultato, n) ? "" : "the answer does not satisfy the system";
 }
 
-using Chiave = std::tuple<bool, mpq_class>;
+// How hard X(k) is to isolate from r: a coefficient other than 1 or -1, then
+// the numbers the division leaves not whole, then the coefficient's size.
+using Peso = std::tuple<bool, int, mpq_class>;
+
+Peso PesoDi(const Riga& r, int k) {
+    const mpq_class& a = r.A[k - 1];
+    int frazioni = mpq_class(r.b / a).get_den() != 1;
+    for (int j = 1; j <= static_cast<int>(r.A.size()); ++j)
+        frazioni += j != k && mpq_class(r.A[j - 1] / a).get_den() != 1;
+    return {abs(a) != 1, frazioni, abs(a)};
+}
 
 QString Controlla(const DerivazioneSostituzione& d, int n, const std::vector<int>& libere) {
     if (d.ImpossibileIniziale > 0)
@@ -282,14 +292,22 @@ QString Controlla(const DerivazioneSostituzione& d, int n, const std::vector<int
         if (g.Prima != atteso) return "a round does not start from what the last one left";
         const Riga& e = g.Prima.at(g.Equazione - 1);
         if (!Equivalente(e, g.Incognita, g.Ricavata)) return "isolated expression is wrong";
-        // The simplest coefficient among the unknowns that are not left free.
-        const Chiave scelta{abs(e.A[g.Incognita - 1]) != 1, abs(e.A[g.Incognita - 1])};
+        // A coefficient 1 or -1 first, then the fewest fractions, among the
+        // unknowns that are not left free; and the reason said is the true one.
+        const Peso scelta = PesoDi(e, g.Incognita);
+        int possibili = 0;
         for (const auto& r : g.Prima)
             for (int j = 1; j <= n; ++j)
                 if (sgn(r.A[j - 1]) != 0 &&
-                    std::find(libere.begin(), libere.end(), j) == libere.end() &&
-                    Chiave{abs(r.A[j - 1]) != 1, abs(r.A[j - 1])} < scelta)
-                    return "a simpler coefficient was passed over";
+                    std::find(libere.begin(), libere.end(), j) == libere.end()) {
+                    ++possibili;
+                    if (PesoDi(r, j) < scelta) return "a simpler unknown was passed over";
+                }
+        if ((g.Perche == Motivo::Uno) != !std::get<0>(scelta) ||
+            (g.Perche == Motivo::Unica && possibili != 1) ||
+            (g.Perche == Motivo::SenzaFrazioni && std::get<1>(scelta) != 0) ||
+            (g.Perche == Motivo::MenoFrazioni && std::get<1>(scelta) == 0))
+            return "the reason given is not the true one";
         if (std::find(libere.begin(), libere.end(), g.Incognita) != libere.end())
             return "isolated a free unknown";
         if (g.Sostituite.size() + 1 != g.Prima.size()) return "an equation was lost";
@@ -416,6 +434,32 @@ Esatto::Registro Registra(const Modulo::Celle& celle) {
     return Esatto::Registra(stato, celle);
 }
 
+// The first formula line that repeats the one said before it, or restates its
+// value with the decimals ("X(2) = 1/2" then "X(2) = 1/2 = .5"); empty when
+// none. The lists of equations (the system, those a round leaves) may hold
+// equal equations and are not compared; nor is the closing answer, which
+// gathers the values found.
+QString Ripetuta(const Passaggi::Racconto& r, const std::vector<Sistema>& elenchi) {
+    std::string prima;
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+        const auto elenco = [&r, i](const Sistema& s) {
+            std::vector<std::string> scritte;
+            for (const auto& e : s)
+                scritte.push_back(Scritta(e));
+            return !s.empty() && scritte == r[i].Righe;
+        };
+        const bool confronta = std::none_of(elenchi.begin(), elenchi.end(), elenco);
+        for (const auto& riga : r[i].Righe) {
+            if (confronta && !prima.empty() &&
+                (riga == prima || riga.starts_with(prima + " = ") ||
+                 riga.starts_with(prima + " ≈ ")))
+                return QString::fromStdString(prima + " / " + riga);
+            prima = riga;
+        }
+    }
+    return {};
+}
+
 QString Semplice(const Passaggi::Racconto& r) {
     return QString::fromStdString(Passaggi::TestoSemplice(r));
 }
@@ -431,6 +475,7 @@ class ProvaMetodi : public QObject {
     void impossibili_data();
     void impossibili();
     void confrontoDaSeguire();
+    void sostituzioneDaSeguire();
     void comeScritto_data();
     void comeScritto();
     void apertura_data();
@@ -456,7 +501,12 @@ void ProvaMetodi::riduzione() {
 
 void ProvaMetodi::sostituzione() {
     int tipi[3] = {};
-    for (const auto& [celle, registro] : Sistemi({1, 2, 3, 4}, {1, 2, 3}, 5)) {
+    auto sistemi = Sistemi({1, 2, 3, 4}, {1, 2, 3}, 5);
+    // Lines once said twice: "X(1) - 2 = 1" as X(2) = 2 goes in; "X(2) = 1/2"
+    // and then its decimals.
+    for (const auto& righe : {"0 1 2|1 -1 1", "1 -1 1|0 2 1"})
+        sistemi.push_back({Leggi(righe), Registra(Leggi(righe))});
+    for (const auto& [celle, registro] : sistemi) {
         const auto libere = DerivaRiduzione(Letto(celle), celle.N()).Risultato.Libere;
         const auto d = DerivaSostituzione(Letto(celle), celle.N(), libere);
         const std::string dove = Descrivi(celle);
@@ -464,8 +514,13 @@ void ProvaMetodi::sostituzione() {
         QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
         QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
         // The story ends with the answer it derived, in Verifica's words.
-        QCOMPARE(Sostituzione(registro).back().Frase,
-                 RigheRisposta(d.Risultato, celle.N()).front());
+        const Passaggi::Racconto racconto = Sostituzione(registro);
+        QCOMPARE(racconto.back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        std::vector<Sistema> elenchi{d.Iniziale};
+        for (const auto& g : d.Giri)
+            elenchi.push_back(g.Dopo);
+        const QString ripetuta = Ripetuta(racconto, elenchi);
+        QVERIFY2(ripetuta.isEmpty(), qPrintable(ripetuta + " in " + QString::fromStdString(dove)));
         ++tipi[static_cast<int>(d.Risultato.Tipo)];
     }
     for (const int t : tipi)
@@ -485,7 +540,10 @@ void ProvaMetodi::confronto() {
         QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
         QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
         // The story ends with the answer it derived, in Verifica's words.
-        QCOMPARE(Confronto(registro).back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        const Passaggi::Racconto racconto = Confronto(registro);
+        QCOMPARE(racconto.back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        const QString ripetuta = Ripetuta(racconto, {d.Iniziale});
+        QVERIFY2(ripetuta.isEmpty(), qPrintable(ripetuta + " in " + QString::fromStdString(dove)));
         ++casi[static_cast<int>(d.Tipo)];
     }
     for (const int c : casi)
@@ -531,13 +589,13 @@ Dalla seconda equazione ricavo X(1):
     X(1) - 3·X(2) = -7
     X(1) = -7 + 3·X(2)
 
-Le due espressioni di X(1) sono uguali: le uguaglio, poi porto X(2) a sinistra e i numeri a destra:
+Le due espressioni valgono entrambe X(1), quindi sono uguali: le uguaglio, porto X(2) a sinistra e i numeri a destra, e ricavo X(2):
     7/2 - (1/2)·X(2) = -7 + 3·X(2)
     -(1/2)·X(2) - 3·X(2) = -7 - 7/2
     -(7/2)·X(2) = -21/2
     X(2) = 3
 
-Sostituisco X(2) nella seconda espressione di X(1), la più semplice:
+Sostituisco il valore di X(2) nella seconda espressione di X(1), che è la più semplice:
     X(1) = -7 + 3·X(2)
     X(1) = -7 + 3·3
     X(1) = -7 + 9
@@ -546,6 +604,74 @@ Sostituisco X(2) nella seconda espressione di X(1), la più semplice:
 Soluzione esatta:
     X(1) = 2
     X(2) = 3
+
+)"));
+}
+
+// The first unknown has coefficient 1; after it, one whose coefficient
+// divides its whole equation, so that no fraction arises.
+void ProvaMetodi::sostituzioneDaSeguire() {
+    const auto registro = Registra(Leggi("1 2 -1 2|2 -1 3 9|3 1 1 8"));
+    const auto d = DerivaSostituzione(Letto(registro.Celle), 3, {});
+    QVERIFY(ComeIlCertificato(d.Risultato, registro.Certificato));
+    QCOMPARE(Semplice(Sostituzione(registro)),
+             QStringLiteral(
+                 R"(Il sistema in frazioni esatte, come le celle lo scrivono:
+    X(1) + 2·X(2) - X(3) = 2
+    2·X(1) - X(2) + 3·X(3) = 9
+    3·X(1) + X(2) + X(3) = 8
+
+Ricavo X(1) dalla prima equazione, dove ha coefficiente 1. Porto gli altri termini a destra:
+    X(1) + 2·X(2) - X(3) = 2
+    X(1) = 2 - 2·X(2) + X(3)
+
+Sostituisco X(1) nella seconda equazione e semplifico:
+    2·X(1) - X(2) + 3·X(3) = 9
+    2·(2 - 2·X(2) + X(3)) - X(2) + 3·X(3) = 9
+    4 - 4·X(2) + 2·X(3) - X(2) + 3·X(3) = 9
+    -5·X(2) + 5·X(3) = 5
+
+Sostituisco X(1) nella terza equazione e semplifico:
+    3·X(1) + X(2) + X(3) = 8
+    3·(2 - 2·X(2) + X(3)) + X(2) + X(3) = 8
+    6 - 6·X(2) + 3·X(3) + X(2) + X(3) = 8
+    -5·X(2) + 4·X(3) = 2
+
+Restano due equazioni, che da qui chiamo prima e seconda:
+    -5·X(2) + 5·X(3) = 5
+    -5·X(2) + 4·X(3) = 2
+
+Ricavo X(2) dalla prima equazione, dove ha coefficiente -5, che divide tutti gli altri numeri dell'equazione: così non nascono frazioni. Porto gli altri termini a destra e divido entrambi i membri per (-5):
+    -5·X(2) + 5·X(3) = 5
+    -5·X(2) = 5 - 5·X(3)
+    X(2) = -1 + X(3)
+
+Sostituisco X(2) nella seconda equazione e semplifico:
+    -5·X(2) + 4·X(3) = 2
+    -5·(-1 + X(3)) + 4·X(3) = 2
+    5 - 5·X(3) + 4·X(3) = 2
+    -X(3) = -3
+
+Ricavo X(3) dall'equazione che resta, dove ha coefficiente -1. Cambio il segno di entrambi i membri:
+    X(3) = 3
+
+Non restano altre equazioni. Ora torno indietro, dall'ultima espressione ricavata alla prima.
+
+Sostituisco X(3) nell'espressione di X(2) e semplifico:
+    X(2) = -1 + X(3)
+    X(2) = -1 + 3
+    X(2) = 2
+
+Sostituisco X(2) e X(3) nell'espressione di X(1) e semplifico:
+    X(1) = 2 - 2·X(2) + X(3)
+    X(1) = 2 - 2·2 + 3
+    X(1) = 2 - 4 + 3
+    X(1) = 1
+
+Soluzione esatta:
+    X(1) = 1
+    X(2) = 2
+    X(3) = 3
 
 )"));
 }
