@@ -112,22 +112,22 @@ Quadrata ConColonna(Quadrata a, const std::vector<mpq_class>& b, int j) {
     return a;
 }
 
-DerivazioneCramer DerivaCramer(const Modulo::Celle& celle) {
+DerivazioneCramer DerivaCramer(const Sistema& s) {
     DerivazioneCramer c;
-    const int n = celle.N();
-    for (int i = 1; i <= celle.M(); ++i) {
-        auto& riga = c.A.emplace_back();
-        for (int j = 1; j <= n; ++j)
-            riga.push_back(Esatto::Valore(celle.Cella(i, j)));
-        c.B.push_back(Esatto::Valore(celle.Cella(i, n + 1)));
+    std::vector<std::vector<mpq_class>> righe; // A|b, b last
+    for (const Riga& r : s) {
+        c.A.push_back(r.A);
+        c.B.push_back(r.b);
+        righe.push_back(r.A);
+        righe.back().push_back(r.b);
     }
     c.D = Calcola(c.A);
-    if (sgn(c.D.Valore) != 0)
-        for (int j = 0; j < n; ++j) {
-            c.Di.push_back(Calcola(ConColonna(c.A, c.B, j)));
-            c.X.push_back(c.Di.back().Valore / c.D.Valore);
-        }
-    const Esatto::Riduzione r = Esatto::Riduci(Esatto::LeggiSistema(celle));
+    const int n = static_cast<int>(s.size());
+    for (int j = 0; j < n; ++j) {
+        c.Di.push_back(Calcola(ConColonna(c.A, c.B, j)));
+        if (sgn(c.D.Valore) != 0) c.X.push_back(c.Di.back().Valore / c.D.Valore);
+    }
+    const Esatto::Riduzione r = Esatto::Riduci(Esatto::InInteri(righe));
     c.Risultato = Esatto::Risultato(r);
     for (int i = 0; i < r.Forma.M; ++i) {
         auto& riga = c.Scala.emplace_back();
