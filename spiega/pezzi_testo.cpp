@@ -19,6 +19,15 @@ std::string Intero(long long k) {
     return std::string(cifre, fine);
 }
 
+std::string Apice(long long k) {
+    static constexpr std::array<const char*, 10> apici{"⁰", "¹", "²", "³", "⁴",
+                                                       "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string r;
+    for (const char c : Intero(k))
+        r += c == '-' ? "⁻" : apici[static_cast<std::size_t>(c - '0')];
+    return r;
+}
+
 std::string InParole(int n) {
     static constexpr std::array<const char*, 11> parole{
         "zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"};

@@ -11,6 +11,8 @@ namespace PezziTesto {
 
 // A whole number in plain digits: never grouped, never the locale's.
 std::string Intero(long long k);
+// The same number as an exponent, every digit raised: 10 is "¹⁰", -2 "⁻²".
+std::string Apice(long long k);
 
 // The text with every blank (space, tab, line end) removed, or only those at
 // its two ends.

@@ -18,8 +18,7 @@ std::string Verdetto(const Esatto::RisultatoEsatto& r) {
     if (r.RangoA != r.RangoAb) return "sistema incompatibile";
     if (r.RangoA == r.N) return "sistema determinato";
     const int libere = r.N - r.RangoA;
-    static constexpr const char* Apici[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    return std::string("sistema indeterminato con ∞") + Apici[libere % 10] + " soluzioni";
+    return "sistema indeterminato con ∞" + PezziTesto::Apice(libere) + " soluzioni";
 }
 
 // Short enough that the whole line fits Calcolo's band.

@@ -12,8 +12,6 @@ namespace {
 
 using ScriviK::Scritto;
 
-constexpr const char* Apici[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-
 Scritto Lettera(char k) {
     return ScriviK::Uguale(std::string(1, k));
 }
@@ -74,7 +72,7 @@ Scritto Soluzione(const Parametro::Discussione& d, const Parametro::SoluzioneK& 
 
 Scritto Infinito(int libere) {
     const std::string n = PezziTesto::Intero(libere);
-    return Formula({std::string("∞") + Apici[libere % 10], "\\infty^{" + n + "}"});
+    return Formula({"∞" + PezziTesto::Apice(libere), "\\infty^{" + n + "}"});
 }
 
 // The special value of a factor, when the discussion lists one.

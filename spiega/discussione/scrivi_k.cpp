@@ -2,6 +2,8 @@
 // Polynomials and ratios in the parameter written as plain text and as LaTeX.
 #include "spiega/discussione/scrivi_k.h"
 
+#include "spiega/pezzi_testo.h"
+
 #include "esatto/esatto.h"
 
 #include <charconv>
@@ -13,8 +15,6 @@ namespace {
 
 using Parametro::FrazioneK;
 
-constexpr const char* Apici[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-
 std::string Lettera(char lettera) {
     return std::string(1, lettera);
 }
@@ -23,7 +23,8 @@ std::string Lettera(char lettera) {
 Scritto Potenza(char lettera, int d) {
     if (d == 0) return {};
     if (d == 1) return Uguale(Lettera(lettera));
-    return {Lettera(lettera) + Apici[d % 10], Lettera(lettera) + "^{" + std::to_string(d) + "}"};
+    return {Lettera(lettera) + PezziTesto::Apice(d),
+            Lettera(lettera) + "^{" + PezziTesto::Intero(d) + "}"};
 }
 
 // A positive rational: "3", "1/2" (in LaTeX a fraction).
@@ -158,8 +159,8 @@ Scritto Fattorizzato(const Parametro::Fattorizzazione& f, char lettera) {
         }
         prodotto += Fattore(fattore, lettera);
         if (molteplicita > 1)
-            prodotto +=
-                Scritto{Apici[molteplicita % 10], "^{" + std::to_string(molteplicita) + "}"};
+            prodotto += Scritto{PezziTesto::Apice(molteplicita),
+                                "^{" + PezziTesto::Intero(molteplicita) + "}"};
     }
     Scritto t = prodotto.Testo.empty() ? Numero(v) : Coefficiente(v, 1) + prodotto;
     return f.Costante < 0 ? Uguale("-") + t : t;

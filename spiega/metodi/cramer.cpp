@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The method Cramer, worked out exactly: D, each D(i), X(i) = D(i) / D; the
-// ranks when D is 0.
+// The method Cramer, worked out exactly: D, each D(i), then X(i) = D(i) / D,
+// or with D = 0 a D(i) that is not 0; the ranks when every one is 0.
 #include "spiega/metodi/derivazione_cramer.h"
 #include "spiega/metodi/equazione.h"
 #include "spiega/metodi/metodi.h"
@@ -9,6 +9,8 @@
 #include "spiega/premessa_passaggi.h"
 #include "spiega/scrivi_esatto.h"
 #include "spiega/testo_passaggi_numeri.h"
+
+#include <algorithm>
 
 namespace Metodi {
 
@@ -48,16 +50,31 @@ std::string NomeDi(std::size_t j) {
     return "D(" + Intero(static_cast<int>(j) + 1) + ")";
 }
 
-// D is not 0: each D(i), then X(i) = D(i) / D.
-Racconto Soluzione(const DerivazioneCramer& c) {
-    const std::string d = Esatto::TestoFrazione(c.D.Valore);
-    Racconto r{Solo("D = " + d + ", diverso da 0: il sistema ha una sola soluzione.")};
+// "D(1), D(2) e D(3)".
+std::string NomiDi(std::size_t n) {
+    std::vector<std::string> nomi;
+    for (std::size_t j = 0; j < n; ++j)
+        nomi.push_back(NomeDi(j));
+    return PezziTesto::Elenco(nomi);
+}
+
+// Every D(i), each with its matrix and its products.
+Racconto Determinanti(const DerivazioneCramer& c) {
+    Racconto r;
     for (std::size_t j = 0; j < c.Di.size(); ++j)
         r = Insieme(std::move(r),
                     RaccontaDeterminante(c.Di[j], NomeDi(j),
                                          NomeDi(j) + ": la matrice A con la colonna " +
                                              Intero(static_cast<int>(j) + 1) +
                                              " sostituita dai termini noti b"));
+    return r;
+}
+
+// D is not 0: each D(i), then X(i) = D(i) / D.
+Racconto Soluzione(const DerivazioneCramer& c) {
+    const std::string d = Esatto::TestoFrazione(c.D.Valore);
+    Racconto r{Solo("D = " + d + ", diverso da 0: il sistema ha una sola soluzione.")};
+    r = Insieme(std::move(r), Determinanti(c));
     Blocco x = Solo("Le soluzioni, X(i) = D(i) / D:");
     for (std::size_t j = 0; j < c.X.size(); ++j) {
         const std::string incognita = PezziTesto::Incognita(static_cast<int>(j) + 1);
@@ -87,16 +104,57 @@ Racconto Ranghi(const DerivazioneCramer& c) {
     return {std::move(scala), std::move(ranghi), std::move(fine)};
 }
 
+// What the D(i) tell when D is 0: any solution would make D · X(i) = D(i),
+// that is 0 = D(i).
+std::string RegolaDZero(std::size_t n) {
+    const std::string nomi = NomiDi(n);
+    if (n == 1)
+        return "D = 0: il sistema non ha una sola soluzione. Si calcola allora D(1): ogni "
+               "soluzione soddisferebbe D · X(1) = D(1), cioè 0 · X(1) = D(1), quindi se D(1) "
+               "non è 0 il sistema è impossibile; se vale 0, la regola di Cramer non decide.";
+    const std::string tutti =
+        n == 2 ? "entrambi" : "tutti e " + PezziTesto::InParole(static_cast<int>(n));
+    return "D = 0: il sistema non ha una sola soluzione. Si calcolano allora " + nomi +
+           ": ogni soluzione soddisferebbe D · X(i) = D(i), cioè 0 · X(i) = D(i), quindi se "
+           "almeno uno fra " +
+           nomi + " non è 0 il sistema è impossibile; se valgono 0 " + tutti +
+           ", la regola di Cramer non decide.";
+}
+
+// D is 0: every D(i); the first that is not 0 shows there is no solution,
+// and when all are 0 the ranks decide.
+Racconto SenzaSoluzioneUnica(const DerivazioneCramer& c) {
+    Racconto r{Solo(RegolaDZero(c.Di.size()))};
+    r = Insieme(std::move(r), Determinanti(c));
+    const auto nonNullo =
+        std::ranges::find_if(c.Di, [](const Determinante& d) { return sgn(d.Valore) != 0; });
+    if (nonNullo == c.Di.end()) {
+        r.push_back(Solo("Anche " + NomiDi(c.Di.size()) +
+                         (c.Di.size() == 1 ? " vale" : " valgono") +
+                         " 0: il sistema può non avere soluzioni o averne infinite, e lo "
+                         "decidono i ranghi di A e di A | b (teorema di Rouché–Capelli)."));
+        return Insieme(std::move(r), Ranghi(c));
+    }
+    const auto j = static_cast<std::size_t>(nonNullo - c.Di.begin());
+    const std::string incognita = PezziTesto::Incognita(static_cast<int>(j) + 1);
+    const std::string valore = Esatto::TestoFrazione(nonNullo->Valore);
+    r.push_back(Solo(NomeDi(j) + " = " + valore + " non è 0: l'uguaglianza 0 · " + incognita +
+                     " = " + valore + " non è vera per nessun valore di " + incognita + "."));
+    r.push_back(Solo("Conclusione: sistema impossibile."));
+    return r;
+}
+
 } // namespace
 
 Passaggi::Racconto Cramer(const Esatto::Registro& registro) {
-    const auto& celle = registro.Celle;
     Racconto r = Passaggi::PremessaMetodo(registro);
-    if (celle.M() != celle.N() || celle.N() < 1 || celle.N() > 4) {
+    const Sistema sistema = InEquazioni(registro.DaRisolvere().Valori);
+    const std::size_t n = sistema.size();
+    if (n < 1 || n > 4 || sistema.front().A.size() != n) {
         r.push_back(Solo("La regola di Cramer vale per i sistemi quadrati fino a 4 × 4."));
         return r;
     }
-    const DerivazioneCramer c = DerivaCramer(InEquazioni(registro.DaRisolvere().Valori));
+    const DerivazioneCramer c = DerivaCramer(sistema);
     r.push_back(IlSistema(c, Intestazione(registro)));
     if (!Brevi(c)) {
         r.push_back(Solo("Questi numeri hanno più di " + Intero(Passaggi::CifreFrazione) +
@@ -110,15 +168,7 @@ Passaggi::Racconto Cramer(const Esatto::Registro& registro) {
                      "determinante di A con la colonna i sostituita dai termini noti b."));
     r = Insieme(std::move(r),
                 RaccontaDeterminante(c.D, "D", "D = det(A), il determinante dei coefficienti"));
-    if (sgn(c.D.Valore) != 0) {
-        r = Insieme(std::move(r), Soluzione(c));
-        return r;
-    }
-    r.push_back(Solo("D = 0: la regola di Cramer non decide. Il sistema può non avere "
-                     "soluzioni o averne infinite, e i determinanti D(i) non bastano a dirlo: "
-                     "decidono i ranghi di A e di A | b (teorema di Rouché–Capelli)."));
-    r = Insieme(std::move(r), Ranghi(c));
-    return r;
+    return Insieme(std::move(r), sgn(c.D.Valore) != 0 ? Soluzione(c) : SenzaSoluzioneUnica(c));
 }
 
 } // namespace Metodi

@@ -114,21 +114,20 @@ Quadrata ConColonna(Quadrata a, const std::vector<mpq_class>& b, int j) {
 
 DerivazioneCramer DerivaCramer(const Sistema& s) {
     DerivazioneCramer c;
-    const int n = static_cast<int>(s.size());
-    Esatto::Matrice completa;
-    for (const Riga& riga : s) {
-        c.A.push_back(riga.A);
-        c.B.push_back(riga.b);
-        completa.push_back(riga.A);
-        completa.back().push_back(riga.b);
+    std::vector<std::vector<mpq_class>> righe; // A|b, b last
+    for (const Riga& r : s) {
+        c.A.push_back(r.A);
+        c.B.push_back(r.b);
+        righe.push_back(r.A);
+        righe.back().push_back(r.b);
     }
     c.D = Calcola(c.A);
-    if (sgn(c.D.Valore) != 0)
-        for (int j = 0; j < n; ++j) {
-            c.Di.push_back(Calcola(ConColonna(c.A, c.B, j)));
-            c.X.push_back(c.Di.back().Valore / c.D.Valore);
-        }
-    const Esatto::Riduzione r = Esatto::Riduci(Esatto::InInteri(completa));
+    const int n = static_cast<int>(s.size());
+    for (int j = 0; j < n; ++j) {
+        c.Di.push_back(Calcola(ConColonna(c.A, c.B, j)));
+        if (sgn(c.D.Valore) != 0) c.X.push_back(c.Di.back().Valore / c.D.Valore);
+    }
+    const Esatto::Riduzione r = Esatto::Riduci(Esatto::InInteri(righe));
     c.Risultato = Esatto::Risultato(r);
     for (int i = 0; i < r.Forma.M; ++i) {
         auto& riga = c.Scala.emplace_back();

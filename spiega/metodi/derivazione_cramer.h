@@ -53,14 +53,14 @@ Determinante Calcola(Quadrata m);
 // The matrix with column j (from 0) replaced by b.
 Quadrata ConColonna(Quadrata a, const std::vector<mpq_class>& b, int j);
 
-// Cramer on a square system: D, then, when D is not 0,
-// each D(i) and X(i) = D(i) / D. The exact ranks and answer always, which
-// decide when D is 0.
+// Cramer on a square system: D and every D(i), then X(i) = D(i) / D when D
+// is not 0. When D is 0, a D(i) that is not 0 means no solution; when every
+// one is 0 too, the exact ranks decide, which are computed always.
 struct DerivazioneCramer {
     Quadrata A;
     std::vector<mpq_class> B;
     Determinante D;
-    std::vector<Determinante> Di;      // when D != 0
+    std::vector<Determinante> Di;      // D(1)..D(N)
     std::vector<mpq_class> X;          // when D != 0
     Quadrata Scala;                    // an echelon form of A|b, whole numbers
     Esatto::RisultatoEsatto Risultato; // ranks and answer by exact elimination

@@ -161,6 +161,9 @@ Tabella Sistema(std::mt19937& caso, int n, Genere genere, bool decimali, bool ri
     return t;
 }
 
+// Every determinant recomputed from its matrix, and the verdict the exact
+// check's: from X(i) = D(i) / D, from a D(i) that is not 0 when D is 0, or
+// from the ranks when every one is 0.
 void VerificaDerivazione(const Tabella& righe) {
     const Scritti::Soluzione s = Scritti::Risolvi(righe);
     const int n = s.Celle.N();
@@ -182,24 +185,28 @@ void VerificaDerivazione(const Tabella& righe) {
     QCOMPARE(c.Risultato.RangoAb, esatto.RangoAb);
     QCOMPARE(c.Risultato.Esatto, esatto.Esatto);
     QCOMPARE(c.Risultato.Libere, esatto.Libere);
-    const std::string fine = Metodi::Cramer(s).back().Frase;
-    if (sgn(c.D.Valore) == 0) {
-        QVERIFY(c.Di.empty());
-        QVERIFY(esatto.Esatto != Esatto::Tipo::Unica);
-        QCOMPARE(fine, esatto.Esatto == Esatto::Tipo::Nessuna
-                           ? "Conclusione: sistema impossibile."
-                           : "Conclusione: sistema indeterminato, con infinite soluzioni.");
-        return;
-    }
     QCOMPARE(c.Di.size(), static_cast<std::size_t>(n));
+    bool nonNullo = false;
     for (int j = 0; j < n; ++j) {
         Quadrata aj = a;
         for (int i = 0; i < n; ++i)
             aj[i][j] = b[i];
         QCOMPARE(c.Di[j].Matrice, aj);
         VerificaDeterminante(c.Di[j]);
-        QCOMPARE(c.X[j], c.Di[j].Valore / c.D.Valore);
+        nonNullo = nonNullo || sgn(c.Di[j].Valore) != 0;
     }
+    const std::string fine = Metodi::Cramer(s).back().Frase;
+    if (sgn(c.D.Valore) == 0) {
+        QVERIFY(c.X.empty());
+        QVERIFY(esatto.Esatto != Esatto::Tipo::Unica);
+        if (nonNullo) QCOMPARE(esatto.Esatto, Esatto::Tipo::Nessuna);
+        QCOMPARE(fine, esatto.Esatto == Esatto::Tipo::Nessuna
+                           ? "Conclusione: sistema impossibile."
+                           : "Conclusione: sistema indeterminato, con infinite soluzioni.");
+        return;
+    }
+    for (int j = 0; j < n; ++j)
+        QCOMPARE(c.X[j], c.Di[j].Valore / c.D.Valore);
     QCOMPARE(esatto.Esatto, Esatto::Tipo::Unica);
     QCOMPARE(c.X, esatto.Soluzione);
     QCOMPARE(fine, std::string("Conclusione: sistema determinato, con una sola soluzione."));
@@ -215,8 +222,8 @@ class ProvaMetodoCramer : public QObject {
     Q_OBJECT
   private slots:
     void casuali();
-    void trappole_data();
-    void trappole();
+    void dZero_data();
+    void dZero();
     void sarrus();
     void scritture();
 };
@@ -239,21 +246,47 @@ void ProvaMetodoCramer::casuali() {
                     }
 }
 
-// Every Cramer determinant is 0, yet there is no solution: only the ranks say so.
-void ProvaMetodoCramer::trappole_data() {
+// D = 0: every D(i) is computed; one that is not 0 means no solution, and
+// when all are 0 the ranks decide, either way (x + y + z = 0, 1, 2 has none).
+void ProvaMetodoCramer::dZero_data() {
     QTest::addColumn<Tabella>("righe");
-    QTest::newRow("0x + 0y = 1") << Tabella{{"0", "0", "1"}, {"1", "1", "2"}};
+    QTest::addColumn<QString>("decide");
+    QTest::addColumn<QString>("conclusione");
+    const QString impossibile = QStringLiteral("Conclusione: sistema impossibile.");
+    const QString ranghi = QStringLiteral(
+        "Anche D(1) e D(2) valgono 0: il sistema può non avere soluzioni o averne infinite, e "
+        "lo decidono i ranghi di A e di A | b (teorema di Rouché–Capelli).");
+    QTest::newRow("x + y = 2, 2x + 2y = 4")
+        << Tabella{{"1", "1", "2"}, {"2", "2", "4"}} << ranghi
+        << "Conclusione: sistema indeterminato, con infinite soluzioni.";
+    QTest::newRow("0x + 0y = 1, 0x + 0y = 2")
+        << Tabella{{"0", "0", "1"}, {"0", "0", "2"}} << ranghi << impossibile;
     QTest::newRow("x + y + z = 0, 1, 2")
-        << Tabella{{"1", "1", "1", "0"}, {"1", "1", "1", "1"}, {"1", "1", "1", "2"}};
+        << Tabella{{"1", "1", "1", "0"}, {"1", "1", "1", "1"}, {"1", "1", "1", "2"}}
+        << "Anche D(1), D(2) e D(3) valgono 0: il sistema può non avere soluzioni o averne "
+           "infinite, e lo decidono i ranghi di A e di A | b (teorema di Rouché–Capelli)."
+        << impossibile;
+    QTest::newRow("0x + 0y = 1, x + y = 2")
+        << Tabella{{"0", "0", "1"}, {"1", "1", "2"}}
+        << "D(1) = 1 non è 0: l'uguaglianza 0 · X(1) = 1 non è vera per nessun valore di X(1)."
+        << impossibile;
+    QTest::newRow("x = 1, 2x = 3")
+        << Tabella{{"1", "0", "1"}, {"2", "0", "3"}}
+        << "D(2) = 1 non è 0: l'uguaglianza 0 · X(2) = 1 non è vera per nessun valore di X(2)."
+        << impossibile;
 }
 
-void ProvaMetodoCramer::trappole() {
+void ProvaMetodoCramer::dZero() {
     QFETCH(Tabella, righe);
+    QFETCH(QString, decide);
+    QFETCH(QString, conclusione);
     VerificaDerivazione(righe);
     const Scritti::Soluzione s = Scritti::Risolvi(righe);
-    const Passaggi::Racconto r = Metodi::Cramer(s);
-    QCOMPARE(r.back().Frase, std::string("Conclusione: sistema impossibile."));
-    QVERIFY(Semplice(s).contains(QStringLiteral("la regola di Cramer non decide")));
+    const QString t = Semplice(s);
+    QCOMPARE(t.count(QStringLiteral("la matrice A con la colonna")),
+             static_cast<qsizetype>(righe.size()));
+    QVERIFY2(t.contains(decide + u'\n'), qPrintable(t));
+    QCOMPARE(QString::fromStdString(Metodi::Cramer(s).back().Frase), conclusione);
 }
 
 // The six products of Sarrus, and the determinant Verifica finds.

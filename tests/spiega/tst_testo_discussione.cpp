@@ -4,6 +4,7 @@
 #include "spiega/discussione/al_valore.h"
 #include "spiega/discussione/scrivi_k.h"
 #include "spiega/discussione/testo_discussione.h"
+#include "spiega/pezzi_testo.h"
 
 #include "parametro/discussione.h"
 #include "parametro/lettura_parametro.h"
@@ -79,6 +80,7 @@ class ProvaTestoDiscussione : public QObject {
     Q_OBJECT
   private slots:
     void polinomi();
+    void potenze();
     void valoriSpeciali();
     void sistema();
     void casi();
@@ -112,6 +114,23 @@ void ProvaTestoDiscussione::polinomi() {
              "(a - 2)·X(1) + 3a·X(2) = a");
     QCOMPARE(ScriviK::Equazione({P({0, -1}), P({mpq_class(1, 2)}), P({})}, 'k').Testo,
              "-k·X(1) + (1/2)·X(2) = 0");
+}
+
+// Every digit of an exponent, in each writing: k¹⁰, never k⁰.
+void ProvaTestoDiscussione::potenze() {
+    QCOMPARE(PezziTesto::Apice(-10), "⁻¹⁰");
+    std::vector<mpq_class> k18(19);
+    k18[0] = -1;
+    k18[18] = 1;
+    QCOMPARE(ScriviK::Polinomio(P(k18), 'k').Testo, "k¹⁸ - 1");
+    QCOMPARE(ScriviK::Fattorizzato({1, {{P({-1, 1}), 12}}}, 'k').Testo, "(k - 1)¹²");
+    QCOMPARE(ScriviK::Fattorizzato({1, {{P({-1, 1}), 12}}}, 'k').Latex,
+             "\\left(k - 1\\right)^{12}");
+    const auto r =
+        TestoDiscussione::Racconta(Discuti(Leggi({{"k^5", "0", "1"}, {"0", "k^5", "1"}})));
+    for (const std::string& t : {Passaggi::TestoSemplice(r), Passaggi::TestoRicco(r)})
+        QVERIFY2(t.find("det(A) = k¹⁰") != std::string::npos, t.c_str());
+    QVERIFY(Passaggi::TestoLatex(r).find("\\det(A) = k^{10}") != std::string::npos);
 }
 
 void ProvaTestoDiscussione::valoriSpeciali() {

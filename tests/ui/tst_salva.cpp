@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Answers saved as files: Verifica and Passaggi as PDF with the window's
-// text, Grafico's picture as PNG and SVG; chosen through the window's button.
+// Answers saved as files: Verifica, Passaggi and Discussione as PDF with the
+// window's text, Grafico's picture as PNG and SVG; chosen through the window's
+// button.
 #include "aiuti.h"
 
 #include "ui/form_calc.h"
 #include "ui/strumenti/disegno_grafico.h"
+#include "ui/strumenti/form_discussione.h"
 #include "ui/strumenti/form_grafico.h"
 #include "ui/strumenti/form_passaggi.h"
 #include "ui/strumenti/form_verifica.h"
@@ -106,6 +108,7 @@ class ProvaSalva : public QObject {
     void intestazionePdf_data();
     void intestazionePdf();
     void matriciIntere();
+    void potenzeDiscussione();
     void immagine_data();
     void immagine();
 };
@@ -210,6 +213,22 @@ void ProvaSalva::matriciIntere() {
     }
     QVERIFY(pagine > 1);
     QCOMPARE(tutte, 9 * 11); // the system in the heading, the matrix read, one per row
+}
+
+// "k^5" on the diagonal: the PDF writes det(A) = k¹⁰, every digit, as the window does.
+void ProvaSalva::potenzeDiscussione() {
+    QTemporaryDir cartella;
+    Risolto r({{"k^5", "0", "1"}, {"0", "k^5", "1"}});
+    Clicca(r.calc->Discussione);
+    auto* f = r.calc->findChild<FormDiscussione*>();
+    QVERIFY(f && f->isVisible());
+    const QString percorso = cartella.filePath(QStringLiteral("discussione.pdf"));
+    Salva(*f, "SalvaPdf", percorso);
+    const QString det = QString::fromUtf8("det(A) = k¹⁰");
+    const QString letto = TestoPdf(percorso);
+    if (letto.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY2(Compatto(letto).contains(Compatto(det)), qPrintable(letto));
+    QVERIFY2(f->Testo->toPlainText().contains(det), qPrintable(f->Testo->toPlainText()));
 }
 
 void ProvaSalva::immagine_data() {
