@@ -25,6 +25,11 @@ std::string Maiuscola(std::string frase) {
     return frase;
 }
 
+std::string SenzaParentesi(std::string t) {
+    std::erase_if(t, [](char c) { return c == '(' || c == ')'; });
+    return t;
+}
+
 // How X(k) is isolated from e: ", dividendo entrambi i membri per 5".
 std::string Isolando(const Riga& e, int k) {
     const mpq_class& a = e.A[k - 1];
@@ -264,8 +269,11 @@ struct Narratore {
         // The equation itself, unless the line just above writes it.
         if (sopra != Numerata(ricavo.Equazione) || !usate.empty()) aggiungi(Scritta(e));
         if (!usate.empty()) {
-            aggiungi(ConSostituite(e, ricavo.Usate));
-            aggiungi(Sviluppata(e, ricavo.Usate));
+            // "(16/11) + 4·X(2) = 11" says once what "16/11 + 4·X(2) = 11" says.
+            const std::string con = ConSostituite(e, ricavo.Usate);
+            const std::string sviluppata = Sviluppata(e, ricavo.Usate);
+            if (SenzaParentesi(con) != SenzaParentesi(sviluppata)) aggiungi(con);
+            aggiungi(sviluppata);
             aggiungi(Scritta(ricavo.Semplificata));
         }
         // Their first line is the equation, already written.
