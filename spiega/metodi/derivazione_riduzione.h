@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Riduzione as a derivation: Gauss's elimination to echelon form, one row
-// operation at a time, then back substitution from the last row up.
+// Riduzione as a class does it: whole equations multiplied by whole numbers
+// and added or subtracted so that one unknown disappears, one unknown at a
+// time; then the values, by a second combination or going back.
 #pragma once
 
 #include "spiega/metodi/espressione.h"
@@ -8,54 +9,65 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <vector>
 
 namespace Metodi {
 
-enum class Mossa { Scambio, Sottrai, Togli };
-
-// Rows count from 1 in the system the operation is applied to.
-struct OperazioneRighe {
-    Mossa Tipo = Mossa::Sottrai;
-    int Riga = 0;
-    int Altra = 0;     // Scambio: the other row; Sottrai: the pivot row
-    mpq_class Fattore; // Sottrai: Riga ← Riga − Fattore·Altra
+// An equation of the derivation times a number.
+struct Multiplo {
+    int Equazione = 0; // its place in DerivazioneRiduzione::Equazioni, from 1
+    mpq_class Per;
 };
 
-struct PassoRiduzione {
-    OperazioneRighe Operazione;
-    int Colonna = 0; // the column being cleared; 0 for the rows dropped at first
-    Sistema Dopo;
+// A new equation: the sum of the multiples divided by Diviso. One multiple
+// alone writes an equation again in whole numbers, their common factor out.
+struct Combinazione {
+    std::vector<Multiplo> Termini; // the first multiplier positive
+    mpq_class Diviso = 1;
+    int Risultato = 0;
+    int Tolta = 0; // the unknown it removes; 0 when it only writes one again
 };
 
-// One column of the elimination: its pivot row, or none.
-struct ColonnaRidotta {
-    int Colonna = 0;
-    int RigaPivot = 0; // after the exchange, if any; 0 when the column has no pivot
-    int PrimaRiga = 0; // the first row with a non-zero entry, passed over for a 1 or -1
-};
-
-// One pivot row solved for its unknown, the unknowns after it already known.
-struct RicavoIndietro {
-    int Riga = 0;
+// One unknown removed: each other equation in view that holds it combined
+// with the pivot equation, which is set aside to find that unknown later.
+struct GiroRiduzione {
     int Incognita = 0;
-    Note Usate;                // the known expressions this row uses
-    Metodi::Riga Semplificata; // the row with them substituted, collected
-    Espressione Valore;
+    int Perno = 0;
+    std::vector<Combinazione> Combinate;
+    std::vector<int> Intatte; // the equations without it, carried over as they are
+    std::vector<int> Tolte;   // results saying 0 = 0, dropped
+    std::vector<int> Dopo;    // the equations in view after the round
+};
+
+// An unknown found from an equation, the ones found before substituted.
+struct RicavoRiduzione {
+    std::optional<Combinazione> Seconda; // the equation made for it by a second combination
+    int Equazione = 0;
+    int Incognita = 0;
+    Note Usate;
+    Riga Semplificata;
+    Espressione Valore; // in the free unknowns alone
 };
 
 struct DerivazioneRiduzione {
-    Sistema Iniziale;
-    std::vector<PassoRiduzione> Passi;
-    std::vector<ColonnaRidotta> Colonne;
-    int RigaImpossibile = 0;              // in the last system, a row "0 = c" with c ≠ 0
-    std::vector<RicavoIndietro> Indietro; // from the last pivot row up
+    Sistema Equazioni;                // every equation written, the system's own first
+    std::vector<Combinazione> Intere; // the system's equations in whole numbers, when they were not
+    std::vector<int> Partenza;        // the equations in view at the start, one per equation
+    std::vector<int> TolteIniziali;   // those of Partenza saying 0 = 0
+    std::vector<GiroRiduzione> Giri;
+    int Impossibile = 0;                 // an equation saying 0 = c, c ≠ 0, which ends it
+    std::vector<RicavoRiduzione> Ricavi; // from the last pivot equation back to the first
     Risposta Risultato;
 };
 
-// The system the operation leaves: the rule every step follows.
-Sistema Applica(const Sistema& s, const OperazioneRighe& o);
+// The equation the combination writes.
+Riga Combina(const Sistema& equazioni, const Combinazione& c);
 
+// libere: the unknowns the general solution leaves free, never removed.
+DerivazioneRiduzione DerivaRiduzione(const Sistema& s, int n, const std::vector<int>& libere);
+
+// The same with the free unknowns Gauss's elimination finds.
 DerivazioneRiduzione DerivaRiduzione(const Sistema& s, int n);
 
 } // namespace Metodi

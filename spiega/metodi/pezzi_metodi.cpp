@@ -23,7 +23,7 @@ std::string Numerate(const std::vector<int>& numeri) {
 
 } // namespace
 
-Passaggi::Racconto SulRegistro(const Esatto::Registro& registro, Narratore racconta) {
+Passaggi::Racconto SulRegistro(const Esatto::Registro& registro, Narrazione racconta) {
     Passaggi::Racconto r = Passaggi::PremessaMetodo(registro);
     const Modulo::Celle& celle = registro.Celle;
     if (celle.M() < 1 || celle.N() < 1) {

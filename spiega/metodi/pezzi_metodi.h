@@ -17,8 +17,8 @@ namespace Metodi {
 // not differ): its opening, then the one racconta tells on it, given the
 // words that introduce it ("Il sistema in frazioni esatte, come le celle lo
 // scrivono"); a sentence alone when no cell was read.
-using Narratore = Passaggi::Racconto (*)(const Sistema&, int n, const std::string& intestazione);
-Passaggi::Racconto SulRegistro(const Esatto::Registro& registro, Narratore racconta);
+using Narrazione = Passaggi::Racconto (*)(const Sistema&, int n, const std::string& intestazione);
+Passaggi::Racconto SulRegistro(const Esatto::Registro& registro, Narrazione racconta);
 
 // The words that introduce the system a method works on.
 std::string Intestazione(const Esatto::Registro& registro);

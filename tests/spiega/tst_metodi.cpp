@@ -3,6 +3,7 @@
 // recomputed from the one before by the operation it says, and every answer
 // is the exact one; a few hand-worked systems read as a student reads them.
 #include "spiega/metodi/derivazione_confronto.h"
+#include "spiega/metodi/derivazione_gauss.h"
 #include "spiega/metodi/derivazione_riduzione.h"
 #include "spiega/metodi/derivazione_sostituzione.h"
 #include "spiega/metodi/metodi.h"
@@ -221,7 +222,7 @@ bool PivotDelloStudente(const Sistema& s, const ColonnaRidotta& c, const Operazi
                                     : scelta == c.RigaPivot;
 }
 
-QString Controlla(const DerivazioneRiduzione& d, int n) {
+QString Controlla(const DerivazioneGauss& d, int n) {
     int pivot = 0;
     for (const auto& c : d.Colonne)
         if (c.RigaPivot > 0 && c.RigaPivot != ++pivot) return "pivot rows out of order";
@@ -391,6 +392,187 @@ QString Controlla(const DerivazioneConfronto& d) {
                : "the answer does not satisfy the system";
 }
 
+// ---- Riduzione: every equation recomputed from those it combines --------------
+
+bool Intera(const Riga& r) {
+    for (const auto& a : r.A)
+        if (a.get_den() != 1) return false;
+    return r.b.get_den() == 1;
+}
+
+bool Vuota(const Riga& r, int c) {
+    return Nulla(r) && sgn(r.b) == c;
+}
+
+// Walks a derivation of Riduzione, each equation checked as it is written.
+struct ControlloRiduzione {
+    const DerivazioneRiduzione& d;
+    int n;
+    std::vector<bool> scritte;
+
+    const Riga& E(int i) const { return d.Equazioni.at(static_cast<std::size_t>(i - 1)); }
+
+    // The combination written again by hand: the multiples summed, then divided.
+    QString Combinata(const Combinazione& c, bool intere) {
+        const auto r = static_cast<std::size_t>(c.Risultato);
+        if (r < 1 || r > scritte.size() || scritte[r - 1]) return "an equation written twice";
+        Riga somma{std::vector<mpq_class>(static_cast<std::size_t>(n)), 0};
+        for (const auto& t : c.Termini) {
+            if (t.Equazione < 1 || t.Equazione >= c.Risultato || !scritte[t.Equazione - 1])
+                return "combines an equation not yet written";
+            for (int j = 0; j < n; ++j)
+                somma.A[j] = somma.A[j] + E(t.Equazione).A[j] * t.Per;
+            somma.b = somma.b + E(t.Equazione).b * t.Per;
+            if (intere && (t.Per.get_den() != 1 || !Intera(E(t.Equazione))))
+                return "a fraction among the whole numbers";
+        }
+        for (auto& a : somma.A)
+            a = a / c.Diviso;
+        somma.b = somma.b / c.Diviso;
+        if (somma != E(c.Risultato)) return "an equation is not the combination it says";
+        if (c.Termini.empty() || sgn(c.Termini[0].Per) <= 0) return "first multiplier not positive";
+        if (sgn(c.Diviso) <= 0 || (intere && (c.Diviso.get_den() != 1 || !Intera(somma))))
+            return "a division that leaves fractions";
+        if (c.Tolta > 0) {
+            if (c.Termini.size() != 2 || sgn(somma.A[c.Tolta - 1]) != 0) return "not removed";
+            for (const auto& t : c.Termini)
+                if (sgn(E(t.Equazione).A[c.Tolta - 1]) == 0) return "removed from where it was not";
+            // The smallest whole multipliers: none shares a factor with the other.
+            if (gcd(c.Termini[0].Per.get_num(), c.Termini[1].Per.get_num()) != 1)
+                return "the multipliers are not the smallest";
+        }
+        scritte[r - 1] = true;
+        return "";
+    }
+
+    QString Inizio(const Sistema& s, std::vector<int>& vista) {
+        if (d.Equazioni.size() < s.size() || !std::equal(s.begin(), s.end(), d.Equazioni.begin()))
+            return "the system is not the one read";
+        for (const auto& c : d.Intere)
+            if (c.Termini.size() != 1 || c.Tolta != 0 ||
+                c.Termini[0].Equazione > static_cast<int>(s.size()))
+                return "a system's equation written again wrongly";
+            else if (const QString e = Combinata(c, false); !e.isEmpty())
+                return e;
+        if (d.Partenza.size() != s.size()) return "an equation of the system lost";
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const int p = d.Partenza[i];
+            const bool propria = p == static_cast<int>(i) + 1;
+            const bool riscritta = std::any_of(d.Intere.begin(), d.Intere.end(), [&](auto& c) {
+                return c.Risultato == p && c.Termini[0].Equazione == static_cast<int>(i) + 1;
+            });
+            if (!propria && !riscritta) return "the start is not the system";
+            if (!Intera(E(p)) && !Nulla(E(p))) return "a fraction left at the start";
+            if (std::find(d.TolteIniziali.begin(), d.TolteIniziali.end(), p) !=
+                d.TolteIniziali.end()) {
+                if (!Vuota(E(p), 0)) return "dropped an equation that is not 0 = 0";
+            } else if (p != d.Impossibile) {
+                vista.push_back(p);
+            }
+        }
+        if (d.Impossibile > 0 &&
+            std::find(d.Partenza.begin(), d.Partenza.end(), d.Impossibile) != d.Partenza.end())
+            return d.Giri.empty() && Nulla(E(d.Impossibile)) && sgn(E(d.Impossibile).b) != 0
+                       ? "*"
+                       : "the equation said impossible is not 0 = c";
+        return "";
+    }
+
+    // The round removes its unknown from every equation in view but its pivot.
+    QString Giro(const GiroRiduzione& g, std::vector<int>& vista, bool ultimo) {
+        const int k = g.Incognita;
+        if (std::find(vista.begin(), vista.end(), g.Perno) == vista.end() ||
+            sgn(E(g.Perno).A[k - 1]) == 0)
+            return "the pivot equation is not in view or lacks its unknown";
+        std::vector<int> dopo;
+        std::size_t c = 0;
+        for (const int i : vista) {
+            if (i == g.Perno) continue;
+            if (sgn(E(i).A[k - 1]) == 0) {
+                if (std::find(g.Intatte.begin(), g.Intatte.end(), i) == g.Intatte.end())
+                    return "an equation without the unknown not carried over";
+                dopo.push_back(i);
+                continue;
+            }
+            if (c >= g.Combinate.size()) return "an equation keeps the unknown";
+            const Combinazione& comb = g.Combinate[c++];
+            std::vector<int> due{comb.Termini.at(0).Equazione, comb.Termini.at(1).Equazione};
+            std::sort(due.begin(), due.end());
+            if (comb.Tolta != k ||
+                due != std::vector<int>{std::min(i, g.Perno), std::max(i, g.Perno)})
+                return "not the pivot combined with the next equation";
+            if (const QString e = Combinata(comb, true); !e.isEmpty()) return e;
+            const Riga& r = E(comb.Risultato);
+            if (Nulla(r) && sgn(r.b) != 0)
+                return comb.Risultato == d.Impossibile && ultimo && c == g.Combinate.size()
+                           ? "*"
+                           : "0 = c not said impossible";
+            const bool tolta =
+                std::find(g.Tolte.begin(), g.Tolte.end(), comb.Risultato) != g.Tolte.end();
+            if (tolta != Nulla(r)) return "0 = 0 kept, or another equation dropped";
+            if (!tolta) dopo.push_back(comb.Risultato);
+        }
+        if (c != g.Combinate.size() || g.Dopo != dopo) return "the equations left are not these";
+        vista = dopo;
+        return "";
+    }
+
+    QString Ricavi(Note& note) {
+        if (d.Ricavi.size() != d.Giri.size()) return "an unknown not found";
+        for (std::size_t i = 0; i < d.Ricavi.size(); ++i) {
+            const RicavoRiduzione& r = d.Ricavi[i];
+            const GiroRiduzione& g = d.Giri[d.Giri.size() - 1 - i];
+            if (r.Incognita != g.Incognita) return "not the unknown of its round";
+            if (r.Seconda) {
+                if (n != 2 || i + 1 != d.Ricavi.size() || r.Seconda->Tolta != 3 - r.Incognita ||
+                    r.Seconda->Risultato != r.Equazione)
+                    return "a second combination out of place";
+                for (const auto& t : r.Seconda->Termini)
+                    if (std::find(d.Partenza.begin(), d.Partenza.end(), t.Equazione) ==
+                        d.Partenza.end())
+                        return "a second combination not of the equations at the start";
+                if (const QString e = Combinata(*r.Seconda, true); !e.isEmpty()) return e;
+            } else if (r.Equazione != g.Perno) {
+                return "not found from its pivot equation";
+            }
+            for (int j = 1; j <= n; ++j)
+                if (r.Usate[j - 1] && (!note[j - 1] || *r.Usate[j - 1] != *note[j - 1]))
+                    return "substituted a value not yet found";
+            for (const auto& v : Punti(n)) {
+                Punto w = v;
+                for (int j = 1; j <= n; ++j)
+                    if (r.Usate[j - 1]) w[j - 1] = Vale(*r.Usate[j - 1], v);
+                if (Resto(r.Semplificata, v) != Resto(E(r.Equazione), w))
+                    return "a simplified equation differs from the one with the values put in";
+            }
+            if (!Equivalente(r.Semplificata, r.Incognita, r.Valore))
+                return "an unknown is not isolated from its equation";
+            for (int j = 1; j <= n; ++j)
+                if (note[j - 1] && sgn(r.Valore.Termini[j - 1]) != 0)
+                    return "a value still holds an unknown already found";
+            note[r.Incognita - 1] = r.Valore;
+        }
+        return "";
+    }
+};
+
+QString Controlla(const DerivazioneRiduzione& d, const Sistema& s, int n) {
+    ControlloRiduzione c{d, n, std::vector<bool>(d.Equazioni.size())};
+    std::fill(c.scritte.begin(), c.scritte.begin() + static_cast<std::ptrdiff_t>(s.size()), true);
+    std::vector<int> vista;
+    if (QString e = c.Inizio(s, vista); !e.isEmpty()) return e == "*" ? "" : e;
+    for (std::size_t g = 0; g < d.Giri.size(); ++g)
+        if (QString e = c.Giro(d.Giri[g], vista, g + 1 == d.Giri.size()); !e.isEmpty())
+            return e == "*" ? "" : e;
+    if (d.Impossibile > 0) return "said impossible, never shown";
+    if (!vista.empty()) return "equations left over";
+    Note note(static_cast<std::size_t>(n));
+    if (QString e = c.Ricavi(note); !e.isEmpty()) return e;
+    if (std::find(c.scritte.begin(), c.scritte.end(), false) != c.scritte.end())
+        return "an equation written and never checked";
+    return Soddisfa(s, d.Risultato, n) ? "" : "the answer does not satisfy the system";
+}
+
 struct Esempio {
     Modulo::Celle Celle;
     Esatto::Registro Registro;
@@ -469,7 +651,12 @@ QString Semplice(const Passaggi::Racconto& r) {
 class ProvaMetodi : public QObject {
     Q_OBJECT
   private slots:
+    void gauss();
     void riduzione();
+    void riduzioneDaSeguire();
+    void riduzioneCasi_data();
+    void riduzioneCasi();
+    void schede();
     void sostituzione();
     void confronto();
     void impossibili_data();
@@ -482,21 +669,45 @@ class ProvaMetodi : public QObject {
     void apertura();
 };
 
-void ProvaMetodi::riduzione() {
+void ProvaMetodi::gauss() {
     int tipi[3] = {};
     for (const auto& [celle, registro] : Sistemi({1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 9}, 3)) {
-        const auto d = DerivaRiduzione(Letto(celle), celle.N());
+        const auto d = DerivaGauss(Letto(celle), celle.N());
         const std::string dove = Descrivi(celle);
         QVERIFY2(registro.Certificato.Verificato, dove.c_str());
         const QString errore = Controlla(d, celle.N());
         QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
         QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
         // The story ends with the answer it derived, in Verifica's words.
-        QCOMPARE(Riduzione(registro).back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        QCOMPARE(Gauss(registro).back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
         ++tipi[static_cast<int>(d.Risultato.Tipo)];
     }
     for (const int t : tipi)
         QVERIFY(t > 20); // every kind of answer met
+}
+
+// Each equation recomputed from those it combines, on every size: the story
+// is offered up to three unknowns, the combinations hold beyond.
+void ProvaMetodi::riduzione() {
+    int tipi[3] = {};
+    int seconde = 0;
+    for (const auto& [celle, registro] : Sistemi({1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 9}, 3)) {
+        const Sistema s = Letto(celle);
+        const auto d = DerivaRiduzione(s, celle.N());
+        const std::string dove = Descrivi(celle);
+        const QString errore = Controlla(d, s, celle.N());
+        QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
+        QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
+        // The story ends with the answer it derived, in Verifica's words.
+        if (SiApplica(Metodo::Riduzione, celle.M(), celle.N()))
+            QCOMPARE(Riduzione(registro).back().Frase,
+                     RigheRisposta(d.Risultato, celle.N()).front());
+        ++tipi[static_cast<int>(d.Risultato.Tipo)];
+        seconde += !d.Ricavi.empty() && d.Ricavi.back().Seconda.has_value();
+    }
+    for (const int t : tipi)
+        QVERIFY(t > 20);
+    QVERIFY(seconde > 0);
 }
 
 void ProvaMetodi::sostituzione() {
@@ -561,7 +772,8 @@ void ProvaMetodi::impossibili_data() {
 void ProvaMetodi::impossibili() {
     QFETCH(QString, righe);
     const auto registro = Registra(Leggi(righe.toStdString()));
-    for (const Metodo m : {Metodo::Riduzione, Metodo::Sostituzione, Metodo::Confronto}) {
+    for (const Metodo m :
+         {Metodo::Riduzione, Metodo::Sostituzione, Metodo::Confronto, Metodo::Gauss}) {
         if (!SiApplica(m, registro.Celle.M(), registro.Celle.N())) continue;
         const QString testo = Semplice(Racconta(m, registro));
         QVERIFY2(testo.contains(QStringLiteral("sistema impossibile")), qPrintable(testo));
@@ -700,14 +912,13 @@ void ProvaMetodi::comeScritto() {
     QFETCH(QString, apertura);
     const auto registro = Registra(Leggi(righe.toStdString()));
     QVERIFY(registro.Scritto);
-    for (const Metodo m :
-         {Metodo::Cramer, Metodo::Riduzione, Metodo::Sostituzione, Metodo::Confronto}) {
+    for (const Metodo m : {Metodo::Cramer, Metodo::Riduzione, Metodo::Gauss, Metodo::Sostituzione,
+                           Metodo::Confronto}) {
         const Passaggi::Racconto r = Racconta(m, registro);
         QCOMPARE(QString::fromStdString(r.front().Frase), apertura);
         const QString testo = Semplice(r);
         QVERIFY2(testo.contains(QStringLiteral("come le celle lo scrivono")), qPrintable(testo));
-        QVERIFY2(testo.contains(QStringLiteral("\n    (1/2)·X(1) + X(2) = 2\n")),
-                 qPrintable(testo));
+        QVERIFY2(testo.contains(QStringLiteral("(1/2)·X(1) + X(2) = 2\n")), qPrintable(testo));
         // The last line that gives each unknown ends with its value as written.
         for (const auto& [incognita, valore] : {std::pair{"X(1) =", "= 2"}, {"X(2) =", "= 1"}}) {
             QString ultima;
@@ -731,7 +942,7 @@ void ProvaMetodi::apertura_data() {
     QTest::addColumn<QString>("apertura");
     QTest::newRow("d'accordo") << QStringLiteral("1 1 3|1 -1 1")
                                << QStringLiteral("Il sistema in frazioni esatte, come le celle lo "
-                                                 "scrivono, e la sua matrice completa (A | b):");
+                                                 "scrivono, con le equazioni numerate:");
     // The solve stops at the first row, 0 = 1, with no pivot found.
     QTest::newRow("solo il rango")
         << QStringLiteral("0 0 1|1 1 2")
@@ -752,6 +963,115 @@ void ProvaMetodi::apertura() {
     QFETCH(QString, apertura);
     const auto registro = Registra(Leggi(righe.toStdString()));
     QCOMPARE(QString::fromStdString(Racconta(Metodo::Riduzione, registro).front().Frase), apertura);
+}
+
+// The class's example: one combination removes X(1), a second X(2); no fraction.
+void ProvaMetodi::riduzioneDaSeguire() {
+    const QString testo = Semplice(Riduzione(Registra(Leggi("2 3 8|1 -1 -1"))));
+    // Every line follows from the ones its sentence names.
+    QCOMPARE(
+        testo,
+        QStringLiteral(
+            R"(Il sistema in frazioni esatte, come le celle lo scrivono, con le equazioni numerate:
+    (1): 2·X(1) + 3·X(2) = 8
+    (2): X(1) - X(2) = -1
+
+Moltiplico la (2) per 2 e la sottraggo dalla (1), membro a membro, così sparisce X(1):
+    (1): 2·X(1) + 3·X(2) = 8
+    2·(2): 2·X(1) - 2·X(2) = -2
+    (3): 5·X(2) = 10
+
+Dalla (3) ricavo X(2), dividendo entrambi i membri per 5:
+    X(2) = 2
+
+Per trovare X(1) torno alle due equazioni di partenza e tolgo X(2): moltiplico la (2) per 3 e la sommo alla (1), membro a membro, così sparisce X(2):
+    (1): 2·X(1) + 3·X(2) = 8
+    3·(2): 3·X(1) - 3·X(2) = -3
+    (4): 5·X(1) = 5
+
+Dalla (4) ricavo X(1), dividendo entrambi i membri per 5:
+    X(1) = 1
+
+Soluzione esatta:
+    X(1) = 1
+    X(2) = 2
+
+)"));
+}
+
+// Cases a class meets, each told as a class tells it.
+void ProvaMetodi::riduzioneCasi_data() {
+    QTest::addColumn<QString>("righe");
+    QTest::addColumn<QStringList>("frasi");
+    QTest::newRow("3 × 3") << QStringLiteral("1 2 -1 2|2 -1 3 9|3 1 1 8")
+                           << QStringList{
+                                  "Tolgo X(2) dalla (1) e dalla (3), combinando ciascuna "
+                                  "con la (2), che metto da parte",
+                                  "così sparisce X(2); poi divido entrambi i membri per 5:\n"
+                                  "    (1): X(1) + 2·X(2) - X(3) = 2\n"
+                                  "    2·(2): 4·X(1) - 2·X(2) + 6·X(3) = 18\n"
+                                  "    (1) + 2·(2): 5·X(1) + 5·X(3) = 20\n"
+                                  "    (4): X(1) + X(3) = 4\n",
+                                  "Sostituisco X(1) e X(3) nella (2), poi ricavo X(2)",
+                                  "X(1) = 1\n    X(2) = 2\n    X(3) = 3\n"};
+    QTest::newRow("frazioni") << QStringLiteral("0.5 1 2|1 -1 1")
+                              << QStringList{
+                                     "Tolgo i denominatori dalla (1): moltiplico entrambi i "
+                                     "membri per 2:\n"
+                                     "    (1): (1/2)·X(1) + X(2) = 2\n"
+                                     "    (1'): X(1) + 2·X(2) = 4\n",
+                                     "Sottraggo la (2) dalla (1'), membro a membro",
+                                     "X(1) = 2\n    X(2) = 1\n"};
+    QTest::newRow("indeterminato")
+        << QStringLiteral("1 1 2|2 2 4")
+        << QStringList{"così spariscono X(1) e X(2):", "    (3): 0 = 0\n",
+                       "L'equazione (3) dice 0 = 0", "X(2) resta libera", "X(1) = 2 - X(2)\n"};
+    QTest::newRow("impossibile") << QStringLiteral("1 1 1|1 1 2")
+                                 << QStringList{
+                                        "    (3): 0 = 1\n",
+                                        "L'equazione (3) dice 0 = 1, che nessun valore delle "
+                                        "incognite soddisfa: sistema impossibile."};
+    QTest::newRow("a scala") << QStringLiteral("1 1 1 6|0 1 1 5|0 0 2 6")
+                             << QStringList{"X(1) compare solo nella (1): la metto da parte, per "
+                                            "ricavare X(1) più avanti. La (2) e la (3) non "
+                                            "contengono X(1): restano come sono.",
+                                            "X(1) = 1\n    X(2) = 2\n    X(3) = 3\n"};
+    QTest::newRow("tre equazioni in due incognite")
+        << QStringLiteral("1 1 3|1 -1 1|2 1 5")
+        << QStringList{"L'equazione (6) dice 0 = 0",
+                       "La (5) dà già il valore di X(1):\n    X(1) = 2\n"};
+}
+
+void ProvaMetodi::riduzioneCasi() {
+    QFETCH(QString, righe);
+    QFETCH(QStringList, frasi);
+    const QString testo = Semplice(Riduzione(Registra(Leggi(righe.toStdString()))));
+    for (const auto& frase : frasi)
+        QVERIFY2(testo.contains(frase), qPrintable(frase + " in\n" + testo));
+}
+
+// One row per method, each once; where one does not apply, the one shown
+// instead does, and the opening line says so.
+void ProvaMetodi::schede() {
+    std::vector<int> visti;
+    for (const auto& s : Schede()) {
+        visti.push_back(static_cast<int>(s.Chi));
+        QCOMPARE(&SchedaDi(s.Chi), &s);
+        for (int m = 1; m <= 9; ++m)
+            for (int n = 1; n <= 9; ++n)
+                if (!s.Applica(m, n)) QVERIFY(SiApplica(s.Ripiego, m, n));
+    }
+    std::sort(visti.begin(), visti.end());
+    for (std::size_t i = 0; i < visti.size(); ++i)
+        QCOMPARE(visti[i], static_cast<int>(i));
+    QCOMPARE(
+        Avviso(Metodo::Confronto, Metodo::DelProgramma, 3, 3),
+        std::string("Il metodo del confronto si usa con due equazioni in due incognite; per "
+                    "questo sistema (3 equazioni, 3 incognite) mostro il metodo del programma."));
+    QCOMPARE(
+        Avviso(Metodo::Riduzione, Metodo::Gauss, 1, 4),
+        std::string("Il metodo di riduzione si usa qui con sistemi fino a tre incognite; per "
+                    "questo sistema (1 equazione, 4 incognite) mostro l'eliminazione di Gauss."));
 }
 
 QTEST_APPLESS_MAIN(ProvaMetodi)

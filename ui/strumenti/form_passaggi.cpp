@@ -30,10 +30,6 @@ QTextBrowser* Preparato(QTextBrowser* t) {
     return t;
 }
 
-constexpr Metodi::Metodo Tutti[] = {Metodi::Metodo::DelProgramma, Metodi::Metodo::Cramer,
-                                    Metodi::Metodo::Riduzione, Metodi::Metodo::Sostituzione,
-                                    Metodi::Metodo::Confronto};
-
 QLabel* Etichetta(QWidget* finestra) {
     auto* l = new QLabel(QStringLiteral("&Metodo:"), finestra);
     l->setFont(Aspetto::SansSerif(9.75, true));
@@ -41,8 +37,11 @@ QLabel* Etichetta(QWidget* finestra) {
     return l;
 }
 
+// Every method the program tells, whatever the system in view.
 QComboBox* Scelta(QWidget* finestra) {
     auto* c = new QComboBox(finestra);
+    for (const auto& m : Metodi::Schede())
+        c->addItem(QString::fromStdString(m.Nome), static_cast<int>(m.Chi));
     c->setObjectName(QStringLiteral("Metodo"));
     c->setAccessibleName(QStringLiteral("Metodo"));
     c->setAccessibleDescription(
@@ -69,7 +68,7 @@ FormPassaggi::FormPassaggi(QWidget* parent)
         QStringLiteral("Mostra gli stessi passaggi in frazioni esatte"));
 
     EtichettaMetodo->setBuddy(Metodo);
-    OffriMetodi();
+    metodi_.resize(Metodi::Schede().size());
 
     // On a line of its own, so the buttons keep their row and the window its width.
     auto* metodo = new QHBoxLayout;
@@ -114,7 +113,6 @@ void FormPassaggi::Mostra(const Esatto::Registro& registro) {
     frazioni_.reset();
     for (auto& m : metodi_)
         m.reset();
-    OffriMetodi();
     Aggiorna();
     Toolkit::Mostra(*this);
 }
@@ -122,7 +120,18 @@ void FormPassaggi::Mostra(const Esatto::Registro& registro) {
 const Passaggi::Racconto& FormPassaggi::InVista() const {
     static const Passaggi::Racconto nessuno; // before the first solve
     if (!registro_) return nessuno;
-    if (const Metodi::Metodo m = MetodoInVista(); m != Metodi::Metodo::DelProgramma) {
+    const Passaggi::Racconto& racconto = RaccontoDi(MetodoInVista());
+    if (!Ripiega()) return racconto;
+    Passaggi::Blocco avviso;
+    avviso.Frase =
+        Metodi::Avviso(scelto_, MetodoInVista(), registro_->Celle.M(), registro_->Celle.N());
+    ripiego_ = racconto;
+    ripiego_.insert(ripiego_.begin(), std::move(avviso));
+    return ripiego_;
+}
+
+const Passaggi::Racconto& FormPassaggi::RaccontoDi(Metodi::Metodo m) const {
+    if (m != Metodi::Metodo::DelProgramma) {
         auto& racconto = metodi_[static_cast<std::size_t>(m)];
         if (!racconto) racconto = Metodi::Racconta(m, *registro_);
         return *racconto;
@@ -135,27 +144,21 @@ const Passaggi::Racconto& FormPassaggi::InVista() const {
     return *frazioni_;
 }
 
-Metodi::Metodo FormPassaggi::MetodoInVista() const {
-    return static_cast<Metodi::Metodo>(Metodo->currentData().toInt());
+// Whether the chosen method does not fit the system in view. With no cell
+// read, only the program's own story has something to say, and says why.
+bool FormPassaggi::Ripiega() const {
+    if (!registro_ || registro_->Celle.M() < 1) return false;
+    return !Metodi::SiApplica(scelto_, registro_->Celle.M(), registro_->Celle.N());
 }
 
-// The methods that apply to the system in view; the one chosen last when it
-// applies, else the program's own.
-void FormPassaggi::OffriMetodi() {
-    const int m = registro_ ? registro_->Celle.M() : 0;
-    const int n = registro_ ? registro_->Celle.N() : 0;
-    Metodo->clear();
-    for (const Metodi::Metodo metodo : Tutti)
-        if (metodo == Metodi::Metodo::DelProgramma || (m >= 1 && Metodi::SiApplica(metodo, m, n)))
-            Metodo->addItem(QString::fromStdString(Metodi::Nome(metodo)), static_cast<int>(metodo));
-    Metodo->setCurrentIndex(std::max(0, Metodo->findData(static_cast<int>(scelto_))));
-    // The methods are exact: fractions or decimals is a choice of the program's steps alone.
-    Frazioni->setVisible(MetodoInVista() == Metodi::Metodo::DelProgramma);
+// The method chosen where it fits; else the one the table names instead.
+Metodi::Metodo FormPassaggi::MetodoInVista() const {
+    if (registro_ && registro_->Celle.M() < 1) return Metodi::Metodo::DelProgramma;
+    return Ripiega() ? Metodi::SchedaDi(scelto_).Ripiego : scelto_;
 }
 
 void FormPassaggi::Scegli() {
-    scelto_ = MetodoInVista();
-    Frazioni->setVisible(scelto_ == Metodi::Metodo::DelProgramma);
+    scelto_ = static_cast<Metodi::Metodo>(Metodo->currentData().toInt());
     Aggiorna();
 }
 
@@ -168,6 +171,8 @@ QString FormPassaggi::TestoLatex() const {
 }
 
 void FormPassaggi::Aggiorna() {
+    // The methods are exact: fractions or decimals is a choice of the program's steps alone.
+    Frazioni->setVisible(MetodoInVista() == Metodi::Metodo::DelProgramma);
     // The title names the method in view, for the taskbar, a screen reader and the PDF heading.
     const QString titolo = QString::fromStdString(Metodi::Titolo(MetodoInVista()));
     setWindowTitle(titolo);

@@ -10,8 +10,8 @@
 #include "ui/strumenti/finestra_aggiunta.h"
 #include <QString>
 
-#include <array>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -35,7 +35,7 @@ class FormPassaggi : public FinestraAggiunta {
 
     QTextBrowser* const Testo;
     QLabel* const EtichettaMetodo;
-    QComboBox* const Metodo; // only the methods that apply to the system in view
+    QComboBox* const Metodo; // every method; one that does not fit the system gives way
     QPushButton* const Frazioni;
     QPushButton* const CopiaTesto;
     QPushButton* const CopiaLatex;
@@ -43,8 +43,9 @@ class FormPassaggi : public FinestraAggiunta {
 
   private:
     const Passaggi::Racconto& InVista() const;
+    const Passaggi::Racconto& RaccontoDi(Metodi::Metodo m) const;
+    bool Ripiega() const;
     Metodi::Metodo MetodoInVista() const;
-    void OffriMetodi();
     void Scegli();
     void Aggiorna();
     void MenuTesto(const QPoint& punto);
@@ -53,8 +54,9 @@ class FormPassaggi : public FinestraAggiunta {
     // most looks want only the decimals, and the fractions cost twice as much.
     std::optional<Esatto::Registro> registro_;
     mutable std::optional<Passaggi::Racconto> decimali_, frazioni_;
-    mutable std::array<std::optional<Passaggi::Racconto>, 5> metodi_; // by Metodi::Metodo
+    mutable std::vector<std::optional<Passaggi::Racconto>> metodi_; // by Metodi::Metodo
+    mutable Passaggi::Racconto ripiego_; // a story opened by why the chosen method gave way
     // The student's last choice, kept for the next systems even while one
-    // of them is too large for it.
+    // of them does not fit it.
     Metodi::Metodo scelto_ = Metodi::Metodo::DelProgramma;
 };

@@ -85,6 +85,8 @@ class ProvaPassaggi : public QObject {
     void stessaSoluzione();
     void immagini();
     void metodi();
+    void ripiego_data();
+    void ripiego();
     void immaginiMetodi();
 };
 
@@ -307,7 +309,7 @@ void ProvaPassaggi::immagini() {
 
 // Cramer chosen on a 3 × 3 shows Sarrus' products and is copied as shown;
 // the choice holds for the next solve, gives way on a 5 × 5 where it does
-// not apply, and comes back after it.
+// not apply, saying so first, and comes back after it.
 void ProvaPassaggi::metodi() {
     Esecuzione e;
     FormCalc& calc = ApriCalc(e);
@@ -318,7 +320,8 @@ void ProvaPassaggi::metodi() {
     auto* f = calc.findChild<FormPassaggi*>();
     QVERIFY(f && f->isVisible());
     QCOMPARE(Offerti(*f->Metodo),
-             (QStringList{"Il metodo del programma", "Cramer", "Riduzione", "Sostituzione"}));
+             (QStringList{"Il metodo del programma", "Cramer", "Riduzione", "Sostituzione",
+                          "Confronto", "Eliminazione di Gauss"}));
     QVERIFY(!f->Frazioni->isHidden());
     ScegliMetodo(*f, "Cramer");
     QVERIFY(f->Frazioni->isHidden());
@@ -352,11 +355,15 @@ void ProvaPassaggi::metodi() {
     Riempi(calc, cinque);
     Clicca(calc.Risolvi);
     Clicca(calc.Passaggi);
-    QVERIFY(!Offerti(*f->Metodo).contains("Cramer"));
-    QCOMPARE(f->Metodo->currentText(), QStringLiteral("Il metodo del programma"));
+    QCOMPARE(f->Metodo->currentText(), QStringLiteral("Cramer"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Passaggi dell'eliminazione"));
     QVERIFY(!f->Frazioni->isHidden());
-    QCOMPARE(f->TestoSemplice(),
-             QString::fromStdString(Passaggi::TestoSemplice(Passaggi::Decimali(Risolvi(cinque)))));
+    QCOMPARE(
+        f->TestoSemplice(),
+        "Il metodo di Cramer si usa con tante equazioni quante incognite, e qui fino a "
+        "quattro; per questo sistema (5 equazioni, 5 incognite) mostro il metodo del "
+        "programma.\n\n" +
+            QString::fromStdString(Passaggi::TestoSemplice(Passaggi::Decimali(Risolvi(cinque)))));
 
     Dimensioni(calc, "3", "3");
     Riempi(calc, Scambio);
@@ -366,17 +373,84 @@ void ProvaPassaggi::metodi() {
     QCOMPARE(f->TestoSemplice(), Cramer(Scambio));
 }
 
+// A method chosen on a system it fits gives way on one it does not: the combo
+// keeps the student's choice, the story is another method's, and its first
+// line says why, in one line.
+void ProvaPassaggi::ripiego_data() {
+    QTest::addColumn<QString>("metodo");
+    QTest::addColumn<Tabella>("prima");
+    QTest::addColumn<Tabella>("dopo");
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<QString>("riga");
+    const Tabella due{{"2", "3", "8"}, {"1", "-1", "-1"}};
+    const Tabella quattro{{"1", "1", "0", "0", "2"},
+                          {"0", "1", "1", "0", "2"},
+                          {"0", "0", "1", "1", "2"},
+                          {"1", "0", "0", "2", "3"}};
+    QTest::newRow("Confronto su un 3 × 3")
+        << "Confronto" << due << Scambio << "Passaggi dell'eliminazione"
+        << "Il metodo del confronto si usa con due equazioni in due incognite; per questo "
+           "sistema (3 equazioni, 3 incognite) mostro il metodo del programma.";
+    QTest::newRow("Riduzione su un 4 × 4")
+        << "Riduzione" << due << quattro << "Eliminazione di Gauss"
+        << "Il metodo di riduzione si usa qui con sistemi fino a tre incognite; per questo "
+           "sistema (4 equazioni, 4 incognite) mostro l'eliminazione di Gauss.";
+}
+
+void ProvaPassaggi::ripiego() {
+    QFETCH(QString, metodo);
+    QFETCH(Tabella, prima);
+    QFETCH(Tabella, dopo);
+    QFETCH(QString, titolo);
+    QFETCH(QString, riga);
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    const auto risolvi = [&calc](const Tabella& t) {
+        Dimensioni(calc, QString::number(t.size()), QString::number(t[0].size() - 1));
+        Riempi(calc, t);
+        Clicca(calc.Risolvi);
+        Clicca(calc.Passaggi);
+    };
+    risolvi(prima);
+    auto* f = calc.findChild<FormPassaggi*>();
+    QVERIFY(f && f->isVisible());
+    ScegliMetodo(*f, metodo);
+    QVERIFY(f->Testo->toPlainText().startsWith("Il sistema in frazioni esatte"));
+    risolvi(dopo);
+    QCOMPARE(f->Metodo->currentText(), metodo);
+    QCOMPARE(f->windowTitle(), titolo);
+    const QStringList righe = f->Testo->toPlainText().split('\n');
+    QCOMPARE(righe[0], riga);
+    QVERIFY(!righe[1].startsWith("Il metodo"));
+    // The rest is the story of the method shown, as it is told on its own.
+    QVERIFY(f->TestoSemplice().startsWith(riga + "\n\n"));
+    QVERIFY(f->TestoLatex().contains(QStringLiteral("per questo sistema")));
+    risolvi(prima);
+    QCOMPARE(f->Metodo->currentText(), metodo);
+    QCOMPARE(f->windowTitle(), QString::fromStdString(Metodi::Titolo(
+                                   static_cast<Metodi::Metodo>(f->Metodo->currentData().toInt()))));
+    QVERIFY(f->Testo->toPlainText().startsWith("Il sistema in frazioni esatte"));
+}
+
 // The window with a method in view, light and dark, at two sizes.
 void ProvaPassaggi::immaginiMetodi() {
     FormPassaggi f;
+    FormPassaggi ripiego; // Confronto chosen, a 3 × 3 in view
+    Mostra(ripiego, Risolvi({{"2", "3", "8"}, {"1", "-1", "-1"}}));
+    ScegliMetodo(ripiego, "Confronto");
+    Mostra(ripiego, Risolvi(Scambio));
     Mostra(f, Risolvi(Scambio));
     ScegliMetodo(f, "Cramer");
     f.Testo->verticalScrollBar()->setValue(f.Testo->verticalScrollBar()->maximum() / 6);
     QVERIFY(f.grab().save("/tmp/passaggi_cramer.png"));
+    QVERIFY(ripiego.grab().save("/tmp/passaggi_ripiego.png"));
     const QSize prima = f.size();
     f.resize(460, 360);
+    ripiego.resize(460, 360);
     QVERIFY(f.grab().save("/tmp/passaggi_cramer_stretta.png"));
+    QVERIFY(ripiego.grab().save("/tmp/passaggi_ripiego_stretta.png"));
     f.resize(prima);
+    ripiego.resize(prima);
     const QPalette chiara = QApplication::palette();
     QPalette scura = chiara;
     scura.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
@@ -387,6 +461,7 @@ void ProvaPassaggi::immaginiMetodi() {
     scura.setColor(QPalette::ButtonText, Qt::white);
     QApplication::setPalette(scura);
     QVERIFY(f.grab().save("/tmp/passaggi_cramer_scura.png"));
+    QVERIFY(ripiego.grab().save("/tmp/passaggi_ripiego_scura.png"));
     f.resize(460, 360);
     QVERIFY(f.grab().save("/tmp/passaggi_cramer_scura_stretta.png"));
     QApplication::setPalette(chiara);
