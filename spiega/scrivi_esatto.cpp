@@ -2,6 +2,7 @@
 // Exact results in the words of the window "Verifica esatta".
 #include "spiega/scrivi_esatto.h"
 
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 
 #include "esatto/approssima.h"
@@ -15,7 +16,6 @@ namespace {
 
 using PezziTesto::Aggiungi;
 using PezziTesto::Elenco;
-using PezziTesto::Incognita;
 using PezziTesto::InParole;
 using PezziTesto::Intero;
 
@@ -29,7 +29,8 @@ void AggiungiTermine(std::string& somma, const mpq_class& coefficiente, const st
     Aggiungi(somma, coefficiente < 0, pezzo);
 }
 
-std::string LineaGenerale(const Esatto::LineaGenerale& linea) {
+std::string LineaGenerale(const Esatto::LineaGenerale& linea, int n) {
+    const auto Incognita = [n](int k) { return Notazione::Incognita(k, n); };
     std::string somma;
     if (linea.Costante != 0)
         Aggiungi(somma, linea.Costante < 0, Esatto::TestoFrazione(abs(linea.Costante)));
@@ -38,27 +39,28 @@ std::string LineaGenerale(const Esatto::LineaGenerale& linea) {
     return Incognita(linea.Incognita) + " = " + (somma.empty() ? "0" : somma);
 }
 
-// "per ogni valore dell'incognita libera X(3):", "... di X(2) e X(3), entrambe libere:"
-std::string PerOgniValore(const std::vector<int>& libere) {
+// "per ogni valore dell'incognita libera z:", "... di y e z, entrambe libere:"
+std::string PerOgniValore(const std::vector<int>& libere, int n) {
     if (libere.size() == 1)
-        return "per ogni valore dell'incognita libera " + Incognita(libere.front()) + ":";
+        return "per ogni valore dell'incognita libera " + Notazione::Incognita(libere.front(), n) +
+               ":";
     if (libere.size() == 2)
-        return "per ogni valore di " + ElencoIncognite(libere) + ", entrambe libere:";
-    return "per ogni valore delle incognite libere " + ElencoIncognite(libere) + ":";
+        return "per ogni valore di " + ElencoIncognite(libere, n) + ", entrambe libere:";
+    return "per ogni valore delle incognite libere " + ElencoIncognite(libere, n) + ":";
 }
 
 } // namespace
 
-std::string ElencoIncognite(const std::vector<int>& incognite) {
+std::string ElencoIncognite(const std::vector<int>& incognite, int n) {
     std::vector<std::string> nomi;
     for (const int k : incognite)
-        nomi.push_back(Incognita(k));
+        nomi.push_back(Notazione::Incognita(k, n));
     return Elenco(nomi);
 }
 
 std::string Decimale(const mpq_class& x) {
     const Esatto::ScritturaDecimale d = Esatto::Approssima(x);
-    return (d.Esatta ? "" : "≈ ") + d.Testo;
+    return (d.Esatta ? "" : "≈ ") + Notazione::Decimale(d.Testo);
 }
 
 std::string Valore(const std::string& nome, const mpq_class& x) {
@@ -66,9 +68,10 @@ std::string Valore(const std::string& nome, const mpq_class& x) {
     if (x.get_den() == 1) return nome + " = " + frazione;
     const Esatto::ScritturaDecimale d = Esatto::Approssima(x);
     if (d.Lunga)
-        return nome + " ≈ " + d.Testo + " (la frazione esatta ha " + Intero(d.CifreSopra) +
-               " cifre sopra e " + Intero(d.CifreSotto) + " sotto: " + frazione + ")";
-    return nome + " = " + frazione + (d.Esatta ? " = " : " ≈ ") + d.Testo;
+        return nome + " ≈ " + Notazione::Decimale(d.Testo) + " (la frazione esatta ha " +
+               Intero(d.CifreSopra) + " cifre sopra e " + Intero(d.CifreSotto) +
+               " sotto: " + frazione + ")";
+    return nome + " = " + frazione + (d.Esatta ? " = " : " ≈ ") + Notazione::Decimale(d.Testo);
 }
 
 std::vector<std::string> Ranghi(const Esatto::RisultatoEsatto& r) {
@@ -102,17 +105,18 @@ std::vector<std::string> Soluzione(const Esatto::RisultatoEsatto& r) {
     if (r.RangoA == r.N) {
         std::vector<std::string> linee{"Soluzione esatta:"};
         for (std::size_t k = 0; k < r.Soluzione.size(); ++k)
-            linee.push_back(Valore(Incognita(static_cast<int>(k) + 1), r.Soluzione[k]));
+            linee.push_back(
+                Valore(Notazione::Incognita(static_cast<int>(k) + 1, r.N), r.Soluzione[k]));
         return linee;
     }
     if (r.Libere.size() == static_cast<std::size_t>(r.N))
-        return {"Soluzione generale esatta: ogni valore di " + ElencoIncognite(r.Libere) +
+        return {"Soluzione generale esatta: ogni valore di " + ElencoIncognite(r.Libere, r.N) +
                 " risolve il sistema."};
-    std::vector<std::string> linee{"Soluzione generale esatta, " + PerOgniValore(r.Libere)};
+    std::vector<std::string> linee{"Soluzione generale esatta, " + PerOgniValore(r.Libere, r.N)};
     for (int k = 1; k <= r.N; ++k) {
         const auto linea = std::find_if(r.Generale.begin(), r.Generale.end(),
                                         [k](const auto& l) { return l.Incognita == k; });
-        if (linea != r.Generale.end()) linee.push_back(LineaGenerale(*linea));
+        if (linea != r.Generale.end()) linee.push_back(LineaGenerale(*linea, r.N));
     }
     return linee;
 }

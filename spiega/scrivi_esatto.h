@@ -12,14 +12,14 @@
 
 namespace ScriviEsatto {
 
-// "X(1)", "X(1) e X(2)", "X(1), X(2) e X(3)".
-std::string ElencoIncognite(const std::vector<int>& incognite);
+// Unknowns of a system of n, in the style in use: "x", "x e y", "x, y e z".
+std::string ElencoIncognite(const std::vector<int>& incognite, int n);
 
-// An exact value as a decimal beside what was shown: "4.5", "≈ 1.142857",
-// "≈ -51268.60776".
+// An exact value as a decimal beside what was shown, in the style in use:
+// "4,5", "≈ 1,142857", "≈ -51268,60776" ("4.5" … in Calcolo's).
 std::string Decimale(const mpq_class& x);
 
-// "nome = 8/7 ≈ 1.142857", "nome = 9/2 = 4.5", "nome = -4"; a fraction too
+// "nome = 8/7 ≈ 1,142857", "nome = 9/2 = 4,5", "nome = -4"; a fraction too
 // long to read gives its decimal first, then how long it is and itself.
 std::string Valore(const std::string& nome, const mpq_class& x);
 

@@ -104,9 +104,11 @@ std::string Operazioni(const Blocco& b) {
 }
 
 // A number as the program writes it, in math mode: "9/2" as a fraction,
-// " 1E-05" as a power of ten.
+// " 1E-05" as a power of ten, the comma of "0,5" as a decimal comma.
 std::string LatexNumero(std::string t) {
     t = SenzaSpazioSegno(std::move(t));
+    if (const auto virgola = t.find(','); virgola != std::string::npos)
+        t.replace(virgola, 1, "{,}");
     std::string segno;
     if (!t.empty() && t.front() == '-') {
         segno = "-";
@@ -162,7 +164,9 @@ std::size_t LunghezzaNumero(std::string_view t, std::size_t p) {
     std::size_t q = p + (t[p] == '-');
     const bool intere = Cifre(t, q);
     bool decimali = false;
-    if (q + 1 < t.size() && t[q] == '.' && Cifra(t[q + 1])) decimali = Cifre(t, ++q);
+    // A class's decimal comma joins digits as the point does: "0,5".
+    if (q + 1 < t.size() && Cifra(t[q + 1]) && (t[q] == '.' || (t[q] == ',' && intere)))
+        decimali = Cifre(t, ++q);
     if (!intere && !decimali) return 0;
     Coda(t, q);
     return q - p;
@@ -190,6 +194,15 @@ constexpr Voce Matematica[] = {{"(A | b)", "(A \\mid b)"},
                                {"÷", "\\div"},
                                {"°", "^{\\circ}"},
                                {"½", "\\frac{1}{2}"},
+                               {"₁", "_{1}"},
+                               {"₂", "_{2}"},
+                               {"₃", "_{3}"},
+                               {"₄", "_{4}"},
+                               {"₅", "_{5}"},
+                               {"₆", "_{6}"},
+                               {"₇", "_{7}"},
+                               {"₈", "_{8}"},
+                               {"₉", "_{9}"},
                                {"⏎", "\\hookleftarrow"},
                                {"\r", "\\hookleftarrow"},
                                {"\n", "\\hookleftarrow"}};

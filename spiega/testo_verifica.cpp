@@ -240,7 +240,7 @@ std::string AltreLibere(const Certificato& c) {
         return {};
     const bool una = c.LibereMostrate.size() == 1;
     return std::string("La finestra della soluzione generale prende come ") +
-           (una ? "libera " : "libere ") + ScriviEsatto::ElencoIncognite(c.LibereMostrate) +
+           (una ? "libera " : "libere ") + ScriviEsatto::ElencoIncognite(c.LibereMostrate, c.N) +
            ": sono le stesse soluzioni scritte in un altro modo, perché il programma prende come "
            "pivot il numero più grande in valore assoluto della riga, qui invece il primo da "
            "sinistra.";

@@ -7,6 +7,7 @@
 #include "spiega/metodi/derivazione_riduzione.h"
 #include "spiega/metodi/derivazione_sostituzione.h"
 #include "spiega/metodi/metodi.h"
+#include "spiega/notazione.h"
 
 #include "esatto/registro.h"
 
@@ -651,6 +652,8 @@ QString Semplice(const Passaggi::Racconto& r) {
 class ProvaMetodi : public QObject {
     Q_OBJECT
   private slots:
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() { Notazione::Imposta(Notazione::Stile::Calcolo); }
     void gauss();
     void riduzione();
     void riduzioneDaSeguire();

@@ -4,6 +4,7 @@
 #include "spiega/discussione/al_valore.h"
 #include "spiega/discussione/scrivi_k.h"
 #include "spiega/discussione/testo_discussione.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 
 #include "parametro/discussione.h"
@@ -79,6 +80,8 @@ Discussione MaiSoluzioni() {
 class ProvaTestoDiscussione : public QObject {
     Q_OBJECT
   private slots:
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() { Notazione::Imposta(Notazione::Stile::Calcolo); }
     void polinomi();
     void potenze();
     void valoriSpeciali();

@@ -6,6 +6,7 @@
 
 #include "core/modulo.h"
 #include "esatto/esatto.h"
+#include "spiega/notazione.h"
 #include "spiega/testo_verifica.h"
 
 #include "sistemi_scritti.h"
@@ -173,7 +174,11 @@ class ProvaTestoVerifica : public QObject {
     Q_OBJECT
   private slots:
     // The program runs under the user's locale: an Italian one writes "2,5".
-    void initTestCase() { UsaLocaleDellAmbiente(); }
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() {
+        UsaLocaleDellAmbiente();
+        Notazione::Imposta(Notazione::Stile::Calcolo);
+    }
 
     void testo_data();
     void testo();

@@ -3,6 +3,7 @@
 // Calcolo's band, the discussion, a value of the parameter, Usa in Calcolo.
 #include "aiuti.h"
 
+#include "spiega/notazione.h"
 #include "ui/avviso_in_linea.h"
 #include "ui/base/griglia.h"
 #include "ui/form_calc.h"
@@ -49,7 +50,11 @@ QPalette Scura() {
 class ProvaDiscussione : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { TaciPiattaforma(); }
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() {
+        TaciPiattaforma();
+        Notazione::Imposta(Notazione::Stile::Calcolo);
+    }
     void pulsanteEdiscussione();
     void valoreEUsaInCalcolo();
     void valoreNonDecimale();

@@ -3,6 +3,7 @@
 // and the marks on partly-read cells, reached as a user reaches them.
 #include "aiuti.h"
 
+#include "spiega/notazione.h"
 #include "ui/base/casella.h"
 #include "ui/base/griglia.h"
 #include "ui/form_calc.h"
@@ -52,7 +53,11 @@ const QString diverso = QStringLiteral("Il risultato esatto è diverso da quello
 class ProvaStrumenti : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { TaciPiattaforma(); }
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() {
+        TaciPiattaforma();
+        Notazione::Imposta(Notazione::Stile::Calcolo);
+    }
     void pulsanti_data();
     void pulsanti();
     void nascostiConIRisultati();

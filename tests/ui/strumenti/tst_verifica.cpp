@@ -6,6 +6,7 @@
 
 #include "core/modulo.h"
 #include "esatto/esatto.h"
+#include "spiega/notazione.h"
 #include "ui/base/appunti.h"
 #include "ui/base/casella.h"
 #include "ui/base/griglia.h"
@@ -78,7 +79,11 @@ Caso DalleCelle(const Modulo::Celle& celle) {
 class ProvaVerifica : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { TaciPiattaforma(); }
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() {
+        TaciPiattaforma();
+        Notazione::Imposta(Notazione::Stile::Calcolo);
+    }
 
     void aspettoDelPulsante_data();
     void aspettoDelPulsante();
