@@ -192,7 +192,10 @@ FormCalc::FormCalc(Programma& programma)
       Annulla(Storia->createUndoAction(this, QStringLiteral("Annulla"))),
       Ripeti(Storia->createRedoAction(this, QStringLiteral("Ripeti"))),
       ApriSistema(new QAction(QStringLiteral("Apri sistema…"), this)),
-      SalvaSistema(new QAction(QStringLiteral("Salva sistema…"), this)), programma_(programma) {
+      SalvaSistema(new QAction(QStringLiteral("Salva sistema…"), this)),
+      NotazioneCalcolo(
+          new QAction(QStringLiteral("Spiegazioni scritte come Calcolo: X(1), .5"), this)),
+      programma_(programma) {
     setObjectName(QStringLiteral("FormCalc"));
     setWindowTitle(QStringLiteral("Calcolo"));
     Avanti->hide();
@@ -228,6 +231,7 @@ FormCalc::FormCalc(Programma& programma)
              Dati, Risolvi, Avanti, Indietro, Verifica, Passaggi, Grafico, Discussione})
         Appunti::TastiVersoGriglia(*pulsante, *Matrice);
     PreparaStoria();
+    PreparaNotazione();
 
     // Well after the answer's paint, well before a hand can reach Grafico.
     anticipoGrafico_.setSingleShot(true);

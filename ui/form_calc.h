@@ -89,6 +89,9 @@ class FormCalc : public Finestra {
     QAction* const Ripeti;
     QAction* const ApriSistema;
     QAction* const SalvaSistema;
+    // Checked, the explaining windows write X(1) and ".5" as Calcolo does;
+    // else x, y, z and "0,5" as a class does. Kept for the next runs.
+    QAction* const NotazioneCalcolo;
 
     // Each sets the sizes and fills the table as one undoable step, or
     // refuses with a message and changes nothing.
@@ -122,6 +125,10 @@ class FormCalc : public Finestra {
     void Conserva();
     void ChiediFile(bool salva);
     void MenuMatrice(const QPoint& punto);
+    // The notation of the explaining windows (form_calc_notazione.cpp).
+    void PreparaNotazione();
+    void CambiaNotazione(bool calcolo);
+    void RinnovaSpiegazioni();
     void Avvisa(const QString& titolo, const QString& testo);
 
     // Risolvi's steps: one cell's text as the solve reads it, and the answer shown.

@@ -176,6 +176,8 @@ void FormCalc::MenuMatrice(const QPoint& punto) {
     menu->addActions({Annulla, Ripeti});
     menu->addSeparator();
     menu->addActions({ApriSistema, SalvaSistema});
+    menu->addSeparator();
+    menu->addAction(NotazioneCalcolo);
     menu->popup(Matrice->viewport()->mapToGlobal(punto));
 }
 

@@ -3,10 +3,12 @@
 // kept in a state folder of the test's own from one run to the next.
 #include "aiuti.h"
 
+#include "spiega/notazione.h"
 #include "ui/base/casella.h"
 #include "ui/base/griglia.h"
 #include "ui/form_calc.h"
 #include "ui/memoria.h"
+#include "ui/strumenti/form_verifica.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUndoStack>
 
 #include <memory>
@@ -86,6 +89,7 @@ class ProvaMemoria : public QObject {
     void statoDanneggiato();
     void cartellaChiusa_data();
     void cartellaChiusa();
+    void notazioneRicordata();
 };
 
 void ProvaMemoria::unPasso_data() {
@@ -317,6 +321,44 @@ void ProvaMemoria::cartellaChiusa() {
     QCOMPARE(c.Ora(), sistema);
     QVERIFY(!c.calc->findChild<QMessageBox*>());
     QFile::setPermissions(stato, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The table's menu turns the explaining windows to Calcolo's notation and
+// back: an open Verifica is written again at once, and the next run keeps
+// the choice.
+void ProvaMemoria::notazioneRicordata() {
+    QTemporaryDir cartella;
+    const QString voce = QStringLiteral("Spiegazioni scritte come Calcolo: X(1), .5");
+    {
+        Corsa c(cartella.path());
+        QCOMPARE(Notazione::InUso(), Notazione::Stile::Classe);
+        Dimensioni(*c.calc, QStringLiteral("2"), QStringLiteral("2"));
+        Riempi(*c.calc, {{"1", "1", "3"}, {"1", "-1", "1"}});
+        Clicca(c.calc->Risolvi);
+        Clicca(c.calc->Verifica);
+        auto* verifica = c.calc->findChild<FormVerifica*>();
+        QVERIFY(verifica && verifica->isVisible());
+        QVERIFY(verifica->Testo->toPlainText().contains(QStringLiteral("x = 2")));
+        QMenu* menu = MenuTabella(*c.calc);
+        QAction* scelta = Voce(menu, voce);
+        QVERIFY(scelta && scelta->isCheckable() && !scelta->isChecked());
+        scelta->trigger();
+        menu->close();
+        QCOMPARE(Notazione::InUso(), Notazione::Stile::Calcolo);
+        QVERIFY(verifica->Testo->toPlainText().contains(QStringLiteral("X(1) = 2")));
+        QVERIFY(!verifica->Testo->toPlainText().contains(QStringLiteral("x = 2")));
+    }
+    // The next run takes the choice up again, whatever the notation in force.
+    Notazione::Imposta(Notazione::Stile::Classe);
+    Corsa c(cartella.path());
+    QCOMPARE(Notazione::InUso(), Notazione::Stile::Calcolo);
+    QMenu* menu = MenuTabella(*c.calc);
+    QAction* scelta = Voce(menu, voce);
+    QVERIFY(scelta && scelta->isChecked());
+    scelta->trigger();
+    menu->close();
+    QCOMPARE(Notazione::InUso(), Notazione::Stile::Classe);
+    QVERIFY(QFile(cartella.filePath(QStringLiteral("impostazioni.ini"))).exists());
 }
 
 QTEST_MAIN(ProvaMemoria)
