@@ -300,13 +300,17 @@ Scritto Speciale(const Parametro::ValoreSpeciale& v, char lettera) {
     }
     if (Quadratica(v)) return k + Uguale(" = ") + RadiciQuadratiche(v.Fattore);
     // Between decimals with a comma, a semicolon tells the roots apart.
-    const std::string tra = Notazione::InUso() == Notazione::Stile::Classe ? "; " : ", ";
+    const Scritto tra =
+        Notazione::InUso() == Notazione::Stile::Classe ? Scritto{"; ", ";\\ "} : Uguale(", ");
     std::string vicini, viciniL;
     for (const double r : v.Radici) {
-        const std::string prima = vicini.empty() ? "" : tra,
-                          numero = Notazione::Decimale(Decimali3(r));
-        vicini += prima + Lettera(lettera) + " ≈ " + numero;
-        viciniL += prima + Lettera(lettera) + " \\approx " + VirgolaLatex(numero);
+        const std::string numero = Notazione::Decimale(Decimali3(r));
+        if (!vicini.empty()) {
+            vicini += tra.Testo;
+            viciniL += tra.Latex;
+        }
+        vicini += Lettera(lettera) + " ≈ " + numero;
+        viciniL += Lettera(lettera) + " \\approx " + VirgolaLatex(numero);
     }
     const Scritto eq = Polinomio(v.Fattore, lettera) + Uguale(" = 0");
     const bool una = v.Radici.size() == 1;

@@ -93,6 +93,7 @@ class ProvaTestoDiscussione : public QObject {
     void alValore();
     void inCella();
     void errori();
+    // The class's tests set its notation; every test after them reads Calcolo's.
     void cleanup() { Notazione::Imposta(Notazione::Stile::Calcolo); }
     void classe_data();
     void classe();
@@ -372,8 +373,9 @@ void ProvaTestoDiscussione::classeApprossimazioni() {
     const ValoreSpeciale cubica{P({1, -3, 0, 1}), std::nullopt, {-1.87939, 0.34730, 1.53209}};
     QCOMPARE(ScriviK::Speciale(cubica, 'k').Testo,
              "le radici reali di k³ - 3k + 1 = 0 (k ≈ -1,879; k ≈ 0,347; k ≈ 1,532)");
-    QVERIFY(ScriviK::Speciale(cubica, 'k')
-                .Latex.ends_with("(k \\approx -1{,}879; k \\approx 0{,}347; k \\approx 1{,}532)"));
+    QVERIFY(
+        ScriviK::Speciale(cubica, 'k')
+            .Latex.ends_with("(k \\approx -1{,}879;\\ k \\approx 0{,}347;\\ k \\approx 1{,}532)"));
 }
 
 // At a value: decimals with a comma, x and y, and where a value cannot go.
