@@ -2,6 +2,8 @@
 // A system with a parameter at one value, solved exactly; cells that cannot be read.
 #include "spiega/discussione/al_valore.h"
 
+#include "spiega/discussione/casi_discussione.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/scrivi_esatto.h"
 
@@ -15,7 +17,7 @@ namespace {
 using PezziTesto::Intero;
 
 std::string Verdetto(const Esatto::RisultatoEsatto& r) {
-    if (r.RangoA != r.RangoAb) return "sistema incompatibile";
+    if (r.RangoA != r.RangoAb) return Impossibile();
     if (r.RangoA == r.N) return "sistema determinato";
     const int libere = r.N - r.RangoA;
     return "sistema indeterminato con ∞" + PezziTesto::Apice(libere) + " soluzioni";
@@ -40,6 +42,17 @@ std::string Motivo(const Parametro::ErroreCella& e, char lettera) {
         break;
     }
     return "non è un numero né un polinomio in " + k + ".";
+}
+
+// Where in its row an entry stands: "in X(2)", "in b"; in the class's words
+// "come coefficiente di y", "come termine noto", since "in y" would read as y's value.
+std::string Posto(std::size_t j, std::size_t celle) {
+    const bool b = j + 1 == celle;
+    if (Notazione::InUso() == Notazione::Stile::Calcolo)
+        return "in " + (b ? "b" : PezziTesto::Incognita(static_cast<int>(j) + 1));
+    return b ? "come termine noto"
+             : "come coefficiente di " +
+                   Notazione::Incognita(static_cast<int>(j) + 1, static_cast<int>(celle) - 1);
 }
 
 } // namespace
@@ -86,11 +99,9 @@ std::optional<std::string> PercheNonInCella(const std::vector<std::vector<mpq_cl
     for (std::size_t i = 0; i < righe.size(); ++i)
         for (std::size_t j = 0; j < righe[i].size(); ++j) {
             const mpq_class& x = righe[i][j];
-            const std::string colonna =
-                j + 1 == righe[i].size() ? "b" : "X(" + Intero(static_cast<long long>(j) + 1) + ")";
             const auto cella = InCella(x);
-            const std::string dove =
-                "La riga " + Intero(static_cast<long long>(i) + 1) + " ha in " + colonna;
+            const std::string dove = "La riga " + Intero(static_cast<long long>(i) + 1) + " ha " +
+                                     Posto(j, righe[i].size());
             if (!cella)
                 return dove + " il valore " + Esatto::TestoFrazione(x) +
                        ", che in decimali non finisce: la tabella di Calcolo lo leggerebbe "

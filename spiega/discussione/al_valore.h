@@ -15,7 +15,7 @@ namespace TestoDiscussione {
 
 struct AlValore {
     Esatto::RisultatoEsatto Risultato;
-    // "Per k = 1/3: rango(A) = 2, rango(A|b) = 3: sistema incompatibile." and
+    // "Per k = -1: rango(A) = 1, rango(A|b) = 2, sistema impossibile." and
     // the exact solution as Verifica writes it.
     std::vector<std::string> Righe;
 };
@@ -31,7 +31,8 @@ std::optional<std::string> InCella(const mpq_class& x);
 
 // Why a value of the parameter cannot go into Calcolo's table, whose cells
 // hold at most massimo characters, or nothing when every entry of the rows
-// can: "La riga 1 ha in X(2) il valore 1/3, ...".
+// can: "La riga 1 ha come coefficiente di y il valore 1/3, ..." ("ha in
+// X(2)" in Calcolo's style).
 std::optional<std::string> PercheNonInCella(const std::vector<std::vector<mpq_class>>& righe,
                                             std::size_t massimo);
 

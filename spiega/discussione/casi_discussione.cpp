@@ -2,6 +2,7 @@
 // The lines of a discussion's cases and of where a determinant or minor vanishes.
 #include "spiega/discussione/casi_discussione.h"
 
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 
 #include <algorithm>
@@ -36,37 +37,28 @@ Scritto Ranghi(const Parametro::Caso& c) {
            Formula({"rango(A|b) = " + ab, "\\operatorname{rango}(A \\mid b) = " + ab});
 }
 
-std::string Nome(int j) {
-    return PezziTesto::Incognita(j);
-}
-
-// X(j) in terms of the free unknowns, as the general-solution window names them.
-Scritto Linea(const Parametro::SoluzioneK& s, int j, char k) {
+// Unknown j in terms of the free unknowns, as the general-solution window
+// takes them; n is the number of unknowns.
+Scritto Linea(const Parametro::SoluzioneK& s, int j, int n, char k) {
     const auto u = static_cast<std::size_t>(j - 1);
-    std::vector<ScriviK::Termine> termini{{s.Costante[u], ""}};
+    std::vector<ScriviK::Termine> termini{{s.Costante[u], {}}};
     for (std::size_t f = 0; f < s.Libere.size(); ++f)
-        termini.push_back({s.Termini[u][f], Nome(s.Libere[f])});
-    return Formula(ScriviK::Uguale(Nome(j) + " = ") + ScriviK::Somma(termini, k));
-}
-
-std::string ElencoLibere(const std::vector<int>& libere) {
-    std::vector<std::string> nomi;
-    for (const int j : libere)
-        nomi.push_back(Nome(j));
-    return PezziTesto::Elenco(nomi);
+        termini.push_back({s.Termini[u][f], ScriviK::Incognita(s.Libere[f], n)});
+    return Formula(ScriviK::Incognita(j, n) + ScriviK::Uguale(" = ") + ScriviK::Somma(termini, k));
 }
 
 Scritto Soluzione(const Parametro::Discussione& d, const Parametro::SoluzioneK& s) {
     const int n = d.Sistema.N;
+    const Scritto libere = ScriviK::ElencoIncognite(s.Libere, n);
     if (static_cast<int>(s.Libere.size()) == n)
-        return Parole("ogni valore di " + ElencoLibere(s.Libere) + " risolve il sistema");
+        return Parole("ogni valore di ") + libere + Parole(" risolve il sistema");
     Scritto t;
     for (int j = 1; j <= n; ++j) {
         if (std::ranges::find(s.Libere, j) != s.Libere.end()) continue;
         if (!t.Testo.empty()) t += Parole(", ");
-        t += Linea(s, j, d.Sistema.Lettera);
+        t += Linea(s, j, n, d.Sistema.Lettera);
     }
-    if (!s.Libere.empty()) t += Parole(", per ogni valore di " + ElencoLibere(s.Libere));
+    if (!s.Libere.empty()) t += Parole(", per ogni valore di ") + libere;
     return t;
 }
 
@@ -85,6 +77,11 @@ const Parametro::ValoreSpeciale* Valore(const Parametro::Discussione& d,
 
 } // namespace
 
+std::string Impossibile() {
+    return Notazione::InUso() == Notazione::Stile::Calcolo ? "sistema incompatibile"
+                                                           : "sistema impossibile";
+}
+
 Scritto Parole(const std::string& testo) {
     return ScriviK::Uguale(testo);
 }
@@ -97,7 +94,7 @@ Scritto Caso(const Parametro::Discussione& d, const Parametro::Caso& c) {
     Scritto t = Parole("Per ") + Condizione(d, c) + Parole(": ") + Ranghi(c);
     if (c.SoloSoluzione) t += Parole(" come per gli altri valori");
     const int libere = d.Sistema.N - c.RangoA;
-    if (c.Verdetto == Modulo::Verdetto::Nessuna) return t + Parole(", sistema incompatibile.");
+    if (c.Verdetto == Modulo::Verdetto::Nessuna) return t + Parole(", " + Impossibile() + ".");
     if (c.Verdetto == Modulo::Verdetto::Unica)
         t += Parole(", sistema determinato");
     else

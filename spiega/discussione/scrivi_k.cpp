@@ -2,12 +2,15 @@
 // Polynomials and ratios in the parameter written as plain text and as LaTeX.
 #include "spiega/discussione/scrivi_k.h"
 
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 
 #include "esatto/esatto.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace ScriviK {
 
@@ -88,6 +91,31 @@ std::string Decimali3(double x) {
     return t;
 }
 
+// "1,260" as LaTeX reads a decimal comma: "1{,}260".
+std::string VirgolaLatex(std::string t) {
+    if (const auto v = t.find(','); v != std::string::npos) t.replace(v, 1, "{,}");
+    return t;
+}
+
+// A name with subscript digits in LaTeX: "x₇" is "x_{7}".
+std::string NomeLatex(const std::string& nome) {
+    static constexpr std::array<std::string_view, 10> pedici{"₀", "₁", "₂", "₃", "₄",
+                                                             "₅", "₆", "₇", "₈", "₉"};
+    std::string lettere, cifre;
+    for (std::size_t p = 0; p < nome.size();) {
+        std::size_t c = 0;
+        while (c < pedici.size() && std::string_view(nome).substr(p, pedici[c].size()) != pedici[c])
+            ++c;
+        if (c == pedici.size()) {
+            lettere += nome[p++];
+            continue;
+        }
+        cifre += static_cast<char>('0' + c);
+        p += pedici[c].size();
+    }
+    return cifre.empty() ? lettere : lettere + "_{" + cifre + "}";
+}
+
 // The largest s with s² dividing d: d = s²·r, r square-free (as far as small
 // primes tell; what is left is kept under the root).
 std::pair<mpz_class, mpz_class> Radice(mpz_class d) {
@@ -132,6 +160,23 @@ bool Quadratica(const Parametro::ValoreSpeciale& v) {
 
 Scritto Uguale(const std::string& testo) {
     return {testo, testo};
+}
+
+Scritto Incognita(int k, int n) {
+    const std::string nome = Notazione::Incognita(k, n);
+    return {nome, NomeLatex(nome)};
+}
+
+Scritto ElencoIncognite(const std::vector<int>& incognite, int n) {
+    const bool classe = Notazione::InUso() == Notazione::Stile::Classe;
+    Scritto elenco;
+    for (std::size_t i = 0; i < incognite.size(); ++i) {
+        if (i > 0) elenco += Uguale(i + 1 == incognite.size() ? " e " : ", ");
+        const Scritto x = Incognita(incognite[i], n);
+        // Calcolo's X(3) has always stood among the words as it is.
+        elenco += classe ? Scritto{x.Testo, "$" + x.Latex + "$"} : x;
+    }
+    return elenco;
 }
 
 Scritto Polinomio(const Parametro::Polinomio& p, char lettera) {
@@ -214,12 +259,12 @@ Scritto Somma(const std::vector<Termine>& termini, char lettera) {
         if (coefficiente.Num.Zero()) continue;
         const bool negativo = Negativo(coefficiente.Num);
         FrazioneK v{negativo ? Opposto(coefficiente.Num) : coefficiente.Num, coefficiente.Den};
-        if (nome.empty()) {
+        if (nome.Testo.empty()) {
             Aggiungi(somma, negativo, Frazione(v, lettera));
             continue;
         }
         Scritto pezzo;
-        const Scritto x = Uguale(nome);
+        const Scritto& x = nome;
         if (Uno(v.Num) && Uno(v.Den))
             pezzo = x;
         else if (Uno(v.Den))
@@ -240,8 +285,9 @@ Scritto Somma(const std::vector<Termine>& termini, char lettera) {
 
 Scritto Equazione(const std::vector<Parametro::Polinomio>& riga, char lettera) {
     std::vector<Termine> termini;
-    for (std::size_t j = 0; j + 1 < riga.size(); ++j)
-        termini.push_back({{riga[j]}, "X(" + std::to_string(j + 1) + ")"});
+    const int n = static_cast<int>(riga.size()) - 1;
+    for (int j = 1; j <= n; ++j)
+        termini.push_back({{riga[static_cast<std::size_t>(j - 1)]}, Incognita(j, n)});
     return Somma(termini, lettera) + Uguale(" = ") +
            Polinomio(riga.empty() ? Parametro::Polinomio{} : riga.back(), lettera);
 }
@@ -253,12 +299,19 @@ Scritto Speciale(const Parametro::ValoreSpeciale& v, char lettera) {
         return k + Uguale(" = ") + (*v.Razionale < 0 ? Uguale("-") : Scritto{}) + Numero(r);
     }
     if (Quadratica(v)) return k + Uguale(" = ") + RadiciQuadratiche(v.Fattore);
-    std::string vicini;
-    for (const double r : v.Radici)
-        vicini += (vicini.empty() ? "" : ", ") + Lettera(lettera) + " ≈ " + Decimali3(r);
-    std::string viciniL = vicini;
-    for (std::size_t p; (p = viciniL.find("≈")) != std::string::npos;)
-        viciniL.replace(p, std::string("≈").size(), "\\approx");
+    // Between decimals with a comma, a semicolon tells the roots apart.
+    const Scritto tra =
+        Notazione::InUso() == Notazione::Stile::Classe ? Scritto{"; ", ";\\ "} : Uguale(", ");
+    std::string vicini, viciniL;
+    for (const double r : v.Radici) {
+        const std::string numero = Notazione::Decimale(Decimali3(r));
+        if (!vicini.empty()) {
+            vicini += tra.Testo;
+            viciniL += tra.Latex;
+        }
+        vicini += Lettera(lettera) + " ≈ " + numero;
+        viciniL += Lettera(lettera) + " \\approx " + VirgolaLatex(numero);
+    }
     const Scritto eq = Polinomio(v.Fattore, lettera) + Uguale(" = 0");
     const bool una = v.Radici.size() == 1;
     return Scritto{una ? "la radice reale di " : "le radici reali di ",

@@ -3,6 +3,7 @@
 #include "spiega/discussione/testo_discussione.h"
 
 #include "spiega/discussione/casi_discussione.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 
 namespace TestoDiscussione {
@@ -102,7 +103,11 @@ std::vector<std::string> Casi(const Parametro::Discussione& d) {
 }
 
 Passaggi::Racconto Racconta(const Parametro::Discussione& d) {
-    Passaggi::Racconto r{BloccoSistema(d)};
+    Passaggi::Racconto r;
+    // Before the system names x, y, z: which of Calcolo's columns each is.
+    if (std::string legame = Notazione::Legame(d.Sistema.N); !legame.empty())
+        r.push_back(Nuovo(std::move(legame)));
+    r.push_back(BloccoSistema(d));
     if (d.Determinante) r.push_back(BloccoDeterminante(d, *d.Determinante));
     if (!d.Minori.empty()) r.push_back(BloccoMinori(d));
     Passaggi::Blocco casi = Nuovo("I casi, per il teorema di Rouché–Capelli:");

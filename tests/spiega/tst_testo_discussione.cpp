@@ -77,6 +77,8 @@ Discussione MaiSoluzioni() {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Discussione)
+
 class ProvaTestoDiscussione : public QObject {
     Q_OBJECT
   private slots:
@@ -91,6 +93,14 @@ class ProvaTestoDiscussione : public QObject {
     void alValore();
     void inCella();
     void errori();
+    // The class's tests set its notation; every test after them reads Calcolo's.
+    void cleanup() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    void classe_data();
+    void classe();
+    void classeIncognite_data();
+    void classeIncognite();
+    void classeApprossimazioni();
+    void classeAlValore();
 };
 
 void ProvaTestoDiscussione::polinomi() {
@@ -247,6 +257,145 @@ void ProvaTestoDiscussione::errori() {
              "dev'essere un polinomio in k.");
     QCOMPARE(Errore({1, 2, {Difetto::PotenzaVuota, 0}}, 2, 'k'),
              "La cella in riga 1, colonna 2 non si legge: manca l'esponente dopo ^.");
+}
+
+// The class's notation: the Legame line first, then x, y, z in the system, the
+// solutions and the free unknowns; "sistema impossibile".
+void ProvaTestoDiscussione::classe_data() {
+    QTest::addColumn<Discussione>("discussione");
+    QTest::addColumn<QString>("semplice");
+    QTest::addColumn<QStringList>("latex");
+    QTest::newRow("2 × 2")
+        << DueCasi()
+        << "Le incognite: x = X(1), y = X(2) (le colonne di Calcolo).\n\n"
+           "Il sistema, con il parametro k:\n"
+           "    riga 1: x + k·y = 1\n"
+           "    riga 2: k·x + y = 1\n\n"
+           "A è quadrata: il suo determinante, scomposto in fattori, dice dove rango(A) scende "
+           "sotto 2.\n"
+           "    det(A) = -(k - 1)(k + 1)\n"
+           "    det(A) = 0 per k = 1 e per k = -1.\n\n"
+           "I casi, per il teorema di Rouché–Capelli:\n"
+           "    Per k ≠ -1 e k ≠ 1: rango(A) = 2, rango(A|b) = 2, sistema determinato: "
+           "x = 1/(k + 1), y = 1/(k + 1).\n"
+           "    Per k = -1: rango(A) = 1, rango(A|b) = 2, sistema impossibile.\n"
+           "    Per k = 1: rango(A) = 1, rango(A|b) = 1, sistema indeterminato con ∞¹ soluzioni: "
+           "x = 1 - y, per ogni valore di y.\n\n"
+        << QStringList{"\\quad riga 1: $x + k \\cdot y = 1$",
+                       "sistema determinato: $x = \\frac{1}{k + 1}$, $y = \\frac{1}{k + 1}$.",
+                       "$\\operatorname{rango}(A \\mid b) = 2$, sistema impossibile.",
+                       "soluzioni: $x = 1 - y$, per ogni valore di $y$."};
+    QTest::newRow("3 × 3")
+        << TreCasi()
+        << "Le incognite: x = X(1), y = X(2), z = X(3) (le colonne di Calcolo).\n\n"
+           "Il sistema, con il parametro k:\n"
+           "    riga 1: x + y + k·z = 2\n"
+           "    riga 2: x + y + 3·z = k - 1\n"
+           "    riga 3: 2·x + k·y - z = 1\n\n"
+           "A è quadrata: il suo determinante, scomposto in fattori, dice dove rango(A) scende "
+           "sotto 3.\n"
+           "    det(A) = (k - 2)(k - 3)\n"
+           "    det(A) = 0 per k = 2 e per k = 3.\n\n"
+           "I casi, per il teorema di Rouché–Capelli:\n"
+           "    Per k ≠ 2 e k ≠ 3: rango(A) = 3, rango(A|b) = 3, sistema determinato: "
+           "x = (k² + 2k)/(k - 2), y = -(2k + 4)/(k - 2), z = -1.\n"
+           "    Per k = 2: rango(A) = 2, rango(A|b) = 3, sistema impossibile.\n"
+           "    Per k = 3: rango(A) = 2, rango(A|b) = 2, sistema indeterminato con ∞¹ soluzioni: "
+           "x = 5 - 10·z, y = -3 + 7·z, per ogni valore di z.\n\n"
+        << QStringList{"\\quad riga 3: $2 \\cdot x + k \\cdot y - z = 1$",
+                       "$x = \\frac{k^{2} + 2k}{k - 2}$, $y = -\\frac{2k + 4}{k - 2}$, $z = -1$.",
+                       "$x = 5 - 10 \\cdot z$, $y = -3 + 7 \\cdot z$, per ogni valore di $z$."};
+}
+
+void ProvaTestoDiscussione::classe() {
+    QFETCH(Discussione, discussione);
+    QFETCH(QString, semplice);
+    QFETCH(QStringList, latex);
+    Notazione::Imposta(Notazione::Stile::Classe);
+    const auto r = TestoDiscussione::Racconta(discussione);
+    QCOMPARE(QString::fromStdString(Passaggi::TestoSemplice(r)), semplice);
+    const QString testoLatex = QString::fromStdString(Passaggi::TestoLatex(r));
+    for (const QString& pezzo : latex)
+        QVERIFY2(testoLatex.contains(pezzo), qPrintable(testoLatex));
+    // The rich text says the same: the Legame line first, each case an item.
+    const QString ricco = QString::fromStdString(Passaggi::TestoRicco(r));
+    QVERIFY2(ricco.startsWith("<p>" + semplice.section(u'\n', 0, 0) + "</p>"), qPrintable(ricco));
+    for (const QString& riga : semplice.split(u'\n'))
+        if (riga.startsWith("    Per "))
+            QVERIFY2(ricco.contains("<li>" + riga.trimmed() + "</li>"), qPrintable(ricco));
+}
+
+// Four unknowns end with t, five or more are x₁ … (x_{1} in LaTeX).
+void ProvaTestoDiscussione::classeIncognite_data() {
+    QTest::addColumn<QStringList>("riga");
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("latex");
+    QTest::newRow("4") << QStringList{"1", "1", "1", "k", "1"}
+                       << "Per ogni k: rango(A) = 1, rango(A|b) = 1, sistema indeterminato con ∞³ "
+                          "soluzioni: x = 1 - y - z - k·t, per ogni valore di y, z e t."
+                       << "$x = 1 - y - z - k \\cdot t$, per ogni valore di $y$, $z$ e $t$.";
+    QTest::newRow("5") << QStringList{"1", "1", "1", "1", "k", "1"}
+                       << "Per ogni k: rango(A) = 1, rango(A|b) = 1, sistema indeterminato con ∞⁴ "
+                          "soluzioni: x₁ = 1 - x₂ - x₃ - x₄ - k·x₅, per ogni valore di x₂, x₃, "
+                          "x₄ e x₅."
+                       << "$x_{1} = 1 - x_{2} - x_{3} - x_{4} - k \\cdot x_{5}$, per ogni valore "
+                          "di $x_{2}$, $x_{3}$, $x_{4}$ e $x_{5}$.";
+}
+
+void ProvaTestoDiscussione::classeIncognite() {
+    QFETCH(QStringList, riga);
+    QFETCH(QString, caso);
+    QFETCH(QString, latex);
+    Notazione::Imposta(Notazione::Stile::Classe);
+    std::vector<std::string> celle;
+    for (const auto& c : riga)
+        celle.push_back(c.toStdString());
+    const Discussione d = Discuti(Leggi({celle}));
+    QCOMPARE(TestoDiscussione::Casi(d), std::vector<std::string>{caso.toStdString()});
+    const auto r = TestoDiscussione::Racconta(d);
+    QVERIFY(Passaggi::TestoSemplice(r).starts_with(Notazione::Legame(riga.size() - 1) + "\n"));
+    const QString testoLatex = QString::fromStdString(Passaggi::TestoLatex(r));
+    QVERIFY2(testoLatex.contains(latex), qPrintable(testoLatex));
+}
+
+// A root known only by its decimals, with a comma; a semicolon between roots.
+void ProvaTestoDiscussione::classeApprossimazioni() {
+    Notazione::Imposta(Notazione::Stile::Classe);
+    const auto r = TestoDiscussione::Racconta(Discuti(Leggi({{"k^2", "1", "1"}, {"2", "k", "1"}})));
+    const std::string testo = Passaggi::TestoSemplice(r);
+    for (const char* riga :
+         {"    det(A) = 0 per la radice reale di k³ - 2 = 0 (k ≈ 1,260).\n",
+          "    Per la radice reale di k³ - 2 = 0 (k ≈ 1,260): rango(A) = 1, rango(A|b) = 2, "
+          "sistema impossibile.\n"})
+        QVERIFY2(testo.find(riga) != std::string::npos, testo.c_str());
+    const std::string latex = Passaggi::TestoLatex(r);
+    QVERIFY2(latex.find("\\ (k \\approx 1{,}260)$") != std::string::npos, latex.c_str());
+    const ValoreSpeciale cubica{P({1, -3, 0, 1}), std::nullopt, {-1.87939, 0.34730, 1.53209}};
+    QCOMPARE(ScriviK::Speciale(cubica, 'k').Testo,
+             "le radici reali di k³ - 3k + 1 = 0 (k ≈ -1,879; k ≈ 0,347; k ≈ 1,532)");
+    QVERIFY(
+        ScriviK::Speciale(cubica, 'k')
+            .Latex.ends_with("(k \\approx -1{,}879;\\ k \\approx 0{,}347;\\ k \\approx 1{,}532)"));
+}
+
+// At a value: decimals with a comma, x and y, and where a value cannot go.
+void ProvaTestoDiscussione::classeAlValore() {
+    Notazione::Imposta(Notazione::Stile::Classe);
+    const Discussione d = DueCasi();
+    QCOMPARE(
+        TestoDiscussione::Risolvi(Valuta(d.Sistema, mpq_class(1, 3)), 'k', mpq_class(1, 3)).Righe,
+        (std::vector<std::string>{
+            "Per k = 1/3 ≈ 0,333333: rango(A) = 2, rango(A|b) = 2, sistema determinato.",
+            "Soluzione esatta:", "x = 3/4 = 0,75", "y = 3/4 = 0,75"}));
+    QCOMPARE(TestoDiscussione::Risolvi(Valuta(d.Sistema, -1), 'k', -1).Righe.front(),
+             "Per k = -1: rango(A) = 1, rango(A|b) = 2, sistema impossibile.");
+    QCOMPARE(*TestoDiscussione::PercheNonInCella({{1, mpq_class(1, 3), 2}}, 1000),
+             "La riga 1 ha come coefficiente di y il valore 1/3, che in decimali non finisce: la "
+             "tabella di Calcolo lo leggerebbe arrotondato.");
+    const mpq_class piccolo(mpz_class(1), mpz_class(1) << 20);
+    QCOMPARE(*TestoDiscussione::PercheNonInCella({{1, piccolo}}, 10),
+             "La riga 1 ha come termine noto un valore che in decimali ha più di 10 caratteri: "
+             "una cella della tabella non lo contiene.");
 }
 
 QTEST_APPLESS_MAIN(ProvaTestoDiscussione)

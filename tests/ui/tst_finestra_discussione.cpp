@@ -47,6 +47,9 @@ QPalette Scura() {
 
 } // namespace
 
+using Sistema = std::vector<QStringList>;
+Q_DECLARE_METATYPE(Sistema)
+
 class ProvaDiscussione : public QObject {
     Q_OBJECT
   private slots:
@@ -63,6 +66,10 @@ class ProvaDiscussione : public QObject {
     void moduloMancante();
     void grafico();
     void immagini();
+    // The class's tests set its notation; every test after them reads Calcolo's.
+    void cleanup() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    void classe_data();
+    void classe();
 };
 
 // A letter typed shows the button and the band's line; the case list follows.
@@ -272,6 +279,68 @@ void ProvaDiscussione::immagini() {
     Clicca(due.Grafico);
     QVERIFY(due.findChild<FormGrafico*>()->grab().save(
         QStringLiteral("/tmp/discussione_grafico_piano.png")));
+}
+
+void ProvaDiscussione::classe_data() {
+    QTest::addColumn<Sistema>("celle");
+    QTest::addColumn<QStringList>("testo");
+    QTest::addColumn<QString>("valore");
+    QTest::addColumn<QStringList>("esito");
+    QTest::newRow("2 × 2") << Sistema{{"1", "k", "1"}, {"k", "1", "1"}}
+                           << QStringList{"Le incognite: x = X(1), y = X(2) (le colonne di "
+                                          "Calcolo).\n\nIl sistema, con il parametro k:\n",
+                                          "riga 2: k·x + y = 1",
+                                          "Per k = -1: rango(A) = 1, rango(A|b) = 2, sistema "
+                                          "impossibile.",
+                                          "x = 1 - y, per ogni valore di y."}
+                           << "1,5"
+                           << QStringList{"Per k = 3/2 = 1,5: rango(A) = 2, rango(A|b) = 2, "
+                                          "sistema determinato.",
+                                          "x = 2/5 = 0,4"};
+    QTest::newRow("3 × 3") << TreCasi
+                           << QStringList{"Le incognite: x = X(1), y = X(2), z = X(3) (le "
+                                          "colonne di Calcolo).\n\nIl sistema, con il "
+                                          "parametro k:\n",
+                                          "riga 1: x + y + k·z = 2",
+                                          "Per k = 2: rango(A) = 2, rango(A|b) = 3, sistema "
+                                          "impossibile.",
+                                          "x = 5 - 10·z, y = -3 + 7·z, per ogni valore di z."}
+                           << "1/3"
+                           << QStringList{"Per k = 1/3 ≈ 0,333333: rango(A) = 3", "z = -1",
+                                          "La riga 1 ha come coefficiente di z il valore 1/3"};
+}
+
+// In the class's notation: x, y, z in the text, its copies and the value's
+// outcome, decimals with a comma.
+void ProvaDiscussione::classe() {
+    QFETCH(Sistema, celle);
+    QFETCH(QStringList, testo);
+    QFETCH(QString, valore);
+    QFETCH(QStringList, esito);
+    Notazione::Imposta(Notazione::Stile::Classe);
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    const QString n = QString::number(celle.front().size() - 1);
+    Dimensioni(calc, QString::number(celle.size()), n);
+    Riempi(calc, celle);
+    FormDiscussione& f = Apri(calc);
+    const QString semplice = f.TestoSemplice();
+    QVERIFY2(semplice.startsWith(testo.front()), qPrintable(semplice));
+    for (const QString& riga : testo)
+        QVERIFY2(semplice.contains(riga), qPrintable(semplice));
+    QVERIFY(!semplice.contains("X(1) =") && !semplice.contains("incompatibile"));
+    QVERIFY(f.Testo->toPlainText().startsWith(testo.front().section(u'\n', 0, 0)));
+    Clicca(f.CopiaTesto);
+    QCOMPARE(QGuiApplication::clipboard()->text(), semplice);
+    Clicca(f.CopiaLatex);
+    const QString latex = QGuiApplication::clipboard()->text();
+    QVERIFY2(latex.contains(QStringLiteral("per ogni valore di $%1$.").arg(n == "2" ? "y" : "z")),
+             qPrintable(latex));
+    Digita(f.ValoreK, valore);
+    for (const QString& riga : esito)
+        QVERIFY2(f.Esito->toPlainText().contains(riga), qPrintable(f.Esito->toPlainText()));
+    f.resize(760, 560);
+    QVERIFY(f.grab().save(QStringLiteral("/tmp/discussione_classe_%1.png").arg(n)));
 }
 
 QTEST_MAIN(ProvaDiscussione)

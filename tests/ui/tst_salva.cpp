@@ -4,6 +4,7 @@
 // button.
 #include "aiuti.h"
 
+#include "spiega/notazione.h"
 #include "ui/form_calc.h"
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/form_discussione.h"
@@ -109,6 +110,7 @@ class ProvaSalva : public QObject {
     void intestazionePdf();
     void matriciIntere();
     void potenzeDiscussione();
+    void discussioneClasse();
     void immagine_data();
     void immagine();
 };
@@ -229,6 +231,31 @@ void ProvaSalva::potenzeDiscussione() {
     if (letto.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
     QVERIFY2(Compatto(letto).contains(Compatto(det)), qPrintable(letto));
     QVERIFY2(f->Testo->toPlainText().contains(det), qPrintable(f->Testo->toPlainText()));
+}
+
+// In the class's notation the PDF says what the window says: the Legame line,
+// x and y, a root's decimals with a comma, "sistema impossibile".
+void ProvaSalva::discussioneClasse() {
+    Notazione::Imposta(Notazione::Stile::Classe);
+    QTemporaryDir cartella;
+    Risolto r({{"k^2", "1", "1"}, {"2", "k", "1"}});
+    Clicca(r.calc->Discussione);
+    auto* f = r.calc->findChild<FormDiscussione*>();
+    QVERIFY(f && f->isVisible());
+    const QString percorso = cartella.filePath(QStringLiteral("discussione.pdf"));
+    Salva(*f, "SalvaPdf", percorso);
+    const QString letto = Compatto(TestoPdf(percorso));
+    if (letto.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    qsizetype dove = 0;
+    for (const char* riga :
+         {"Le incognite: x = X(1), y = X(2) (le colonne di Calcolo).", "riga 1: k²·x + y = 1",
+          "det(A) = 0 per la radice reale di k³ - 2 = 0 (k ≈ 1,260).",
+          "sistema determinato: x = (k - 1)/(k³ - 2), y = (k² - 2)/(k³ - 2).",
+          "rango(A|b) = 2, sistema impossibile."}) {
+        const qsizetype trovata = letto.indexOf(Compatto(QString::fromUtf8(riga)), dove);
+        QVERIFY2(trovata >= 0, qPrintable(QString::fromUtf8(riga) + "\n" + TestoPdf(percorso)));
+        dove = trovata;
+    }
 }
 
 void ProvaSalva::immagine_data() {
