@@ -4,6 +4,7 @@
 #include "ui/programma.h"
 #include "ui/scelta_notazione.h"
 #include "ui/strumenti/avviso_verifica.h"
+#include "ui/strumenti/form_discussione.h"
 #include "ui/strumenti/form_grafico.h"
 #include "ui/strumenti/form_passaggi.h"
 #include "ui/strumenti/form_verifica.h"
@@ -39,4 +40,5 @@ void FormCalc::RinnovaSpiegazioni() {
     if (verifica_ && verifica_->isVisible()) verifica_->Mostra(registro_);
     if (passaggi_ && passaggi_->isVisible()) passaggi_->Mostra(registro_);
     if (grafico_ && grafico_->isVisible()) grafico_->Mostra(registro_);
+    if (discussione_ && discussione_->isVisible()) discussione_->Rinnova();
 }

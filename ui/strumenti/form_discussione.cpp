@@ -11,6 +11,7 @@
 
 #include "ui/base/aspetto.h"
 #include "ui/base/toolkit.h"
+#include "ui/strumenti/cursore_parametro.h"
 #include "ui/strumenti/form_grafico.h"
 #include "ui/strumenti/salva.h"
 
@@ -112,15 +113,27 @@ FormDiscussione::FormDiscussione(QWidget* parent)
 void FormDiscussione::Mostra(const Parametro::Discussione& discussione,
                              const Modulo::Celle& celle) {
     discussione_ = discussione;
-    racconto_ = TestoDiscussione::Racconta(discussione_);
     Salva::RicordaSistema(*this, celle);
     EtichettaK->setText(QString(QChar::fromLatin1(discussione_.Sistema.Lettera)) +
                         QStringLiteral(" ="));
-    Testo->setHtml(QString::fromStdString(Passaggi::TestoRicco(racconto_)));
     const int n = discussione_.Sistema.N;
     Grafico->setVisible(n == 2 || n == 3);
-    Calcola();
+    Racconta();
     Toolkit::Mostra(*this);
+}
+
+void FormDiscussione::Racconta() {
+    racconto_ = TestoDiscussione::Racconta(discussione_);
+    Testo->setHtml(QString::fromStdString(Passaggi::TestoRicco(racconto_)));
+    Calcola();
+}
+
+void FormDiscussione::Rinnova() {
+    Racconta();
+    if (!grafico_ || !grafico_->isVisible()) return;
+    // A copy: setting the slider up again changes the value it holds.
+    const mpq_class k = grafico_->CursoreK->Valore();
+    grafico_->MostraParametro(discussione_, k);
 }
 
 QString FormDiscussione::TestoSemplice() const {

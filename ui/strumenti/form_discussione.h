@@ -29,6 +29,9 @@ class FormDiscussione : public FinestraAggiunta {
 
     // Tells the discussion of the cells' system and shows the window.
     void Mostra(const Parametro::Discussione& discussione, const Modulo::Celle& celle);
+    // Tells the same discussion again, and its picture if in view: the
+    // notation has changed.
+    void Rinnova();
 
     QString TestoSemplice() const;
     QString TestoLatex() const;
@@ -50,6 +53,7 @@ class FormDiscussione : public FinestraAggiunta {
     void UsaInCalcolo(const QList<QStringList>& righe);
 
   private:
+    void Racconta();
     void Calcola();
     void Usa_Click();
     void Grafico_Click();
