@@ -12,10 +12,11 @@ namespace Passaggi {
 
 namespace {
 
-// "«2x» (riga 1, colonna 1) come 2".
+// "«2x» (riga 1, colonna 1) come 2": the text as typed, the value read in
+// the style in use ("«0.5x» ... come 0,5").
 std::string LettaCome(const Esatto::CellaParziale& p) {
     return "«" + p.Testo + "» (riga " + Intero(p.Riga) + ", colonna " + Intero(p.Colonna) +
-           ") come " + SenzaSpazioSegno(p.Letto);
+           ") come " + Notazione::Decimale(SenzaSpazioSegno(p.Letto));
 }
 
 Blocco LetteInParte(const Esatto::Certificato& c) {
@@ -86,8 +87,11 @@ Racconto Premessa(const Esatto::Certificato& c) {
 
 Racconto PremessaMetodo(const Esatto::Registro& registro) {
     const Esatto::Certificato& c = registro.Certificato;
-    if (registro.Scritto) return {ComeScritto(c)};
-    Racconto r;
+    Racconto r = Legame(registro.Celle.N());
+    if (registro.Scritto) {
+        r.push_back(ComeScritto(c));
+        return r;
+    }
     if (auto differenza = Differenza(registro)) r.push_back(std::move(*differenza));
     if (!c.Parziali.empty()) r.push_back(LetteInParte(c));
     return r;

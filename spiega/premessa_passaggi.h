@@ -13,7 +13,8 @@ namespace Passaggi {
 // only in part, so that a student knows which values the steps follow.
 Racconto Premessa(const Esatto::Certificato& c);
 
-// What opens a method worked out exactly, on Registro::DaRisolvere: when
+// What opens a method worked out exactly, on Registro::DaRisolvere: in the
+// class's style the line that ties its names to Calcolo's columns; then, when
 // that is the system as written, which cells Calcolo read otherwise; else
 // exactly what Calcolo showed that the exact answer has not, as Verifica
 // says it, and the cells read only in part.

@@ -172,6 +172,19 @@ std::size_t LunghezzaNumero(std::string_view t, std::size_t p) {
     return q - p;
 }
 
+// Part of a word: a letter, a digit, or a byte of a character beyond ASCII.
+bool DiParola(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// A determinant named after its unknown at p, as Cramer's rule names it in
+// a class ("Dx", "Dy", "Dz", "Dt"): a word of its own. Its letter goes below.
+bool DeterminanteDi(std::string_view t, std::size_t p) {
+    if (t[p] != 'D' || p + 1 >= t.size() || std::string_view("xyzt").find(t[p + 1]) == t.npos)
+        return false;
+    return (p == 0 || !DiParola(t[p - 1])) && (p + 2 == t.size() || !DiParola(t[p + 2]));
+}
+
 using Voce = std::pair<std::string_view, std::string_view>;
 
 // Symbols set in math mode, without their dollars. The default text font has
@@ -266,6 +279,10 @@ std::string LatexTesto(std::string_view t) {
         if (const std::size_t n = LunghezzaNumero(t, p); n > 0) {
             r.Formula(LatexNumero(std::string(t.substr(p, n))));
             p += n;
+        } else if (DeterminanteDi(t, p)) {
+            r.testo += 'D';
+            r.Formula("_{" + std::string(1, t[p + 1]) + "}");
+            p += 2;
         } else if (const Voce* m = Trova(Matematica, t.substr(p))) {
             r.Formula(std::string(m->second));
             p += m->first.size();
@@ -355,17 +372,32 @@ std::string LatexRighe(const Blocco& b) {
     return t + (b.Elenco && !b.Righe.empty() ? "\\end{itemize}\n" : "");
 }
 
+// Text made safe for HTML, each determinant's letter set below it: "D<sub>x</sub>".
+std::string Ricco(std::string_view testo) {
+    const std::string protetto = PezziTesto::Protetto(testo);
+    std::string t;
+    for (std::size_t p = 0; p < protetto.size(); ++p) {
+        if (DeterminanteDi(protetto, p)) {
+            t += "D<sub>" + std::string(1, protetto[p + 1]) + "</sub>";
+            ++p;
+        } else {
+            t += protetto[p];
+        }
+    }
+    return t;
+}
+
 std::string RiccoElenco(const std::vector<std::string>& righe) {
     std::string t = "<ul>";
     for (const auto& riga : righe)
-        t += "<li>" + PezziTesto::Protetto(riga) + "</li>";
+        t += "<li>" + Ricco(riga) + "</li>";
     return t + "</ul>\n";
 }
 
 std::string RiccoRighe(const std::vector<std::string>& righe) {
     std::string t = "<p style=\"margin-left:24px\">";
     for (std::size_t i = 0; i < righe.size(); ++i)
-        t += (i > 0 ? "<br>" : "") + PezziTesto::Protetto(righe[i]);
+        t += (i > 0 ? "<br>" : "") + Ricco(righe[i]);
     return t + "</p>\n";
 }
 
@@ -414,10 +446,10 @@ std::string TestoLatex(const Racconto& r) {
 std::string TestoRicco(const Racconto& r) {
     std::string t;
     for (const auto& b : r) {
-        t += "<p>" + PezziTesto::Protetto(b.Frase);
+        t += "<p>" + Ricco(b.Frase);
         if (!b.Operazioni.empty())
             t.append("<br><i>").append(PezziTesto::Protetto(Operazioni(b))).append(".</i>");
-        if (!b.Nota.empty()) t.append(" ").append(PezziTesto::Protetto(b.Nota));
+        if (!b.Nota.empty()) t.append(" ").append(Ricco(b.Nota));
         t += "</p>\n";
         if (!b.Righe.empty()) t += b.Elenco ? RiccoElenco(b.Righe) : RiccoRighe(b.Righe);
         if (b.Dopo) t += RiccoMatrice(*b.Dopo);

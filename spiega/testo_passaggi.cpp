@@ -145,7 +145,7 @@ Racconto PassaAiDecimali(Racconto frazioni, Racconto decimali, std::size_t passo
 } // namespace
 
 Racconto Decimali(const Esatto::Registro& registro) {
-    Racconto r = Premessa(registro.Certificato);
+    Racconto r = Insieme(Legame(registro.Celle.N()), Premessa(registro.Certificato));
     if (auto vuoto = SenzaMatrice(registro.Celle, registro.Mostrato))
         return Insieme(std::move(r), {*vuoto});
     return Insieme(std::move(r), SoloDecimali(registro));
@@ -154,7 +154,7 @@ Racconto Decimali(const Esatto::Registro& registro) {
 Racconto Frazioni(const Esatto::Registro& registro) {
     const auto& [celle, risolto, mostrato, passi, certificato] = std::tie(
         registro.Celle, registro.Risolto, registro.Mostrato, registro.Passi, registro.Certificato);
-    Racconto r = Premessa(certificato);
+    Racconto r = Insieme(Legame(celle.N()), Premessa(certificato));
     if (auto vuoto = SenzaMatrice(celle, mostrato)) return Insieme(std::move(r), {*vuoto});
     const std::size_t validi = PassiValidi(passi, celle.M(), celle.N());
     std::optional<std::string> arresto;

@@ -53,8 +53,10 @@ using Racconto = std::vector<Blocco>;
 // all is too long to read beside the others.
 inline constexpr int CifreFrazione = 12;
 
-// The steps of one solve as it computed them. The story opens by saying when
-// the exact answer differs, and which cells were read only in part.
+// The steps of one solve as it computed them. The story opens, in the class's
+// style, with the line that ties the unknowns' names to Calcolo's columns;
+// then it says when the exact answer differs, and which cells were read only
+// in part. Its numbers are written in the style in use (".5" or "0,5").
 Racconto Decimali(const Esatto::Registro& registro);
 
 // The same steps, with the record's pivot rows and columns, in exact fractions.

@@ -2,6 +2,7 @@
 // The numbers of the story of the steps written so that each is itself.
 #include "spiega/testo_passaggi_numeri.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -31,7 +32,10 @@ std::string QuattroCifre(double x) {
     return mantissa + (esponente < 0 ? "E-" : "E+") + (a < 10 ? "0" : "") + std::to_string(a);
 }
 
-std::string Decimale::Numero(double x) {
+namespace {
+
+// The digits the program writes for x, before the style in use writes its point.
+std::string Cifre(double x) {
     if (x == 0) return "0";
     if (!Modulo::Arrotondabile(x)) return SenzaSpazioSegno(NumeroInTesto(x));
     const std::string pieno = SenzaSpazioSegno(NumeroInTesto(x));
@@ -44,12 +48,23 @@ std::string Decimale::Numero(double x) {
     return QuattroCifre(x);
 }
 
+} // namespace
+
+std::string Decimale::Numero(double x) {
+    return Notazione::Decimale(Cifre(x));
+}
+
 bool Decimale::ProdottoEsatto(const std::vector<std::string>& fattori,
                               const std::string& risultato) {
+    // The values as the program reads them: a class's comma is its point.
+    const auto valore = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return Esatto::Valore(t);
+    };
     mpq_class prodotto = 1;
     for (const auto& f : fattori)
-        prodotto *= Esatto::Valore(f);
-    return prodotto == Esatto::Valore(risultato);
+        prodotto *= valore(f);
+    return prodotto == valore(risultato);
 }
 
 } // namespace Passaggi

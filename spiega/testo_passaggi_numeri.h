@@ -3,6 +3,7 @@
 // program shows them or exact fractions, and the small words both share.
 #pragma once
 
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/testo_numeri.h"
 #include "spiega/testo_passaggi.h"
@@ -29,9 +30,10 @@ inline std::string Intero(int x) {
 // 0.012345, "-1.22E-04" from -0.000122; E notation below 0.001.
 std::string QuattroCifre(double x);
 
-// Numbers as the program computed them. A cell, pivot or factor keeps enough
-// digits to be itself: four decimals as the program shows its results, or four
-// significant digits where the four decimals would keep fewer.
+// Numbers as the program computed them, written in the style in use (".5" or
+// "0,5"). A cell, pivot or factor keeps enough digits to be itself: four
+// decimals as the program shows its results, or four significant digits where
+// the four decimals would keep fewer.
 struct Decimale {
     using T = double;
     static std::string Numero(double x);
@@ -39,8 +41,10 @@ struct Decimale {
         const std::string t = Numero(x);
         return t.starts_with('-') ? t : " " + t;
     }
-    // As Calcolo shows a result: four decimals, without the sign blank.
-    static std::string Mostrato(double x) { return SenzaSpazioSegno(TestoArrotondato(x)); }
+    // A result rounded as Calcolo rounds it: four decimals, without the sign blank.
+    static std::string Mostrato(double x) {
+        return Notazione::Decimale(SenzaSpazioSegno(TestoArrotondato(x)));
+    }
     static double Soglia() { return Modulo::Soglia; }
     static bool Nullo(double x) { return x == 0; }
     static bool Uno(double x) { return x == 1; }
@@ -79,8 +83,28 @@ template <class Ar> std::string Risultato(const typename Ar::T& x) {
 }
 
 using PezziTesto::Elenco;
-using PezziTesto::Incognita;
 using PezziTesto::InParole;
+
+// Unknown k of a system of n in the style in use: "y", or "X(2)".
+inline std::string Incognita(int k, int n) {
+    return Notazione::Incognita(k, n);
+}
+
+// The line that ties the class's names to Calcolo's columns, as the first
+// block of a story of n unknowns; nothing where there is none to say.
+inline Racconto Legame(int n) {
+    std::string frase = Notazione::Legame(n);
+    if (frase.empty()) return {};
+    Blocco b;
+    b.Frase = std::move(frase);
+    return {std::move(b)};
+}
+
+// A number the story states in its own words, such as a threshold: "0.00001"
+// or "0,00001".
+inline std::string Limite(const char* testo) {
+    return Notazione::Decimale(testo);
+}
 
 inline Blocco Solo(std::string frase) {
     Blocco b;

@@ -9,6 +9,10 @@ namespace Passaggi {
 
 namespace {
 
+bool Classe() {
+    return Notazione::InUso() == Notazione::Stile::Classe;
+}
+
 // What the story carries from the steps to its end.
 template <class Ar> struct Pivot {
     std::vector<typename Ar::T> valori; // in the order found
@@ -90,25 +94,24 @@ Blocco BloccoPivot(const Modulo::Passo& p, const Tabella<typename Ar::T>& prima,
 template <class Ar> std::string FraseBSotto(const typename Ar::T& b) {
     if (Ar::Nullo(b)) return "b = 0: la riga dice 0 = 0 ed è trascurata.";
     const bool sotto = Ar::Assoluto(b) < Ar::Soglia();
-    return "b = " + Ar::Numero(b) + (sotto ? ", anch'essa sotto" : ", anch'essa non sopra") +
-           " 0.00001: la riga è letta come 0 = 0 e trascurata.";
+    return "b = " + Ar::Numero(b) + (sotto ? ", anch'essa sotto " : ", anch'essa non sopra ") +
+           Limite("0.00001") + ": la riga è letta come 0 = 0 e trascurata.";
 }
 
 template <class Ar>
 Blocco BloccoRigaNulla(const Modulo::Passo& p, const Tabella<typename Ar::T>& prima) {
     const auto& riga = prima[p.Riga - 1];
-    std::string frase = InizioRiga(p.Riga) +
-                        "nessun coefficiente supera 0.00001 in valore assoluto; " +
-                        FraseBSotto<Ar>(riga.back()) + " La matrice non cambia.";
+    const std::string soglia = Limite("0.00001");
+    std::string frase = InizioRiga(p.Riga) + "nessun coefficiente supera " + soglia +
+                        " in valore assoluto; " + FraseBSotto<Ar>(riga.back()) +
+                        " La matrice non cambia.";
     bool nulla = true;
     for (std::size_t j = 0; j + 1 < riga.size(); ++j)
         nulla = nulla && Ar::Nullo(riga[j]);
     if (!nulla)
-        frase += Ar::Nullo(riga.back())
-                     ? " (I suoi numeri non sono tutti 0, ma nessuno supera 0.00001: "
-                       "il programma li tratta come 0.)"
-                     : " (I suoi coefficienti non sono tutti 0, ma nessuno supera 0.00001: "
-                       "il programma li tratta come 0.)";
+        frase += std::string(Ar::Nullo(riga.back()) ? " (I suoi numeri" : " (I suoi coefficienti") +
+                 " non sono tutti 0, ma nessuno supera " + soglia +
+                 ": il programma li tratta come 0.)";
     return Solo(std::move(frase));
 }
 
@@ -117,9 +120,11 @@ Blocco BloccoIncompatibile(const Modulo::Passo& p, const Tabella<typename Ar::T>
     const int m = static_cast<int>(prima.size());
     const int i = p.Riga;
     const std::string b = Ar::Numero(prima[i - 1].back());
-    std::string frase =
-        InizioRiga(i) + "nessun coefficiente supera 0.00001 in valore assoluto, ma b = " + b +
-        ": la riga dice 0 = " + b + ", il sistema è incompatibile: l'eliminazione si ferma.";
+    // A class says impossibile; "incompatibile" is Calcolo's word.
+    std::string frase = InizioRiga(i) + "nessun coefficiente supera " + Limite("0.00001") +
+                        " in valore assoluto, ma b = " + b + ": la riga dice 0 = " + b +
+                        ", il sistema è " + (Classe() ? "impossibile" : "incompatibile") +
+                        ": l'eliminazione si ferma.";
     if (i + 1 == m)
         frase += " La riga " + Intero(m) + " non viene ridotta.";
     else if (i < m)
@@ -218,13 +223,14 @@ Blocco BloccoSoluzioneUnica(const Tabella<typename Ar::T>& ultima, const Modulo:
                                                      : "Sistema determinato: le righe senza "
                                                        "pivot dicono 0 = 0, e c'è una sola "
                                                        "soluzione") +
-                        ": ogni incognita ha un pivot, e X(k) è il b della riga del suo pivot.");
+                        ": ogni incognita ha un pivot, e " + (Classe() ? "il suo valore" : "X(k)") +
+                        " è il b della riga del suo pivot.");
     for (int k = 1; k <= n; ++k) {
         const int riga = risolto.Pivot[k];
         if (riga < 1 || riga > m) continue;
         const auto& b = ultima[riga - 1][n];
         const std::string t = Risultato<Ar>(b);
-        std::string linea = Incognita(k) + " = " + t + " (b della riga " + Intero(riga) + ")";
+        std::string linea = Incognita(k, n) + " = " + t + " (b della riga " + Intero(riga) + ")";
         if (t != Ar::Mostrato(b))
             linea += ", che arrotondato a quattro decimali è " + Ar::Mostrato(b);
         esito.Righe.push_back(std::move(linea));
@@ -232,20 +238,20 @@ Blocco BloccoSoluzioneUnica(const Tabella<typename Ar::T>& ultima, const Modulo:
     return esito;
 }
 
-// "X(1) = 4 − 1·X(3)": b and the free unknowns' coefficients of its pivot row.
+// "x = 4 − 1·z": b and the free unknowns' coefficients of its pivot row.
 template <class Ar> std::string LineaGenerale(const std::vector<typename Ar::T>& valori, int k) {
     const int n = static_cast<int>(valori.size()) - 1;
-    std::string linea = Incognita(k) + " = " + Risultato<Ar>(valori[n]);
+    std::string linea = Incognita(k, n) + " = " + Risultato<Ar>(valori[n]);
     for (int j = 1; j <= n; ++j) {
         if (j == k || !Ar::Termine(valori[j - 1])) continue;
         const typename Ar::T t = -valori[j - 1];
         linea += (Ar::Segno(t) > 0 ? " + " : " − ") + Risultato<Ar>(Ar::Assoluto(t)) + "·" +
-                 Incognita(j);
+                 Incognita(j, n);
     }
     return linea;
 }
 
-// "X(3) è libera", "X(2) e X(3) sono entrambe libere", "... sono tutte libere".
+// "z è libera", "y e z sono entrambe libere", "... sono tutte libere".
 std::string Libere(const std::vector<std::string>& libere, bool tutte) {
     if (libere.size() == 1) return Elenco(libere) + " è libera";
     return Elenco(libere) + " sono " +
@@ -278,7 +284,7 @@ Blocco BloccoSoluzioneGenerale(const Tabella<typename Ar::T>& ultima, const Modu
     const int n = static_cast<int>(ultima[0].size()) - 1;
     std::vector<std::string> basi, libere;
     for (int k = 1; k <= n; ++k)
-        (risolto.Pivot[k] > 0 ? basi : libere).push_back(Incognita(k));
+        (risolto.Pivot[k] > 0 ? basi : libere).push_back(Incognita(k, n));
     if (basi.empty())
         return Solo("Sistema indeterminato: nessuna incognita ha un pivot, " +
                     Libere(libere, true) + ": ogni valore risolve il sistema.");
@@ -293,17 +299,23 @@ Blocco BloccoSoluzioneGenerale(const Tabella<typename Ar::T>& ultima, const Modu
         esito.Righe.push_back(LineaGenerale<Ar>(ultima[riga - 1], k));
         omessi += TerminiOmessi<Ar>(ultima[riga - 1], k);
     }
+    const std::string oltre =
+        " con coefficiente non oltre " + Limite("0.0001") + " in valore assoluto ";
     if (omessi == 1)
-        esito.Righe.push_back("Il termine con coefficiente non oltre 0.0001 in valore assoluto "
+        esito.Righe.push_back("Il termine" + oltre +
                               "è omesso, come nella finestra delle soluzioni");
     else if (omessi > 1)
-        esito.Righe.push_back("I termini con coefficiente non oltre 0.0001 in valore assoluto "
+        esito.Righe.push_back("I termini" + oltre +
                               "sono omessi, come nella finestra delle soluzioni");
     return esito;
 }
 
+// Calcolo's verdict quoted beside the class's word for it.
 template <class Ar> Blocco BloccoIncompatibilita(const Tabella<typename Ar::T>& ultima, int riga) {
-    return Solo("Sistema incompatibile: la riga " + Intero(riga) +
+    const std::string verdetto =
+        Classe() ? "Sistema impossibile (Calcolo scrive «Sistema incompatibile»)"
+                 : "Sistema incompatibile";
+    return Solo(verdetto + ": la riga " + Intero(riga) +
                 " dice 0 = " + Ar::Numero(ultima[riga - 1].back()) +
                 ", che nessun valore delle incognite soddisfa. Rango(A) conta solo i "
                 "pivot trovati prima di essa.");
@@ -316,7 +328,8 @@ template <class Ar> Matrice ComeLetta(const Tabella<typename Ar::T>& letta) {
     if constexpr (std::is_same_v<Ar, Decimale>)
         for (std::size_t i = 0; i < letta.size(); ++i)
             for (std::size_t j = 0; j < letta[i].size(); ++j) {
-                const std::string t = SenzaSpazioSegno(NumeroInTesto(letta[i][j]));
+                const std::string t =
+                    Notazione::Decimale(SenzaSpazioSegno(NumeroInTesto(letta[i][j])));
                 m.Celle[i][j] = t.starts_with('-') ? t : " " + t;
             }
     return m;

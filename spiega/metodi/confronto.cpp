@@ -3,6 +3,7 @@
 #include "spiega/metodi/derivazione_confronto.h"
 #include "spiega/metodi/metodi.h"
 #include "spiega/metodi/pezzi_metodi.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/testo_passaggi_numeri.h"
 
@@ -13,7 +14,11 @@ namespace {
 using Passaggi::Blocco;
 using Passaggi::Racconto;
 using Passaggi::Solo;
-using PezziTesto::Incognita;
+
+// Unknown k of the two: "x", "y", or "X(1)", "X(2)".
+std::string Incognita(int k) {
+    return Notazione::Incognita(k, 2);
+}
 
 Blocco Ricavo(const DerivazioneConfronto& d, int i) {
     const int k = d.Incognite[static_cast<std::size_t>(i - 1)];
@@ -25,7 +30,7 @@ Blocco Ricavo(const DerivazioneConfronto& d, int i) {
     return b;
 }
 
-// "Ricavo X(1) da entrambe le equazioni", and why not X(2) when one lacks it.
+// "Ricavo x da entrambe le equazioni", and why not y when one lacks it.
 std::string Scelta(const DerivazioneConfronto& d) {
     const std::string x = Incognita(d.Incognite[0]);
     if (d.Mancante == 0) return "Ricavo " + x + " da entrambe le equazioni.";
@@ -34,7 +39,7 @@ std::string Scelta(const DerivazioneConfronto& d) {
            ", che compare in tutte e due.";
 }
 
-// "X(2) ha lo stesso coefficiente ... e sparisce, e l'uguaglianza dice 0 = 5".
+// "y ha lo stesso coefficiente ... e sparisce, e l'uguaglianza dice 0 = 5".
 std::string Sparisce(const DerivazioneConfronto& d, int o) {
     return Incognita(o) +
            " ha lo stesso coefficiente nelle due espressioni e sparisce, e l'uguaglianza dice 0 "
@@ -51,12 +56,12 @@ void Uguaglia(const DerivazioneConfronto& d, Racconto& r) {
                     " a sinistra e i numeri a destra" +
                     (resta ? ", e ricavo " + Incognita(o) + ":" : ":"));
     b.Righe.push_back(Testo(d.Ricavate[0]) + " = " + Testo(d.Ricavate[1]));
-    // The terms moved, not yet added: "-1/2·X(2) - 3·X(2) = -7 - 7/2".
+    // The terms moved, not yet added: "-1/2·y - 3·y = -7 - 7/2".
     std::string sinistra, destra;
-    AggiungiTermine(sinistra, d.Ricavate[0].Termini[o - 1], o);
-    AggiungiTermine(sinistra, -d.Ricavate[1].Termini[o - 1], o);
-    AggiungiTermine(destra, d.Ricavate[1].Costante, 0);
-    AggiungiTermine(destra, -d.Ricavate[0].Costante, 0);
+    AggiungiTermine(sinistra, d.Ricavate[0].Termini[o - 1], o, 2);
+    AggiungiTermine(sinistra, -d.Ricavate[1].Termini[o - 1], o, 2);
+    AggiungiTermine(destra, d.Ricavate[1].Costante, 0, 2);
+    AggiungiTermine(destra, -d.Ricavate[0].Costante, 0, 2);
     AggiungiRiga(b.Righe,
                  (sinistra.empty() ? "0" : sinistra) + " = " + (destra.empty() ? "0" : destra));
     AggiungiRiga(b.Righe, Scritta(d.Uguaglianza));
@@ -78,7 +83,7 @@ void Uguaglia(const DerivazioneConfronto& d, Racconto& r) {
     }
     AggiungiValore(b.Righe, o, d.Altra);
     Dici(r, std::move(b));
-    // An equation without X(o) gave X(k) itself: nothing to substitute into.
+    // An equation without one unknown gave the other itself: nothing to substitute into.
     for (int i = 1; i <= 2; ++i)
         if (SoloNumero(d.Ricavate[static_cast<std::size_t>(i - 1)])) {
             r.push_back(Solo("Il valore di " + Incognita(k) + " lo dà già la " + Ordinale(i) +

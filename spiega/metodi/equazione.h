@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// An equation written as a student writes it, exact: "2·X(1) - 3·X(2) = 5".
+// An equation written as a student writes it, exact: "2·x - 3·y = 5".
 #pragma once
 
 #include <gmpxx.h>
@@ -13,11 +13,12 @@ namespace Metodi {
 std::string Fattore(const mpq_class& a);
 
 // The left side: the terms with a non-zero coefficient, a coefficient of 1
-// left out ("X(1) - 1/2·X(2)"); "0" when every coefficient is zero.
-// coefficienti[j - 1] multiplies X(j).
+// left out ("x - 1/2·y"); "0" when every coefficient is zero.
+// coefficienti[j - 1] multiplies unknown j of as many as there are
+// coefficients, named in the style in use.
 std::string Primo(const std::vector<mpq_class>& coefficienti);
 
-// "2·X(1) - 3·X(2) = 5", "0 = 1".
+// "2·x - 3·y = 5", "0 = 1".
 std::string Equazione(const std::vector<mpq_class>& coefficienti, const mpq_class& termine);
 
 } // namespace Metodi

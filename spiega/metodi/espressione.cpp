@@ -4,6 +4,7 @@
 
 #include "esatto/esatto.h"
 #include "spiega/metodi/equazione.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 
 namespace Metodi {
@@ -21,17 +22,18 @@ bool SenzaParentesi(const Espressione& e, bool fattore) {
 // parentheses after their factor or, sviluppata, multiplied out.
 std::string Somma(const mpq_class* costante, const std::vector<mpq_class>& coefficienti,
                   const Note& note, bool sviluppata) {
+    const int n = static_cast<int>(coefficienti.size());
     std::string somma;
-    if (costante) AggiungiTermine(somma, *costante, 0);
+    if (costante) AggiungiTermine(somma, *costante, 0, n);
     for (std::size_t j = 0; j < coefficienti.size(); ++j) {
         const mpq_class& a = coefficienti[j];
         if (sgn(a) == 0) continue;
         if (j >= note.size() || !note[j]) {
-            AggiungiTermine(somma, a, static_cast<int>(j) + 1);
+            AggiungiTermine(somma, a, static_cast<int>(j) + 1, n);
         } else if (sviluppata) {
-            AggiungiTermine(somma, a * note[j]->Costante, 0);
+            AggiungiTermine(somma, a * note[j]->Costante, 0, n);
             for (std::size_t l = 0; l < note[j]->Termini.size(); ++l)
-                AggiungiTermine(somma, a * note[j]->Termini[l], static_cast<int>(l) + 1);
+                AggiungiTermine(somma, a * note[j]->Termini[l], static_cast<int>(l) + 1, n);
         } else {
             const mpq_class modulo = abs(a);
             // First in the sum and taken once, it needs no parentheses at all.
@@ -48,7 +50,7 @@ std::string Somma(const mpq_class* costante, const std::vector<mpq_class>& coeff
 
 } // namespace
 
-void AggiungiTermine(std::string& somma, const mpq_class& c, int j) {
+void AggiungiTermine(std::string& somma, const mpq_class& c, int j, int n) {
     if (sgn(c) == 0) return;
     const mpq_class modulo = abs(c);
     const std::string numero = Esatto::TestoFrazione(modulo);
@@ -56,7 +58,7 @@ void AggiungiTermine(std::string& somma, const mpq_class& c, int j) {
         PezziTesto::Aggiungi(somma, sgn(c) < 0, numero);
         return;
     }
-    const std::string incognita = PezziTesto::Incognita(j);
+    const std::string incognita = Notazione::Incognita(j, n);
     PezziTesto::Aggiungi(somma, sgn(c) < 0,
                          modulo == 1 ? incognita : Fattore(modulo) + "·" + incognita);
 }
@@ -96,10 +98,11 @@ bool SoloNumero(const Espressione& e) {
 }
 
 std::string Testo(const Espressione& e) {
+    const int n = static_cast<int>(e.Termini.size());
     std::string somma;
-    AggiungiTermine(somma, e.Costante, 0);
+    AggiungiTermine(somma, e.Costante, 0, n);
     for (std::size_t j = 0; j < e.Termini.size(); ++j)
-        AggiungiTermine(somma, e.Termini[j], static_cast<int>(j) + 1);
+        AggiungiTermine(somma, e.Termini[j], static_cast<int>(j) + 1, n);
     return somma.empty() ? "0" : somma;
 }
 

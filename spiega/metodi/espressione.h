@@ -13,7 +13,7 @@
 
 namespace Metodi {
 
-// Costante + the sum of Termini[j - 1]·X(j).
+// Costante + the sum of Termini[j - 1]·X(j), one term for each unknown.
 struct Espressione {
     mpq_class Costante;
     std::vector<mpq_class> Termini;
@@ -33,19 +33,18 @@ Espressione Sostituisci(const Espressione& e, int k, const Espressione& x);
 // No unknown left in it: a number.
 bool SoloNumero(const Espressione& e);
 
-// c·X(j), or the number c when j is 0, added to a sum being written:
-// "2·X(1)", " - 1/2", nothing for c = 0.
-void AggiungiTermine(std::string& somma, const mpq_class& c, int j);
+// c·X(j), or the number c when j is 0, added to a sum being written, the
+// unknown one of n named in the style in use: "2·x", " - 1/2", nothing for c = 0.
+void AggiungiTermine(std::string& somma, const mpq_class& c, int j, int n);
 
-// "3 - 1/2·X(1)", "4", "0".
+// "3 - 1/2·x", "4", "0".
 std::string Testo(const Espressione& e);
 
-// "X(1) + 2·(1/2 - X(3)) = 3": each unknown with a known expression
-// written as it.
+// "x + 2·(1/2 - z) = 3": each unknown with a known expression written as it.
 std::string ConSostituite(const Riga& r, const Note& note);
 
-// "X(1) + 1 - 2·X(3) + X(3) = 3": the same with the products worked out,
-// before the terms are collected.
+// "x + 1 - 2·z + z = 3": the same with the products worked out, before the
+// terms are collected.
 std::string Sviluppata(const Riga& r, const Note& note);
 
 // The same for the right side of "X(k) = e": "5 - 2·3", then "5 - 6".

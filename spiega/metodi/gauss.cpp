@@ -3,6 +3,7 @@
 #include "spiega/metodi/derivazione_gauss.h"
 #include "spiega/metodi/metodi.h"
 #include "spiega/metodi/pezzi_metodi.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/testo_passaggi_numeri.h"
 
@@ -16,14 +17,16 @@ using Passaggi::Blocco;
 using Passaggi::Racconto;
 using Passaggi::Solo;
 using PezziTesto::Elenco;
-using PezziTesto::Incognita;
 using PezziTesto::Intero;
 
 // Walks the derivation's steps in order, a column at a time.
 struct Lettore {
     const DerivazioneGauss& d;
+    int n = 0;
     std::size_t p = 0;
     Racconto r;
+
+    std::string Incognita(int k) const { return Notazione::Incognita(k, n); }
 
     const Sistema& Ora() const { return p == 0 ? d.Iniziale : d.Passi[p - 1].Dopo; }
 
@@ -163,7 +166,7 @@ struct Lettore {
 
 Racconto Racconta(const Sistema& s, int n, const std::string& intestazione) {
     const DerivazioneGauss d = DerivaGauss(s, n);
-    Lettore l{d, 0, {}};
+    Lettore l{d, n, 0, {}};
     l.r.push_back(Equazioni(intestazione + ", e la sua matrice completa (A | b):", s, true));
     l.Togli(0);
     int fatte = 0;

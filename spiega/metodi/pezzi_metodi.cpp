@@ -3,6 +3,7 @@
 #include "spiega/metodi/pezzi_metodi.h"
 
 #include "spiega/metodi/equazione.h"
+#include "spiega/notazione.h"
 #include "spiega/premessa_passaggi.h"
 #include "spiega/scrivi_esatto.h"
 #include "spiega/testo_passaggi_numeri.h"
@@ -60,8 +61,12 @@ Passaggi::Matrice Matrice(const Sistema& s, int rigaPivot, int colonnaPivot) {
     return Passaggi::Scrivi<Passaggi::Frazione>(t, rigaPivot, colonnaPivot);
 }
 
+std::string IncognitaDi(int k, const Espressione& x) {
+    return Notazione::Incognita(k, static_cast<int>(x.Termini.size()));
+}
+
 std::string Uguale(int k, const Espressione& x) {
-    const std::string nome = PezziTesto::Incognita(k);
+    const std::string nome = IncognitaDi(k, x);
     if (SoloNumero(x)) return ScriviEsatto::Valore(nome, x.Costante);
     return nome + " = " + Testo(x);
 }
@@ -71,8 +76,7 @@ void AggiungiRiga(std::vector<std::string>& righe, std::string riga) {
 }
 
 void AggiungiValore(std::vector<std::string>& righe, int k, const Espressione& x) {
-    if (!righe.empty() && righe.back() == PezziTesto::Incognita(k) + " = " + Testo(x))
-        righe.pop_back();
+    if (!righe.empty() && righe.back() == IncognitaDi(k, x) + " = " + Testo(x)) righe.pop_back();
     AggiungiRiga(righe, Uguale(k, x));
 }
 

@@ -29,15 +29,18 @@ Passaggi::Blocco Equazioni(std::string frase, const Sistema& s, bool matrice);
 // s as an augmented matrix (A | b), the pivot marked when given.
 Passaggi::Matrice Matrice(const Sistema& s, int rigaPivot = 0, int colonnaPivot = 0);
 
-// "X(2) = 8/7 ≈ 1.142857" for a number, as Verifica writes values;
-// "X(2) = 3 - 1/2·X(1)" otherwise.
+// Unknown k of a system of as many as x has terms: "y", or "X(2)".
+std::string IncognitaDi(int k, const Espressione& x);
+
+// "y = 8/7 ≈ 1,142857" for a number, as Verifica writes values;
+// "y = 3 - 1/2·x" otherwise.
 std::string Uguale(int k, const Espressione& x);
 
 // Adds riga to righe unless it repeats the last one.
 void AggiungiRiga(std::vector<std::string>& righe, std::string riga);
 
-// Ends righe with X(k) = x as Uguale writes it; "X(2) = 1/2" just written
-// becomes "X(2) = 1/2 = .5" rather than being said twice.
+// Ends righe with unknown k = x as Uguale writes it; "y = 1/2" just written
+// becomes "y = 1/2 = 0,5" rather than being said twice.
 void AggiungiValore(std::vector<std::string>& righe, int k, const Espressione& x);
 
 // Adds b to the story without the lines at its top that repeat the last line
@@ -55,7 +58,7 @@ Passaggi::Blocco Tolte(const std::vector<int>& numeri, const std::string& dove);
 // "La prima equazione dice 0 = 3, ...: sistema impossibile."
 Passaggi::Blocco Impossibile(int i, const Riga& r, const std::string& dove);
 
-// X(k) isolated from e: the equation, the other terms moved to the right
+// Unknown k isolated from e: the equation, the other terms moved to the right
 // and the division when its coefficient is not 1, the expression x (its
 // value, as Uguale writes it, when x is a number).
 std::vector<std::string> RigheRicavo(const Riga& e, int k, const Espressione& x);

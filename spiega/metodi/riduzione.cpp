@@ -4,6 +4,7 @@
 #include "spiega/metodi/equazione.h"
 #include "spiega/metodi/metodi.h"
 #include "spiega/metodi/pezzi_metodi.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/testo_passaggi_numeri.h"
 
@@ -17,7 +18,6 @@ using Passaggi::Blocco;
 using Passaggi::Racconto;
 using Passaggi::Solo;
 using PezziTesto::Elenco;
-using PezziTesto::Incognita;
 
 std::string Maiuscola(std::string frase) {
     if (!frase.empty() && frase[0] >= 'a' && frase[0] <= 'z')
@@ -30,7 +30,7 @@ std::string SenzaParentesi(std::string t) {
     return t;
 }
 
-// How X(k) is isolated from e: ", dividendo entrambi i membri per 5".
+// How unknown k is isolated from e: ", dividendo entrambi i membri per 5".
 std::string Isolando(const Riga& e, int k) {
     const mpq_class& a = e.A[k - 1];
     bool altri = false;
@@ -74,10 +74,11 @@ struct Narratore {
     }
 
     const std::string& Nome(int i) const { return nomi[static_cast<std::size_t>(i - 1)]; }
+    std::string Incognita(int k) const { return Notazione::Incognita(k, n); }
     const Riga& E(int i) const { return d.Equazioni[static_cast<std::size_t>(i - 1)]; }
     std::string Numerata(int i) const { return Nome(i) + ": " + Scritta(E(i)); }
 
-    // "2·(2): 2·X(1) - 2·X(2) = -2": an equation times the size of its multiplier.
+    // "2·(2): 2·x - 2·y = -2": an equation times the size of its multiplier.
     std::string Moltiplicata(const Multiplo& m) const {
         const mpq_class per = abs(m.Per);
         if (per == 1) return Numerata(m.Equazione);
@@ -110,7 +111,7 @@ struct Narratore {
                       : ", poi sottraggo la seconda dalla prima, membro a membro");
     }
 
-    // "sparisce X(1)", "spariscono X(1) e X(2)": the unknowns the two held and the sum lost.
+    // "sparisce x", "spariscono x e y": the unknowns the two held and the sum lost.
     std::string Sparite(const Combinazione& c) const {
         const Riga& risultato = E(c.Risultato);
         std::vector<std::string> sparite;
@@ -236,10 +237,13 @@ struct Narratore {
         for (const int j : libere)
             nomi.push_back(Incognita(j));
         const bool una = nomi.size() == 1;
-        std::vector<std::string> altre;
+        std::vector<int> ricavate;
         for (const auto& ricavo : d.Ricavi)
-            altre.insert(altre.begin(), Incognita(ricavo.Incognita));
-        std::sort(altre.begin(), altre.end());
+            ricavate.push_back(ricavo.Incognita);
+        std::sort(ricavate.begin(), ricavate.end());
+        std::vector<std::string> altre;
+        for (const int k : ricavate)
+            altre.push_back(Incognita(k));
         r.push_back(Solo(Elenco(nomi) +
                          (una ? " resta libera: può avere qualunque valore"
                               : " restano libere: possono avere qualunque valore") +
@@ -269,7 +273,7 @@ struct Narratore {
         // The equation itself, unless the line just above writes it.
         if (sopra != Numerata(ricavo.Equazione) || !usate.empty()) aggiungi(Scritta(e));
         if (!usate.empty()) {
-            // "(16/11) + 4·X(2) = 11" says once what "16/11 + 4·X(2) = 11" says.
+            // "(16/11) + 4·y = 11" says once what "16/11 + 4·y = 11" says.
             const std::string con = ConSostituite(e, ricavo.Usate);
             const std::string sviluppata = Sviluppata(e, ricavo.Usate);
             if (SenzaParentesi(con) != SenzaParentesi(sviluppata)) aggiungi(con);
@@ -284,7 +288,7 @@ struct Narratore {
         for (std::size_t i = righe[0] == Scritta(ricavo.Semplificata) ? 1 : 0; i < righe.size();
              ++i)
             aggiungi(righe[i]);
-        // An equation that already reads "X(k) = 2" is not solved again.
+        // An equation that already reads "y = 2" is not solved again.
         if (usate.empty() && isolata)
             b.Frase = "La " + Nome(ricavo.Equazione) + " dà già il valore di " + x +
                       (b.Righe.empty() ? "." : ":");

@@ -4,6 +4,7 @@
 #include "spiega/metodi/derivazione_sostituzione.h"
 #include "spiega/metodi/metodi.h"
 #include "spiega/metodi/pezzi_metodi.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/testo_passaggi_numeri.h"
 
@@ -17,7 +18,6 @@ using Passaggi::Blocco;
 using Passaggi::Racconto;
 using Passaggi::Solo;
 using PezziTesto::Elenco;
-using PezziTesto::Incognita;
 
 // The round's equation as a sentence names it: "la seconda equazione",
 // "l'equazione che resta", or "l'equazione" of a system of one (sola).
@@ -76,10 +76,10 @@ std::string Operazione(const Riga& e, int k) {
                   : "Porto gli altri termini a destra e " + membri;
 }
 
-// "Ricavo X(1) dalla seconda equazione, dove ha coefficiente 1. Porto ...:".
+// "Ricavo x dalla seconda equazione, dove ha coefficiente 1. Porto ...:".
 Blocco Ricavo(const GiroSostituzione& g, bool sola) {
     const Riga& e = g.Prima[g.Equazione - 1];
-    const std::string x = Incognita(g.Incognita);
+    const std::string x = IncognitaDi(g.Incognita, g.Ricavata);
     const std::string nome = Nome(g, sola);
     std::vector<std::string> frasi;
     const std::vector<std::string> righe = RigheRicavo(e, g.Incognita, g.Ricavata);
@@ -90,7 +90,7 @@ Blocco Ricavo(const GiroSostituzione& g, bool sola) {
         frasi.push_back("Ricavo " + x + " " + da + Ragione(g, e));
     }
     if (g.Evitata > 0)
-        frasi.push_back(Incognita(g.Evitata) +
+        frasi.push_back(IncognitaDi(g.Evitata, g.Ricavata) +
                         " si ricaverebbe più facilmente, ma la lascio libera, come nella "
                         "soluzione generale di Verifica");
     if (righe.size() > 1) frasi.push_back(Operazione(e, g.Incognita));
@@ -99,20 +99,20 @@ Blocco Ricavo(const GiroSostituzione& g, bool sola) {
     return b;
 }
 
-// One equation with X(k) replaced, multiplied out and collected.
+// One equation with unknown k replaced, multiplied out and collected.
 Blocco Sostituita(const GiroSostituzione& g, std::size_t s) {
+    const std::string x = IncognitaDi(g.Incognita, g.Ricavata);
     Note note(g.Ricavata.Termini.size());
     note[g.Incognita - 1] = g.Ricavata;
     const Riga& prima = g.Prima[g.Origine[s] - 1];
     const std::string quale = Ordinale(g.Origine[s]) + " equazione";
-    Blocco b = Solo("Sostituisco " + Incognita(g.Incognita) + " nella " + quale + " e semplifico:");
+    Blocco b = Solo("Sostituisco " + x + " nella " + quale + " e semplifico:");
     b.Righe.push_back(Scritta(prima));
     if (sgn(prima.A[g.Incognita - 1]) != 0) {
         AggiungiRiga(b.Righe, ConSostituite(prima, note));
         AggiungiRiga(b.Righe, Sviluppata(prima, note));
     } else {
-        b.Frase =
-            "La " + quale + " non contiene " + Incognita(g.Incognita) + ", quindi resta com'è:";
+        b.Frase = "La " + quale + " non contiene " + x + ", quindi resta com'è:";
     }
     AggiungiRiga(b.Righe, Scritta(g.Sostituite[s]));
     return b;
@@ -156,8 +156,8 @@ bool Racconta(const GiroSostituzione& g, bool sola, Racconto& r) {
 Blocco Ritorno(const RitornoSostituzione& t) {
     std::vector<std::string> usate;
     for (std::size_t j = 0; j < t.Usate.size(); ++j)
-        if (t.Usate[j]) usate.push_back(Incognita(static_cast<int>(j) + 1));
-    const std::string x = Incognita(t.Incognita);
+        if (t.Usate[j]) usate.push_back(IncognitaDi(static_cast<int>(j) + 1, t.Ricavata));
+    const std::string x = IncognitaDi(t.Incognita, t.Ricavata);
     Blocco b =
         Solo("Sostituisco " + Elenco(usate) + " nell'espressione di " + x + " e semplifico:");
     AggiungiRiga(b.Righe, x + " = " + Testo(t.Ricavata));
@@ -173,7 +173,7 @@ bool UsaAltre(const RitornoSostituzione& t) {
 
 // The way back; an expression with none of the later unknowns is already
 // its value, and is not written again.
-void Indietro(const DerivazioneSostituzione& d, Racconto& r) {
+void Indietro(const DerivazioneSostituzione& d, int n, Racconto& r) {
     if (d.Giri.empty()) {
         r.push_back(
             Solo("Non resta nessuna equazione: ogni valore delle incognite risolve il sistema."));
@@ -183,7 +183,7 @@ void Indietro(const DerivazioneSostituzione& d, Racconto& r) {
     if (const auto& libere = d.Risultato.Libere; !libere.empty()) {
         std::vector<std::string> nomi;
         for (const int j : libere)
-            nomi.push_back(Incognita(j));
+            nomi.push_back(Notazione::Incognita(j, n));
         frase += " " + Elenco(nomi) +
                  (libere.size() == 1 ? " non è stata ricavata da nessuna equazione: è libera, e "
                                        "può avere qualunque valore."
@@ -212,7 +212,7 @@ Racconto Racconta(const Sistema& s, int n, const std::string& intestazione) {
         bool avanti = true;
         for (std::size_t g = 0; g < d.Giri.size() && avanti; ++g)
             avanti = Racconta(d.Giri[g], sola, r);
-        if (avanti) Indietro(d, r);
+        if (avanti) Indietro(d, n, r);
     }
     r.push_back(Conclusione(d.Risultato, n));
     return r;

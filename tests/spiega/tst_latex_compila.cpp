@@ -4,6 +4,7 @@
 // that loads nothing but amsmath.
 #include "spiega/discussione/testo_discussione.h"
 #include "spiega/metodi/metodi.h"
+#include "spiega/notazione.h"
 #include "spiega/testo_passaggi.h"
 
 #include "parametro/lettura_parametro.h"
@@ -18,12 +19,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <string_view>
+
 using Tabella = std::vector<QStringList>;
 Q_DECLARE_METATYPE(Tabella)
 
 class ProvaLatexCompila : public QObject {
     Q_OBJECT
   private slots:
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() { Notazione::Imposta(Notazione::Stile::Calcolo); }
     void compila_data();
     void compila();
     void discussione();
@@ -34,8 +39,10 @@ class ProvaLatexCompila : public QObject {
 
 // Decimals and fractions of the same systems; the partly-read cells hold what
 // a student types: a decimal comma, a fraction, "½", an Enter, Ctrl+Z, quotes.
+// A few again in the class's notation: x₁, Dx, decimal commas.
 void ProvaLatexCompila::compila_data() {
     QTest::addColumn<Tabella>("righe");
+    QTest::addColumn<bool>("classe");
     // clang-format off
     const std::vector<std::pair<const char*, Tabella>> sistemi{
         {"determinante", {{"1", "3", "0", "5"}, {"2", "1", "0", "3"}, {"0", "0", "2", "4"}}},
@@ -51,18 +58,34 @@ void ProvaLatexCompila::compila_data() {
     };
     // clang-format on
     for (const auto& [nome, righe] : sistemi)
-        QTest::newRow(nome) << righe;
+        QTest::newRow(nome) << righe << false;
+    Tabella cinque;
+    for (int i = 1; i <= 5; ++i) {
+        QStringList riga;
+        for (int j = 1; j <= 5; ++j)
+            riga << (i == j ? "2" : "1");
+        cinque.push_back(riga << QString::number(i));
+    }
+    QTest::newRow("classe: cinque incognite") << cinque << true;
+    for (const char* nome : {"determinante", "lette in parte", "Cramer 3 × 3", "Cramer 4 × 4"})
+        for (const auto& [questo, righe] : sistemi)
+            if (std::string_view(questo) == nome)
+                QTest::newRow(qPrintable(QStringLiteral("classe: ") + nome)) << righe << true;
 }
 
 void ProvaLatexCompila::compila() {
     QFETCH(Tabella, righe);
+    QFETCH(bool, classe);
+    Notazione::Imposta(classe ? Notazione::Stile::Classe : Notazione::Stile::Calcolo);
     const Scritti::Soluzione s = Scritti::Risolvi(righe);
     std::string corpo = Passaggi::TestoLatex(Passaggi::Decimali(s)) + "\n\\newpage\n" +
                         Passaggi::TestoLatex(Passaggi::Frazioni(s));
-    for (const auto m : {Metodi::Metodo::Cramer, Metodi::Metodo::Riduzione,
-                         Metodi::Metodo::Sostituzione, Metodi::Metodo::Confronto})
+    for (const auto m :
+         {Metodi::Metodo::Cramer, Metodi::Metodo::Riduzione, Metodi::Metodo::Sostituzione,
+          Metodi::Metodo::Confronto, Metodi::Metodo::Gauss})
         if (Metodi::SiApplica(m, s.Celle.M(), s.Celle.N()))
             corpo += "\n\\newpage\n" + Passaggi::TestoLatex(Metodi::Racconta(m, s));
+    Notazione::Imposta(Notazione::Stile::Calcolo);
     Compila(corpo);
 }
 

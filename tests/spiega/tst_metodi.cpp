@@ -647,6 +647,25 @@ QString Semplice(const Passaggi::Racconto& r) {
     return QString::fromStdString(Passaggi::TestoSemplice(r));
 }
 
+// The class's notation for one test, Calcolo's again after it, pass or fail.
+struct InClasse {
+    InClasse() { Notazione::Imposta(Notazione::Stile::Classe); }
+    ~InClasse() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    InClasse(const InClasse&) = delete;
+    InClasse& operator=(const InClasse&) = delete;
+};
+
+// 2 on the diagonal and 1 elsewhere, b = 1 … n: x(i) = i - (1 + … + n) / (n + 1).
+std::string Diagonale(int n) {
+    std::string righe;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j)
+            righe += i == j ? "2 " : "1 ";
+        righe += std::to_string(i) + (i < n ? "|" : "");
+    }
+    return righe;
+}
+
 } // namespace
 
 class ProvaMetodi : public QObject {
@@ -670,6 +689,9 @@ class ProvaMetodi : public QObject {
     void comeScritto();
     void apertura_data();
     void apertura();
+    void classe_data();
+    void classe();
+    void classeLatex();
 };
 
 void ProvaMetodi::gauss() {
@@ -1075,6 +1097,80 @@ void ProvaMetodi::schede() {
         Avviso(Metodo::Riduzione, Metodo::Gauss, 1, 4),
         std::string("Il metodo di riduzione si usa qui con sistemi fino a tre incognite; per "
                     "questo sistema (1 equazione, 4 incognite) mostro l'eliminazione di Gauss."));
+}
+
+// Each method in the class's notation: the line that ties the names to
+// Calcolo's columns first and once, then x, y, z (t, x₁ … beyond) and
+// decimals with a comma, never X(k).
+void ProvaMetodi::classe_data() {
+    QTest::addColumn<int>("metodo");
+    QTest::addColumn<QString>("righe");
+    QTest::addColumn<QStringList>("frasi");
+    const QString due = QStringLiteral("1 1 1|1 -1 0");              // x = y = 1/2
+    const QString tre = QStringLiteral("1 2 -1 2|2 -1 3 9|3 1 1 8"); // 1, 2, 3
+    const QString mezzi =
+        QStringLiteral("Soluzione esatta:\n    x = 1/2 = 0,5\n    y = 1/2 = 0,5\n");
+    const QString interi = QStringLiteral("Soluzione esatta:\n    x = 1\n    y = 2\n    z = 3\n");
+    const auto riga = [](const char* nome, Metodo m, const QString& righe, QStringList frasi) {
+        QTest::newRow(nome) << static_cast<int>(m) << righe << frasi;
+    };
+    // clang-format off
+    riga("Cramer 2 × 2", Metodo::Cramer, due, {
+        "il sistema ha una sola soluzione, x = Dx / D e y = Dy / D, dove Dx è il determinante di A "
+        "con la colonna di x sostituita dai termini noti b, e Dy quello con la colonna di y.",
+        "Dx: la matrice A con la colonna di x sostituita dai termini noti b:",
+        "Le soluzioni:\n    x = Dx / D = (-1) / (-2) = 1/2 = 0,5\n    y = Dy / D = (-1) / (-2) = 1/2 = 0,5\n"});
+    riga("Cramer 3 × 3", Metodo::Cramer, tre, {
+        "x = Dx / D, y = Dy / D e z = Dz / D, dove Dx è il determinante di A con la colonna di x "
+        "sostituita dai termini noti b, e allo stesso modo Dy e Dz per y e z.",
+        "    Dz = (", "    z = Dz / D = "});
+    riga("Cramer, D = 0", Metodo::Cramer, QStringLiteral("0 0 1|1 1 2"), {
+        "Si calcolano allora Dx e Dy: ogni soluzione soddisferebbe D · x = Dx e D · y = Dy, cioè "
+        "0 · x = Dx e 0 · y = Dy, quindi se almeno uno fra Dx e Dy non è 0 il sistema è impossibile",
+        "Dx = 1 non è 0: l'uguaglianza 0 · x = 1 non è vera per nessun valore di x."});
+    riga("Riduzione 2 × 2", Metodo::Riduzione, due, {"(1): x + y = 1", ", così sparisce ", mezzi});
+    riga("Riduzione 3 × 3", Metodo::Riduzione, tre, {"(1): x + 2·y - z = 2", interi});
+    riga("Sostituzione 2 × 2", Metodo::Sostituzione, due, {"Ricavo x dalla ", mezzi});
+    riga("Sostituzione 3 × 3", Metodo::Sostituzione, tre, {
+        "Ricavo x dalla prima equazione, dove ha coefficiente 1", "-5·y + 5·z = 5", interi});
+    riga("Confronto", Metodo::Confronto, due, {"Ricavo x da entrambe le equazioni.", mezzi});
+    riga("Gauss 2 × 2", Metodo::Gauss, due, {"x + y = 1\n    x - y = 0\n", mezzi});
+    riga("Gauss 3 × 3", Metodo::Gauss, tre, {"ricavo z.", interi});
+    riga("Gauss 4 × 4", Metodo::Gauss, QString::fromStdString(Diagonale(4)), {
+        "Le incognite: x = X(1), y = X(2), z = X(3), t = X(4) (le colonne di Calcolo).",
+        "Riga 4: ricavo t.", "    x = -1\n    y = 0\n    z = 1\n    t = 2\n"});
+    riga("Gauss 5 × 5", Metodo::Gauss, QString::fromStdString(Diagonale(5)), {
+        "Riga 5: ricavo x₅.", "    x₁ = -3/2 = -1,5\n", "    x₃ = 1/2 = 0,5\n",
+        "    x₅ = 5/2 = 2,5\n"});
+    // clang-format on
+}
+
+void ProvaMetodi::classe() {
+    QFETCH(int, metodo);
+    QFETCH(QString, righe);
+    QFETCH(QStringList, frasi);
+    InClasse classe;
+    const Esatto::Registro registro = Registra(Leggi(righe.toStdString()));
+    const QString testo = Semplice(Racconta(static_cast<Metodo>(metodo), registro));
+    const QString legame = QString::fromStdString(Notazione::Legame(registro.Celle.N()));
+    QVERIFY2(testo.startsWith(legame + "\n\n"), qPrintable(testo));
+    QCOMPARE(testo.count(legame), 1);
+    QVERIFY2(!QString(testo).remove(legame).contains("X("), qPrintable(testo));
+    for (const auto& frase : frasi)
+        QVERIFY2(testo.contains(frase), qPrintable(frase + " in\n" + testo));
+}
+
+// Copia LaTeX of the class's names: subscripts below the letter, decimal commas.
+void ProvaMetodi::classeLatex() {
+    InClasse classe;
+    const auto latex = [](const std::string& righe, Metodo m) {
+        return QString::fromStdString(Passaggi::TestoLatex(Racconta(m, Registra(Leggi(righe)))));
+    };
+    const QString cramer = latex("1 1 1|1 -1 0", Metodo::Cramer);
+    QVERIFY2(cramer.contains("x = D$_{x}$ / D = ($-1$) / ($-2$) = $\\frac{1}{2}$ = $0{,}5$"),
+             qPrintable(cramer));
+    const QString cinque = latex(Diagonale(5), Metodo::Gauss);
+    QVERIFY2(cinque.contains("x$_{1}$ = $-\\frac{3}{2}$ = $-1{,}5$"), qPrintable(cinque));
 }
 
 QTEST_APPLESS_MAIN(ProvaMetodi)

@@ -3,6 +3,7 @@
 // recomputed from the matrix, the answer set beside the exact check.
 #include "spiega/metodi/derivazione_cramer.h"
 #include "spiega/metodi/metodi.h"
+#include "spiega/notazione.h"
 
 #include "sistemi_scritti.h"
 
@@ -221,6 +222,8 @@ QString Semplice(const Scritti::Soluzione& s) {
 class ProvaMetodoCramer : public QObject {
     Q_OBJECT
   private slots:
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() { Notazione::Imposta(Notazione::Stile::Calcolo); }
     void casuali();
     void dZero_data();
     void dZero();

@@ -2,6 +2,7 @@
 // The story of the steps as it is told and written, without any widget: what
 // it says for hand-worked systems, in decimals and fractions, and that it
 // leaves the solve as it found it.
+#include "spiega/notazione.h"
 #include "spiega/testo_passaggi.h"
 
 #include "sistemi_scritti.h"
@@ -53,11 +54,41 @@ const Tabella Parziali{{"2,5", "1", "3"}, {"1", "1/3", "2"}};
 // Pivot column 2 in row 1, then column 1 in row 2: one inversion, and thirds.
 const Tabella Scambio{{"1", "3", "0", "5"}, {"2", "1", "0", "3"}, {"0", "0", "2", "4"}};
 
+// 2 on the diagonal and 1 elsewhere, b = 1 … n: x(i) = i - (1 + … + n) / (n + 1).
+Tabella Diagonale(int n) {
+    Tabella t;
+    for (int i = 1; i <= n; ++i) {
+        QStringList riga;
+        for (int j = 1; j <= n; ++j)
+            riga << (i == j ? "2" : "1");
+        t.push_back(riga << QString::number(i));
+    }
+    return t;
+}
+
+// The class's notation for one test, Calcolo's again after it, pass or fail.
+struct InClasse {
+    InClasse() { Notazione::Imposta(Notazione::Stile::Classe); }
+    ~InClasse() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    InClasse(const InClasse&) = delete;
+    InClasse& operator=(const InClasse&) = delete;
+};
+
+// What is left of a LaTeX text outside $...$ and \[ ... \].
+QString FuoriDallaMatematica(QString latex) {
+    latex.remove(
+        QRegularExpression(R"(\\\[.*?\\\])", QRegularExpression::DotMatchesEverythingOption));
+    latex.remove(QRegularExpression(R"(\$[^$]*\$)"));
+    return latex;
+}
+
 } // namespace
 
 class ProvaTestoPassaggi : public QObject {
     Q_OBJECT
   private slots:
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() { Notazione::Imposta(Notazione::Stile::Calcolo); }
     void decimali_data();
     void decimali();
     void lasciaIlCalcoloComeEra();
@@ -67,6 +98,9 @@ class ProvaTestoPassaggi : public QObject {
     void senzaDati();
     void latex_data();
     void latex();
+    void classe_data();
+    void classe();
+    void classeLatex();
 };
 
 void ProvaTestoPassaggi::decimali_data() {
@@ -303,11 +337,87 @@ void ProvaTestoPassaggi::latex() {
     QVERIFY(latex.startsWith("% richiede \\usepackage{amsmath}\n"));
     Contiene(latex, frasi);
     // What is left outside $...$ and \[ ... \] holds no number.
-    QString testo = latex;
-    testo.remove(
-        QRegularExpression(R"(\\\[.*?\\\])", QRegularExpression::DotMatchesEverythingOption));
-    testo.remove(QRegularExpression(R"(\$[^$]*\$)"));
+    const QString testo = FuoriDallaMatematica(latex);
     QVERIFY2(!testo.contains(QRegularExpression("[0-9]")), qPrintable(testo));
+}
+
+// The program's steps in the class's notation: the line that ties the names
+// to Calcolo's columns first and once, then x, y, z (t, x₁ … beyond), the
+// program's own numbers with a comma, "impossibile" for a class's verdict
+// beside Calcolo's own word.
+void ProvaTestoPassaggi::classe_data() {
+    QTest::addColumn<Tabella>("righe");
+    QTest::addColumn<bool>("frazioni");
+    QTest::addColumn<QStringList>("frasi");
+    QTest::addColumn<QStringList>("assenti");
+    // clang-format off
+    QTest::newRow("scambio") << Scambio << false << QStringList{
+        "Le incognite: x = X(1), y = X(2), z = X(3) (le colonne di Calcolo).\n\nIl sistema come il programma lo legge",
+        "     0,3333 [ 1]  0  |  1,6667\n",
+        "R2 ← R2 / 1,6667; R1 ← R1 − 0,3333·R2.\n",
+        "Det(A) è il prodotto dei pivot, 3 · 1,6667 · 2 ≈ 10,",
+        "ogni incognita ha un pivot, e il suo valore è il b della riga del suo pivot.",
+        "x = 0,8 (b della riga 2)\n    y = 1,4 (b della riga 1)\n    z = 2 (b della riga 3)\n"}
+        << QStringList{".3333", "1.6667"};
+    QTest::newRow("frazioni") << Scambio << true << QStringList{
+        "x = 4/5 (b della riga 2)\n    y = 7/5 (b della riga 1)\n"}
+        << QStringList{};
+    QTest::newRow("impossibile") << Tabella{{"1", "2", "3"}, {"2", "4", "7"}, {"1", "1", "1"}} << false << QStringList{
+        "nessun coefficiente supera 0,00001 in valore assoluto, ma b = 1: la riga dice 0 = 1, il sistema è impossibile: l'eliminazione si ferma.",
+        "     0,5 [ 1] |  1,5\n",
+        "Sistema impossibile (Calcolo scrive «Sistema incompatibile»): la riga 2 dice 0 = 1"}
+        << QStringList{"è incompatibile"};
+    QTest::newRow("indeterminato") << Tabella{{"1", "0", "1", "4"}, {"0", "1", "-1", "1"}} << false << QStringList{
+        "x e y hanno un pivot, z è libera.", "x = 4 − 1·z\n    y = 1 + 1·z\n"}
+        << QStringList{};
+    QTest::newRow("quattro incognite") << Diagonale(4) << false << QStringList{
+        "Le incognite: x = X(1), y = X(2), z = X(3), t = X(4) (le colonne di Calcolo).",
+        "    t = 2 (b della riga "}
+        << QStringList{};
+    QTest::newRow("cinque incognite") << Diagonale(5) << false << QStringList{
+        "x₁ = X(1), x₂ = X(2), x₃ = X(3), x₄ = X(4), x₅ = X(5)",
+        "    x₁ = -1,5 (b della riga ", "    x₅ = 2,5 (b della riga "}
+        << QStringList{};
+    QTest::newRow("pivot piccolo") << Grandi << false << QStringList{
+        "Riga 2: il pivot è -1,221E-04 (colonna 1,"}
+        << QStringList{};
+    QTest::newRow("letta in parte") << Tabella{{"0.5x", "1", "3"}, {"1", "1", "2"}} << false << QStringList{
+        "il programma legge «0.5x» (riga 1, colonna 1) come 0,5."}
+        << QStringList{};
+    // clang-format on
+}
+
+void ProvaTestoPassaggi::classe() {
+    QFETCH(Tabella, righe);
+    QFETCH(bool, frazioni);
+    QFETCH(QStringList, frasi);
+    QFETCH(QStringList, assenti);
+    InClasse classe;
+    const Soluzione s = Risolvi(righe);
+    const QString testo = Semplice(frazioni ? Frazioni(s) : Decimali(s));
+    const QString legame = QString::fromStdString(Notazione::Legame(s.Celle.N()));
+    QVERIFY2(testo.startsWith(legame + "\n\n"), qPrintable(testo));
+    QCOMPARE(testo.count(legame), 1);
+    QVERIFY2(!QString(testo).remove(legame).contains("X("), qPrintable(testo));
+    Contiene(testo, frasi);
+    NonContiene(testo, assenti);
+}
+
+// Copia LaTeX in the class's notation: decimal commas in math mode, in the
+// matrices and the row operations too; subscripts below their letter.
+void ProvaTestoPassaggi::classeLatex() {
+    InClasse classe;
+    const QString scambio =
+        QString::fromStdString(Passaggi::TestoLatex(Decimali(Risolvi(Scambio))));
+    Contiene(scambio, {"0{,}3333 & \\boxed{1} & 0 & 1{,}6667 \\\\\n",
+                       "R_{1} \\leftarrow R_{1} - 0{,}3333 \\cdot R_{2}\n",
+                       "\\quad x = $0{,}8$ (b della riga $2$)\n"});
+    const QString cinque =
+        QString::fromStdString(Passaggi::TestoLatex(Decimali(Risolvi(Diagonale(5)))));
+    Contiene(cinque, {"\\quad x$_{1}$ = $-1{,}5$ (b della riga $"});
+    for (const QString& latex : {scambio, cinque})
+        QVERIFY2(!FuoriDallaMatematica(latex).contains(QRegularExpression("[0-9]")),
+                 qPrintable(latex));
 }
 
 QTEST_APPLESS_MAIN(ProvaTestoPassaggi)

@@ -206,8 +206,8 @@ void ProvaSalva::matriciIntere() {
         const QString pagina = TestoPdf(percorso, p, p);
         if (pagina.trimmed().isEmpty()) break;
         ++pagine;
-        // A matrix row: numbers, the bar before b.
-        static const QRegularExpression riga(QStringLiteral("^[-0-9. \\[\\]]+\\|[-0-9. ]+$"),
+        // A matrix row: numbers, with a point or a class's comma, the bar before b.
+        static const QRegularExpression riga(QStringLiteral("^[-0-9., \\[\\]]+\\|[-0-9., ]+$"),
                                              QRegularExpression::MultilineOption);
         const qsizetype righe = pagina.count(riga);
         QVERIFY2(righe % 9 == 0, qPrintable(QString::number(p) + "\n" + pagina));

@@ -2,6 +2,7 @@
 // The steps of the elimination on their own window: the story in view, in
 // decimals and fractions, its copies, and how the window goes away.
 #include "aiuti.h"
+#include "spiega/notazione.h"
 
 #include "spiega/metodi/metodi.h"
 #include "spiega/testo_passaggi.h"
@@ -65,6 +66,14 @@ void ScegliMetodo(FormPassaggi& f, const QString& nome) {
     QCOMPARE(f.Metodo->currentText(), nome);
 }
 
+// The class's notation for one test, Calcolo's again after it, pass or fail.
+struct InClasse {
+    InClasse() { Notazione::Imposta(Notazione::Stile::Classe); }
+    ~InClasse() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    InClasse(const InClasse&) = delete;
+    InClasse& operator=(const InClasse&) = delete;
+};
+
 QString Cramer(const Tabella& righe) {
     return QString::fromStdString(Passaggi::TestoSemplice(Metodi::Cramer(Risolvi(righe))));
 }
@@ -74,7 +83,11 @@ QString Cramer(const Tabella& righe) {
 class ProvaPassaggi : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { TaciPiattaforma(); }
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() {
+        TaciPiattaforma();
+        Notazione::Imposta(Notazione::Stile::Calcolo);
+    }
     void vista_data();
     void vista();
     void senzaDati();
@@ -88,6 +101,7 @@ class ProvaPassaggi : public QObject {
     void ripiego_data();
     void ripiego();
     void immaginiMetodi();
+    void classe();
 };
 
 void ProvaPassaggi::vista_data() {
@@ -465,6 +479,43 @@ void ProvaPassaggi::immaginiMetodi() {
     f.resize(460, 360);
     QVERIFY(f.grab().save("/tmp/passaggi_cramer_scura_stretta.png"));
     QApplication::setPalette(chiara);
+}
+
+// The window in the class's notation: the program's steps and Cramer in x,
+// y, z with decimal commas, as shown, as Copia testo and Copia LaTeX give
+// them; Cramer's Dz with its letter below. Pictures to look at.
+void ProvaPassaggi::classe() {
+    InClasse classe;
+    FormPassaggi f;
+    Mostra(f, Risolvi(Scambio));
+    const QString legame =
+        QStringLiteral("Le incognite: x = X(1), y = X(2), z = X(3) (le colonne di Calcolo).");
+    QVERIFY(f.Testo->toPlainText().startsWith(legame + u'\n'));
+    Contiene(f.TestoSemplice(),
+             {legame + "\n\n", "R1 ← R1 − 0,3333·R2", "x = 0,8 (b della riga 2)"});
+    Contiene(f.TestoLatex(), {"0{,}3333 & \\boxed{1}"});
+    QVERIFY(f.grab().save("/tmp/passaggi_classe.png"));
+    ScegliMetodo(f, "Cramer");
+    QVERIFY(f.Testo->toPlainText().startsWith(legame + u'\n'));
+    Contiene(f.Testo->toPlainText(), {"z = Dz / D = (-20) / (-10) = 2"});
+    QVERIFY(f.Testo->toHtml().contains("vertical-align:sub"));
+    Contiene(f.TestoSemplice(), {"z = Dz / D = (-20) / (-10) = 2"});
+    Contiene(f.TestoLatex(), {"z = D$_{z}$ / D"});
+    f.Testo->verticalScrollBar()->setValue(f.Testo->verticalScrollBar()->maximum() / 6);
+    QVERIFY(f.grab().save("/tmp/passaggi_classe_cramer.png"));
+    // Five unknowns, x₁ … x₅: the program's own steps, scrolled to the answer.
+    Tabella cinque;
+    for (int i = 1; i <= 5; ++i) {
+        QStringList riga;
+        for (int j = 1; j <= 5; ++j)
+            riga << (i == j ? "2" : "1");
+        cinque.push_back(riga << QString::number(i));
+    }
+    ScegliMetodo(f, "Il metodo del programma");
+    Mostra(f, Risolvi(cinque));
+    Contiene(f.Testo->toPlainText(), {"x₁ = -1,5 (b della riga "});
+    f.Testo->verticalScrollBar()->setValue(f.Testo->verticalScrollBar()->maximum());
+    QVERIFY(f.grab().save("/tmp/passaggi_classe_5x5.png"));
 }
 
 QTEST_MAIN(ProvaPassaggi)
