@@ -8,6 +8,7 @@
 #include "ui/base/griglia.h"
 #include "ui/form_calc.h"
 #include "ui/memoria.h"
+#include "ui/strumenti/form_passaggi.h"
 #include "ui/strumenti/form_verifica.h"
 
 #include <QAction>
@@ -335,6 +336,10 @@ void ProvaMemoria::notazioneRicordata() {
         Dimensioni(*c.calc, QStringLiteral("2"), QStringLiteral("2"));
         Riempi(*c.calc, {{"1", "1", "3"}, {"1", "-1", "1"}});
         Clicca(c.calc->Risolvi);
+        Clicca(c.calc->Passaggi);
+        auto* passaggi = c.calc->findChild<FormPassaggi*>();
+        QVERIFY(passaggi && passaggi->isVisible());
+        QVERIFY(passaggi->TestoSemplice().contains(QStringLiteral("x = 2")));
         Clicca(c.calc->Verifica);
         auto* verifica = c.calc->findChild<FormVerifica*>();
         QVERIFY(verifica && verifica->isVisible());
@@ -347,6 +352,8 @@ void ProvaMemoria::notazioneRicordata() {
         QCOMPARE(Notazione::InUso(), Notazione::Stile::Calcolo);
         QVERIFY(verifica->Testo->toPlainText().contains(QStringLiteral("X(1) = 2")));
         QVERIFY(!verifica->Testo->toPlainText().contains(QStringLiteral("x = 2")));
+        QVERIFY(passaggi->TestoSemplice().contains(QStringLiteral("X(1) = 2")));
+        QVERIFY(!passaggi->TestoSemplice().contains(QStringLiteral("x = 2")));
     }
     // The next run takes the choice up again, whatever the notation in force.
     Notazione::Imposta(Notazione::Stile::Classe);

@@ -99,8 +99,9 @@ FormPassaggi::FormPassaggi(QWidget* parent)
 
 void FormPassaggi::Mostra(const Esatto::Registro& registro) {
     // The same cells read again give the same solve: the window already holds
-    // its stories and their text, which it shows from the start, as new.
-    if (registro_ && registro_->Celle == registro.Celle) {
+    // its stories and their text, which it shows from the start, as new,
+    // unless they were told in the other notation.
+    if (registro_ && registro_->Celle == registro.Celle && notazione_ == Notazione::InUso()) {
         Testo->setTextCursor(QTextCursor(Testo->document()));
         Testo->horizontalScrollBar()->setValue(0);
         Testo->verticalScrollBar()->setValue(0);
@@ -108,6 +109,7 @@ void FormPassaggi::Mostra(const Esatto::Registro& registro) {
         return;
     }
     registro_ = registro;
+    notazione_ = Notazione::InUso();
     Salva::RicordaSistema(*this, registro.Celle);
     decimali_.reset();
     frazioni_.reset();

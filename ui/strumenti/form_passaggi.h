@@ -5,6 +5,7 @@
 
 #include "esatto/registro.h"
 #include "spiega/metodi/metodi.h"
+#include "spiega/notazione.h"
 #include "spiega/testo_passaggi.h"
 
 #include "ui/strumenti/finestra_aggiunta.h"
@@ -53,6 +54,7 @@ class FormPassaggi : public FinestraAggiunta {
     // Each story is told the first time it is asked for, in view or copied:
     // most looks want only the decimals, and the fractions cost twice as much.
     std::optional<Esatto::Registro> registro_;
+    Notazione::Stile notazione_ = Notazione::Stile::Classe; // of the stories held
     mutable std::optional<Passaggi::Racconto> decimali_, frazioni_;
     mutable std::vector<std::optional<Passaggi::Racconto>> metodi_; // by Metodi::Metodo
     mutable Passaggi::Racconto ripiego_; // a story opened by why the chosen method gave way
