@@ -2,6 +2,7 @@
 // What Calcolo showed that the exact answer has not.
 #include "spiega/differenze.h"
 
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/scrivi_esatto.h"
 #include "spiega/testo_numeri.h"
@@ -14,8 +15,20 @@ namespace Differenze {
 
 using Esatto::Certificato;
 using Esatto::Tipo;
-using PezziTesto::Incognita;
 using PezziTesto::Intero;
+
+namespace {
+
+// A text of Calcolo inside a sentence: in the class's style exactly as
+// Calcolo shows it ("Rango(A)=  1"), in Calcolo's without the blank of the
+// sign, as the window always wrote it.
+std::string Citato(const std::string& etichetta, double x) {
+    const std::string numero = NumeroInTesto(x);
+    return etichetta +
+           (Notazione::InUso() == Notazione::Stile::Classe ? numero : SenzaSpazioSegno(numero));
+}
+
+} // namespace
 
 std::string Soluzioni(Tipo t) {
     switch (t) {
@@ -48,16 +61,15 @@ std::string DiNuovo(Tipo t) {
 std::string DetArrotondato(const Modulo::Esito& e, const Certificato& c) {
     const std::string esatto = ScriviEsatto::Valore("", *c.Det);
     const bool uguale = esatto.rfind(" = ", 0) == 0;
-    return "Det(A)= " + SenzaSpazioSegno(NumeroInTesto(*e.Det)) +
-           " è arrotondato a quattro decimali: il determinante " + "esatto è " +
-           (uguale ? esatto.substr(3) : esatto.substr(1)) + ", diverso da 0: il " + "sistema " +
-           Soluzioni(c.Esatto);
+    return Citato("Det(A)= ", *e.Det) + " è arrotondato a quattro decimali: il determinante " +
+           "esatto è " + (uguale ? esatto.substr(3) : esatto.substr(1)) + ", diverso da 0: il " +
+           "sistema " + Soluzioni(c.Esatto);
 }
 
 // The rank a contradiction stops at: the pivots found before the row that
 // says 0 = c, not the rank of A, however right "no solution" is.
 std::string RangoAllaContraddizione(const Certificato& c) {
-    return "Rango(A)= " + Intero(c.RangoMostrato) +
+    return Citato("Rango(A)= ", c.RangoMostrato) +
            " non è il rango di A: conta i pivot trovati prima della riga che dice 0 = c, dove "
            "il calcolo si ferma; il rango di A è " +
            Intero(c.RangoA) + ". Che il sistema non abbia soluzioni è giusto";
@@ -83,7 +95,7 @@ std::string CheCosaDifferisce(const Certificato& c) {
                ", ma esattamente il rango di A è " + Intero(c.RangoA);
     std::vector<std::string> diversi;
     for (const int k : c.ValoriDiversi)
-        diversi.push_back(Incognita(k));
+        diversi.push_back(Notazione::Incognita(k, c.N));
     if (c.DetDiverso) {
         if (diversi.empty())
             return "Il determinante mostrato non è quello esatto arrotondato a quattro decimali";

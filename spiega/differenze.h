@@ -25,8 +25,9 @@ std::string RangoAllaContraddizione(const Esatto::Certificato& c);
 bool SoloDetArrotondato(const Esatto::Certificato& c);
 std::string DetArrotondato(const Modulo::Esito& e, const Esatto::Certificato& c);
 
-// Any other difference, without its cause: "Il valore mostrato di X(1) non è
-// quello esatto ..."; empty when the shown answer agrees.
+// Any other difference, without its cause: "Il valore mostrato di x non è
+// quello esatto ..." (X(1) in Calcolo's style); empty when the shown answer
+// agrees.
 std::string CheCosaDifferisce(const Esatto::Certificato& c);
 
 } // namespace Differenze

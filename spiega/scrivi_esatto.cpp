@@ -49,6 +49,46 @@ std::string PerOgniValore(const std::vector<int>& libere, int n) {
     return "per ogni valore delle incognite libere " + ElencoIncognite(libere, n) + ":";
 }
 
+// "il sistema ha una sola soluzione", or with the verdict's own word "il
+// sistema è determinato, con una sola soluzione".
+std::string IlSistema(Esatto::Tipo tipo, bool verdetto) {
+    switch (tipo) {
+    case Esatto::Tipo::Unica:
+        return verdetto ? "il sistema è determinato, con una sola soluzione"
+                        : "il sistema ha una sola soluzione";
+    case Esatto::Tipo::Infinite:
+        return verdetto ? "il sistema è indeterminato, con infinite soluzioni"
+                        : "il sistema ha infinite soluzioni";
+    default:
+        break;
+    }
+    return verdetto ? "il sistema è impossibile, senza soluzioni" : "il sistema non ha soluzioni";
+}
+
+// The ranks and what Rouché–Capelli's theorem concludes from them.
+std::vector<std::string> RanghiEConclusione(const Esatto::RisultatoEsatto& r, bool verdetto) {
+    const std::string teorema = ": per il teorema di Rouché–Capelli ";
+    std::string conclusione;
+    if (r.RangoA != r.RangoAb) {
+        conclusione = "rango(A) = " + Intero(r.RangoA) + " e rango(A|b) = " + Intero(r.RangoAb) +
+                      " sono diversi" + teorema + IlSistema(Esatto::Tipo::Nessuna, verdetto) + ".";
+    } else if (r.RangoA == r.N) {
+        conclusione = "rango(A) = rango(A|b) = N = " + Intero(r.N) + teorema +
+                      IlSistema(Esatto::Tipo::Unica, verdetto) + ".";
+    } else {
+        const int libere = r.N - r.RangoA;
+        conclusione = "rango(A) = rango(A|b) = " + Intero(r.RangoA) +
+                      ", minore di N = " + Intero(r.N) + teorema +
+                      IlSistema(Esatto::Tipo::Infinite, verdetto) +
+                      (verdetto ? " e N − rango = " : ", con N − rango = ") + Intero(libere) +
+                      (libere == 1 ? ", cioè un'incognita libera."
+                                   : ", cioè " + InParole(libere) + " incognite libere.");
+    }
+    return {"Rango di A: " + Intero(r.RangoA) + ".  Rango di A|b: " + Intero(r.RangoAb) +
+                ".  Incognite: N = " + Intero(r.N) + ".",
+            conclusione};
+}
+
 } // namespace
 
 std::string ElencoIncognite(const std::vector<int>& incognite, int n) {
@@ -75,27 +115,11 @@ std::string Valore(const std::string& nome, const mpq_class& x) {
 }
 
 std::vector<std::string> Ranghi(const Esatto::RisultatoEsatto& r) {
-    std::string conclusione;
-    if (r.RangoA != r.RangoAb) {
-        conclusione = "rango(A) = " + Intero(r.RangoA) + " e rango(A|b) = " + Intero(r.RangoAb) +
-                      " sono diversi: per il teorema di Rouché–Capelli il sistema non ha "
-                      "soluzioni.";
-    } else if (r.RangoA == r.N) {
-        conclusione = "rango(A) = rango(A|b) = N = " + Intero(r.N) +
-                      ": per il teorema di Rouché–Capelli il sistema ha una sola soluzione.";
-    } else {
-        const int libere = r.N - r.RangoA;
-        conclusione = "rango(A) = rango(A|b) = " + Intero(r.RangoA) +
-                      ", minore di N = " + Intero(r.N) +
-                      ": per il teorema di Rouché–Capelli il sistema ha infinite soluzioni, con "
-                      "N − rango = " +
-                      Intero(libere) +
-                      (libere == 1 ? ", cioè un'incognita libera."
-                                   : ", cioè " + InParole(libere) + " incognite libere.");
-    }
-    return {"Rango di A: " + Intero(r.RangoA) + ".  Rango di A|b: " + Intero(r.RangoAb) +
-                ".  Incognite: N = " + Intero(r.N) + ".",
-            conclusione};
+    return RanghiEConclusione(r, false);
+}
+
+std::vector<std::string> RanghiConVerdetto(const Esatto::RisultatoEsatto& r) {
+    return RanghiEConclusione(r, Notazione::InUso() == Notazione::Stile::Classe);
 }
 
 std::vector<std::string> Soluzione(const Esatto::RisultatoEsatto& r) {

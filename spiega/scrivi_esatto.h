@@ -26,6 +26,10 @@ std::string Valore(const std::string& nome, const mpq_class& x);
 // "Rango di A: 2.  Rango di A|b: 2.  Incognite: N = 2." and what
 // Rouché–Capelli's theorem concludes from them.
 std::vector<std::string> Ranghi(const Esatto::RisultatoEsatto& r);
+// The same, whose conclusion in the class's style also names the verdict a
+// class learns ("il sistema è determinato, con una sola soluzione."); in
+// Calcolo's, as Ranghi.
+std::vector<std::string> RanghiConVerdetto(const Esatto::RisultatoEsatto& r);
 
 // The solution: none, the one (as Valore writes each unknown) or the general
 // one, each basic unknown in terms of the free ones.

@@ -4,6 +4,7 @@
 #include "spiega/testo_inteso.h"
 
 #include "spiega/discussione/al_valore.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/scrivi_esatto.h"
 
@@ -77,7 +78,10 @@ std::string Consiglio(const Esatto::CellaParziale& cella) {
                "scritto";
     std::string scritto = PezziTesto::Rifilato(cella.Testo);
     std::replace(scritto.begin(), scritto.end(), ',', '.');
-    return "scrivi " + scritto;
+    // What to type in Calcolo, so with its point; where every other decimal
+    // has a comma, the reason is said.
+    return "scrivi " + scritto +
+           (Notazione::InUso() == Notazione::Stile::Classe ? ", con il punto" : "");
 }
 
 std::string Html(const Esatto::Certificato& c) {
@@ -92,7 +96,7 @@ std::string Html(const Esatto::Certificato& c) {
     for (const auto& l : s.Letture)
         letture.push_back(Lettura(l, c.N));
     html += Paragrafo(letture);
-    html += Paragrafo(ScriviEsatto::Ranghi(s));
+    html += Paragrafo(ScriviEsatto::RanghiConVerdetto(s));
     html += Paragrafo(ScriviEsatto::Soluzione(s));
     html += Paragrafo({"Questo risultato non viene dal programma, che ha risolto il sistema letto: "
                        "per fargli risolvere questo, scrivi i decimali con il punto e le frazioni "

@@ -18,7 +18,8 @@ std::string Html(const Esatto::Certificato& certificato);
 // cell cannot be read; empty for a system without letters.
 std::string HtmlParametro(const Modulo::Celle& celle);
 
-// What a partly-read cell's tooltip advises: "scrivi 2.5"; for a fraction,
+// What a partly-read cell's tooltip advises: "scrivi 2.5" (", con il punto"
+// in the class's style: the text to type in Calcolo); for a fraction,
 // that the program reads decimals only; nothing for a text of no clear meaning.
 std::string Consiglio(const Esatto::CellaParziale& cella);
 

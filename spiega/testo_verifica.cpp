@@ -3,6 +3,7 @@
 #include "spiega/testo_verifica.h"
 
 #include "spiega/differenze.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/scrivi_esatto.h"
 #include "spiega/testo_inteso.h"
@@ -37,7 +38,16 @@ std::string Numero(double x) {
 }
 
 using PezziTesto::Aggiungi;
-using PezziTesto::Incognita;
+
+// An unknown in the window's own words: "y" in the class's style.
+std::string Incognita(int k, int n) {
+    return Notazione::Incognita(k, n);
+}
+
+// A number the window writes in its own words: "0,5" in the class's style.
+std::string Decimale(double x) {
+    return Notazione::Decimale(Numero(x));
+}
 
 // Column N + 1 is b: its name says so.
 std::string Colonna(int colonna, int n) {
@@ -53,10 +63,10 @@ std::string Equazione(const Esatto::SistemaEsatto& letto, int n, int i) {
     std::string somma;
     for (int j = 1; j <= n; ++j) {
         const double a = Letto(letto, i, j);
-        Aggiungi(somma, std::signbit(a) && a != 0, Numero(std::fabs(a)) + "·" + Incognita(j));
+        Aggiungi(somma, std::signbit(a) && a != 0, Decimale(std::fabs(a)) + "·" + Incognita(j, n));
     }
     const double b = Letto(letto, i, n + 1);
-    return "riga " + Intero(i) + ":  " + somma + " = " + Numero(b);
+    return "riga " + Intero(i) + ":  " + somma + " = " + Decimale(b);
 }
 
 std::string Parziale(const Esatto::CellaParziale& c, int n) {
@@ -78,15 +88,16 @@ struct Grandezze {
 };
 
 // A number as typed, blanks dropped; a partly-read cell as read instead, since
-// only that part was used.
+// only that part was used. A sentence states it as a value, not a quotation:
+// "0,000004" in the class's style.
 std::string ComeScritto(const Esatto::Registro& registro, int i, int j) {
     const Certificato& c = registro.Certificato;
     const bool parziale = std::any_of(c.Parziali.begin(), c.Parziali.end(),
                                       [&](const auto& p) { return p.Riga == i && p.Colonna == j; });
-    if (parziale) return Numero(std::fabs(Letto(registro.Letto, i, j)));
+    if (parziale) return Decimale(std::fabs(Letto(registro.Letto, i, j)));
     std::string testo = PezziTesto::SenzaSpazi(registro.Celle.Cella(i, j));
     if (!testo.empty() && (testo.front() == '+' || testo.front() == '-')) testo.erase(0, 1);
-    return testo;
+    return Notazione::Decimale(testo);
 }
 
 Grandezze Misura(const Esatto::Registro& registro) {
@@ -117,7 +128,10 @@ std::string Quante(Tipo t) {
     return "nessuna";
 }
 
-// Every shown item that differs from the exact one, decimals beside decimals.
+// Every shown item that differs from the exact one, decimals beside decimals:
+// what Calcolo shows exactly as it shows it, the exact value in the window's
+// words. A row is named in the window's words too ("det(A)", "y"), as the
+// sentence above the table names it.
 std::string Differenze(const Modulo::Esito& e, const Certificato& c) {
     std::vector<std::array<std::string, 3>> righe;
     if (c.Mostrato != c.Esatto)
@@ -129,7 +143,7 @@ std::string Differenze(const Modulo::Esito& e, const Certificato& c) {
     for (const int k : c.ValoriDiversi) {
         const auto j = static_cast<std::size_t>(k);
         if (!e.TestiSoluzione || j >= e.TestiSoluzione->size() || j > c.Soluzione.size()) continue;
-        righe.push_back({Incognita(k), PezziTesto::Rifilato((*e.TestiSoluzione)[j]),
+        righe.push_back({Incognita(k, c.N), PezziTesto::Rifilato((*e.TestiSoluzione)[j]),
                          ScriviEsatto::Decimale(c.Soluzione[j - 1])});
     }
     if (righe.empty()) return {};
@@ -145,7 +159,7 @@ std::string Differenze(const Modulo::Esito& e, const Certificato& c) {
 
 std::string Perche(const Certificato& c, const Grandezze& g) {
     // The threshold as the program's designers wrote it, not in exponent notation.
-    const std::string soglia = "0.00001";
+    const std::string soglia = Notazione::Decimale("0.00001");
     if (g.massimoA.valore > 0 && g.massimoA.valore <= Modulo::Soglia)
         return "il numero più grande in valore assoluto tra i coefficienti è " + g.massimoA.testo +
                ": ogni coefficiente sta sotto la soglia fissa " + soglia +
@@ -180,17 +194,23 @@ std::string Perche(const Certificato& c, const Grandezze& g) {
            dove;
 }
 
-// "2,5" come 2
-std::string LettaCome(const Esatto::CellaParziale& p) {
-    return "\"" + p.Testo + "\" come " + PezziTesto::Rifilato(p.Letto);
+// What the program read of a partly-read cell: "2", "0,5" in the class's style.
+std::string LettoDa(const Esatto::CellaParziale& p) {
+    return Notazione::Decimale(PezziTesto::Rifilato(p.Letto));
 }
 
-// "ha una sola soluzione (X(1) = 5/2)": the values of a single solution.
+// "2,5" come 2
+std::string LettaCome(const Esatto::CellaParziale& p) {
+    return "\"" + p.Testo + "\" come " + LettoDa(p);
+}
+
+// "ha una sola soluzione (x = 5/2)": the values of a single solution.
 std::string ConSoluzione(const Esatto::RisultatoEsatto& r, const std::string& quante) {
     if (r.Esatto != Tipo::Unica) return quante;
     Righe valori;
     for (std::size_t k = 0; k < r.Soluzione.size(); ++k)
-        valori.push_back(ScriviEsatto::Valore(Incognita(static_cast<int>(k) + 1), r.Soluzione[k]));
+        valori.push_back(
+            ScriviEsatto::Valore(Incognita(static_cast<int>(k) + 1, r.N), r.Soluzione[k]));
     return quante + " (" + PezziTesto::Elenco(valori) + ")";
 }
 
@@ -253,21 +273,49 @@ std::string Parziali(const Certificato& c) {
     return Paragrafo({"Celle lette solo in parte:"}) + Paragrafo(parziali);
 }
 
+// What Calcolo shows, in its own names and numbers: "X(1) = 1.1429" is its
+// column X, row 1, in either style.
 Righe Mostrati(const Modulo::Esito& e) {
     if (e.Errore) return {*e.Errore};
     Righe r{e.TestoRango, e.TestoEsito};
     if (e.TestiSoluzione)
         for (std::size_t k = 1; k < e.TestiSoluzione->size(); ++k)
-            r.push_back(Incognita(static_cast<int>(k)) + " = " +
+            r.push_back(PezziTesto::Incognita(static_cast<int>(k)) + " = " +
                         PezziTesto::Rifilato((*e.TestiSoluzione)[k]));
     return r;
+}
+
+// The opening box or the table below it names an unknown in the window's
+// words: the single solution of a system read in part, or a shown value that
+// is off. The line that ties the names to Calcolo's columns must come first.
+bool IncogniteInApertura(const Certificato& c) {
+    if (!c.ValoriDiversi.empty()) return true;
+    if (c.Parziali.empty()) return false;
+    const bool intesoUnico = c.Inteso && c.Inteso->Risolto && c.Inteso->Esatto == Tipo::Unica;
+    return c.Esatto == Tipo::Unica || intesoUnico;
+}
+
+// The tie of the names to Calcolo's columns, as a paragraph; nothing in
+// Calcolo's style, where the names are the same.
+std::string Legame(int n) {
+    const std::string legame = Notazione::Legame(n);
+    return legame.empty() ? "" : Paragrafo({legame});
+}
+
+// What the residuals are. "A·x" would read as A times the unknown x where the
+// unknowns are x, y, z: the class's style says it in words.
+std::string CheCosaSonoIResidui() {
+    if (Notazione::InUso() == Notazione::Stile::Calcolo)
+        return "b − A·x per ogni equazione, calcolato esattamente sui valori mostrati, come sono "
+               "scritti:";
+    return "Per ogni riga, il termine noto meno il primo membro calcolato con i valori mostrati, "
+           "come sono scritti, al posto delle incognite (in aritmetica esatta):";
 }
 
 } // namespace
 
 std::string SuggerimentoCella(const Esatto::CellaParziale& cella) {
-    std::string testo =
-        "letto come " + PezziTesto::Rifilato(cella.Letto) + ", ignorato \"" + cella.Ignorato + "\"";
+    std::string testo = "letto come " + LettoDa(cella) + ", ignorato \"" + cella.Ignorato + "\"";
     if (const std::string consiglio = TestoInteso::Consiglio(cella); !consiglio.empty())
         testo += " — " + consiglio;
     return testo;
@@ -284,10 +332,14 @@ std::string Html(const Esatto::Registro& registro) {
         return html;
     }
 
-    std::string html =
-        Riquadro(Apertura(registro), c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
+    // Once, before the first unknown named: above the box when it names one,
+    // else opening the system, whose rows are Calcolo's.
+    const bool legameInCima = IncogniteInApertura(c);
+    std::string html = legameInCima ? Legame(c.N) : "";
+    html += Riquadro(Apertura(registro), c.Concorda && c.Parziali.empty() ? "#c8f0c8" : "#ffd770");
     if (!c.Concorda) html += Differenze(mostrato, c);
     html += Titolo("Il sistema letto");
+    if (!legameInCima) html += Legame(c.N);
     Righe equazioni;
     for (int i = 1; i <= celle.M(); ++i)
         equazioni.push_back(Equazione(registro.Letto, celle.N(), i));
@@ -298,7 +350,7 @@ std::string Html(const Esatto::Registro& registro) {
     html += Paragrafo(Mostrati(mostrato));
 
     html += Titolo("Il calcolo esatto");
-    html += Paragrafo(ScriviEsatto::Ranghi(c));
+    html += Paragrafo(ScriviEsatto::RanghiConVerdetto(c));
     if (c.Det)
         html += Paragrafo({"Determinante esatto: " + ScriviEsatto::Valore("det(A)", *c.Det)});
     html += Paragrafo(ScriviEsatto::Soluzione(c));
@@ -306,8 +358,7 @@ std::string Html(const Esatto::Registro& registro) {
 
     if (!c.Residui.empty()) {
         html += Titolo("Residui della soluzione mostrata");
-        Righe residui{"b − A·x per ogni equazione, calcolato esattamente sui valori mostrati, "
-                      "come sono scritti:"};
+        Righe residui{CheCosaSonoIResidui()};
         for (std::size_t i = 0; i < c.Residui.size(); ++i)
             residui.push_back("riga " + Intero(static_cast<long long>(i) + 1) + ": " +
                               ScriviEsatto::Decimale(c.Residui[i]));

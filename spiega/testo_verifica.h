@@ -18,7 +18,8 @@ namespace TestoVerifica {
 std::string Html(const Esatto::Registro& registro);
 
 // Plain text for a partly-read cell, as its tooltip in the grid says it:
-// letto come 2, ignorato ",5" — scrivi 2.5
+// letto come 2, ignorato ",5" — scrivi 2.5 (", con il punto" in the class's
+// style, where a value read is written "0,5"; the cell's text stays as typed)
 std::string SuggerimentoCella(const Esatto::CellaParziale& cella);
 
 } // namespace TestoVerifica

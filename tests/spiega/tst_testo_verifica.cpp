@@ -186,6 +186,14 @@ class ProvaTestoVerifica : public QObject {
     void dalleCelle();
     void suggerimento_data();
     void suggerimento();
+
+    // The class's notation: x, y, z tied once to Calcolo's columns, decimal
+    // commas in the window's words, Calcolo's texts quoted as it shows them.
+    void cleanup() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    void classe_data();
+    void classe();
+    void suggerimentoClasse_data();
+    void suggerimentoClasse();
 };
 
 void ProvaTestoVerifica::testo_data() {
@@ -411,6 +419,134 @@ void ProvaTestoVerifica::suggerimento() {
     QFETCH(QString, letto);
     QFETCH(QString, ignorato);
     QFETCH(QString, atteso);
+    const Esatto::CellaParziale c{1, 1, testo.toStdString(), letto.toStdString(),
+                                  ignorato.toStdString()};
+    QCOMPARE(QString::fromStdString(TestoVerifica::SuggerimentoCella(c)), atteso);
+}
+
+void ProvaTestoVerifica::classe_data() {
+    QTest::addColumn<Caso>("caso");
+    QTest::addColumn<QStringList>("presenti");
+    QTest::addColumn<QString>("primoNome"); // the first text that names an unknown
+    // clang-format off
+    QTest::newRow("due") << DalleCelle({{"2", "3", "1"}, {"4", "-1", "5"}})
+        << QStringList{"Il sistema letto\nLe incognite: x = X(1), y = X(2) (le colonne di Calcolo).\n"
+                       "riga 1:  2·x + 3·y = 1",
+                       "X(1) = 1.1429\nX(2) = -.4286", "x = 8/7 ≈ 1,142857\ny = -3/7 ≈ -0,428571",
+                       "Rouché–Capelli il sistema è determinato, con una sola soluzione.",
+                       "Per ogni riga, il termine noto meno il primo membro calcolato con i valori "
+                       "mostrati, come sono scritti, al posto delle incognite",
+                       "riga 2: -0,0002"}
+        << "riga 1:";
+    QTest::newRow("tre, decimali") << DalleCelle({{"0.5", "1", "1", "2"}, {"1", "-1", "2", "1"},
+                                                  {"3", "1", "-1", ".25"}})
+        << QStringList{"Le incognite: x = X(1), y = X(2), z = X(3) (le colonne di Calcolo).",
+                       "riga 1:  0,5·x + 1·y + 1·z = 2", "riga 3:  3·x + 1·y - 1·z = 0,25",
+                       "Det(A)=  10.5\nX(1) = .0714", "det(A) = 21/2 = 10,5",
+                       "x = 1/14 ≈ 0,071429\ny = 1\nz = 27/28 ≈ 0,964286", "riga 3: 0,0001"}
+        << "riga 1:";
+    QTest::newRow("quattro, generale") << DalleCelle({{"1", "0", "1", "1", "4"},
+                                                      {"0", "1", "-1", "2", "1"}})
+        << QStringList{"z = X(3), t = X(4) (le colonne di Calcolo)",
+                       "riga 2:  0·x + 1·y - 1·z + 2·t = 1",
+                       "il sistema è indeterminato, con infinite soluzioni e N − rango = 2, cioè due "
+                       "incognite libere.",
+                       "per ogni valore di z e t, entrambe libere:\nx = 4 - z - t\ny = 1 + z - 2·t",
+                       "prende come libere y e z"}
+        << "riga 1:";
+    QTest::newRow("cinque") << DalleCelle({{"1", "2", "3", "4", "5", "6"}})
+        << QStringList{"x₄ = X(4), x₅ = X(5) (le colonne di Calcolo)",
+                       "riga 1:  1·x₁ + 2·x₂ + 3·x₃ + 4·x₄ + 5·x₅ = 6",
+                       "delle incognite libere x₂, x₃, x₄ e x₅:\nx₁ = 6 - 2·x₂ - 3·x₃ - 4·x₄ - 5·x₅"}
+        << "riga 1:";
+    // A name in the box and the table: the tie comes above them.
+    QTest::newRow("valori diversi") << ValoriDiversi()
+        << QStringList{"Le incognite: x = X(1), y = X(2) (le colonne di Calcolo).\nAttenzione. Il "
+                       "valore mostrato di y non è quello esatto",
+                       "y | 1.0001 | 1", "X(2) = 1.0001", "riga 1: -0,0001"}
+        << "Il valore";
+    QTest::newRow("determinante e valori") << DalleCelle({{"100000084640", "99999443822", "-514475"},
+                                                          {"100000709896", "100000069087", "152364"}})
+        << QStringList{"I valori mostrati di x, y e det(A)",
+                       "det(A) | 1300675539367.41 | 1300676061168",
+                       "x | -51268.6283 | ≈ -51268,60776", "Det(A)=  1300675539367.41"}
+        << "I valori";
+    QTest::newRow("soglia") << DalleCelle({{"0.000001", "0.000002", "0.000005"},
+                                           {"0.000003", "0.000004", "0.000006"}})
+        << QStringList{"tra i coefficienti è 0,000004", "sotto la soglia fissa 0,00001",
+                       "soluzioni | infinite | una sola", "y = 9/2 = 4,5"}
+        << "riga 1:";
+    QTest::newRow("nessuna") << DalleCelle({{"1", "1", "1"}, {"2", "2", "3"}})
+        << QStringList{"Sistema incompatibile",
+                       "Rouché–Capelli il sistema è impossibile, senza soluzioni."}
+        << "riga 1:";
+    QTest::newRow("rango alla contraddizione") << DalleCelle({{"1", "1", "1", "1"}, {"2", "2", "2", "3"},
+                                                              {"1", "-1", "0", "0"}})
+        << QStringList{"Attenzione. Rango(A)=  1 non è il rango di A", "rango di A | 1 | 2"}
+        << "riga 1:";
+    QTest::newRow("determinante arrotondato") << DalleCelle({{"0.001", "0.002", "0.003"},
+                                                             {"0.003", "0.001", "0.004"}})
+        << QStringList{"Attenzione. Det(A)=  0 è arrotondato a quattro decimali: il determinante "
+                       "esatto è -1/200000 = -0,000005",
+                       "det(A) | 0 | -0,000005", "riga 1:  0,001·x + 0,002·y = 0,003"}
+        << "riga 1:";
+    QTest::newRow("virgola") << DalleCelle({{"2,5", "5"}})
+        << QStringList{"Le incognite: x = X(1) (le colonne di Calcolo).\nAttenzione.",
+                       "ha letto \"2,5\" come 2 (vedi sotto). Come è scritto, il sistema ha una sola "
+                       "soluzione (x = 2); quello risolto ne ha una sola (x = 5/2 = 2,5).",
+                       "\"2,5\" letto come 2, ignorato \",5\" — scrivi 2.5, con il punto",
+                       "X(1) = 2.5"}
+        << "(x = 2)";
+    QTest::newRow("letta in parte, decimale") << DalleCelle({{"1.5#", "3"}})
+        << QStringList{"ha letto \"1.5#\" come 1,5", "riga 1:  1,5·x = 3",
+                       "\"1.5#\" letto come 1,5, ignorato \"#\""}
+        << "(x = 2)";
+    QTest::newRow("come è scritto") << DalleCelle({{"0,5", "1", "2"}, {"1", "-1", "1"}})
+        << QStringList{"(x = 2 e y = 1); quello risolto ne ha una sola (x = 3 e y = 2)",
+                       "riga 1:  0·x + 1·y = 2", "riga 1, colonna 1: 0,5 = 1/2",
+                       "N = 2: per il teorema di Rouché–Capelli il sistema è determinato, con una "
+                       "sola soluzione.\nSoluzione esatta:\nx = 2\ny = 1"}
+        << "(x = 2";
+    QTest::newRow("altre libere") << DalleCelle({{"1", "0", "2", "4"}, {"0", "1", "-1", "1"}})
+        << QStringList{"per ogni valore dell'incognita libera z:\nx = 4 - 2·z\ny = 1 + z",
+                       "prende come libera x:"}
+        << "riga 1:";
+    // clang-format on
+}
+
+void ProvaTestoVerifica::classe() {
+    QFETCH(Caso, caso);
+    QFETCH(QStringList, presenti);
+    QFETCH(QString, primoNome);
+    Notazione::Imposta(Notazione::Stile::Classe);
+    const QString t = Testo(caso);
+    for (const QString& p : presenti)
+        QVERIFY2(t.contains(p), qPrintable(QStringLiteral("manca «%1» in:\n%2").arg(p, t)));
+    const QString legame = QStringLiteral("Le incognite: ");
+    QCOMPARE(t.count(legame), 1);
+    QVERIFY2(t.indexOf(legame) < t.indexOf(primoNome), qPrintable(t));
+}
+
+void ProvaTestoVerifica::suggerimentoClasse_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("letto");
+    QTest::addColumn<QString>("ignorato");
+    QTest::addColumn<QString>("atteso");
+    // clang-format off
+    QTest::newRow("virgola")      << "2,5"  << " 2"  << ",5" << "letto come 2, ignorato \",5\" — scrivi 2.5, con il punto";
+    QTest::newRow("solo virgola") << ",5"   << " 0"  << ",5" << "letto come 0, ignorato \",5\" — scrivi .5, con il punto";
+    QTest::newRow("decimale letto") << ".5x" << " .5" << "x" << "letto come 0,5, ignorato \"x\" — contiene il parametro x";
+    QTest::newRow("negativo letto") << "-2.5#" << "-2.5" << "#" << "letto come -2,5, ignorato \"#\"";
+    QTest::newRow("frazione")     << "1/2"  << " 1"  << "/2" << "letto come 1, ignorato \"/2\" — il programma legge solo numeri decimali; Verifica risolve anche il sistema come è scritto";
+    // clang-format on
+}
+
+void ProvaTestoVerifica::suggerimentoClasse() {
+    QFETCH(QString, testo);
+    QFETCH(QString, letto);
+    QFETCH(QString, ignorato);
+    QFETCH(QString, atteso);
+    Notazione::Imposta(Notazione::Stile::Classe);
     const Esatto::CellaParziale c{1, 1, testo.toStdString(), letto.toStdString(),
                                   ignorato.toStdString()};
     QCOMPARE(QString::fromStdString(TestoVerifica::SuggerimentoCella(c)), atteso);

@@ -15,6 +15,7 @@
 #include "ui/strumenti/avviso_verifica.h"
 #include "ui/strumenti/finestra_aggiunta.h"
 #include "ui/strumenti/form_verifica.h"
+#include "ui/strumenti/salva.h"
 
 #include "sistemi_scritti.h"
 
@@ -24,8 +25,12 @@
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -36,6 +41,7 @@
 using Esatto::Tipo;
 using RigheDati = std::vector<QStringList>;
 Q_DECLARE_METATYPE(RigheDati)
+Q_DECLARE_METATYPE(Esatto::Registro)
 
 namespace {
 
@@ -99,6 +105,12 @@ class ProvaVerifica : public QObject {
     void immagini();
     void letturaSenzaCursoreNeSegni_data();
     void letturaSenzaCursoreNeSegni();
+
+    // The class's notation, through the window and the grid.
+    void cleanup() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    void classe_data();
+    void classe();
+    void suggerimentoClasse();
 };
 
 void ProvaVerifica::aspettoDelPulsante_data() {
@@ -485,6 +497,78 @@ void ProvaVerifica::letturaSenzaCursoreNeSegni() {
         for (int k = 0; k < a->childCount(); ++k)
             daLeggere.push_back(a->child(k));
     }
+}
+
+void ProvaVerifica::classe_data() {
+    QTest::addColumn<Caso>("caso");
+    QTest::addColumn<QStringList>("presenti");
+    // clang-format off
+    QTest::newRow("tre, decimali") << DalleCelle({{"0.5", "1", "1", "2"}, {"1", "-1", "2", "1"},
+                                                  {"3", "1", "-1", ".25"}})
+        << QStringList{"Le incognite: x = X(1), y = X(2), z = X(3) (le colonne di Calcolo).\n"
+                       "riga 1:  0,5·x + 1·y + 1·z = 2",
+                       "x = 1/14 ≈ 0,071429"};
+    QTest::newRow("differenze") << DalleCelle({{"100000084640", "99999443822", "-514475"},
+                                               {"100000709896", "100000069087", "152364"}})
+        << QStringList{"Le incognite: x = X(1), y = X(2) (le colonne di Calcolo).\nAttenzione.",
+                       "x\n-51268.6283\n≈ -51268,60776"};
+    QTest::newRow("come è scritto") << DalleCelle({{"0,5", "1", "2"}, {"1", "-1", "1"}})
+        << QStringList{"(x = 2 e y = 1); quello risolto ne ha una sola (x = 3 e y = 2)"};
+    QTest::newRow("cinque") << DalleCelle({{"1", "2", "3", "4", "5", "6"},
+                                           {"1", "0", "0", "0", "-1", "2"}})
+        << QStringList{"x₅ = X(5) (le colonne di Calcolo).\nriga 1:  1·x₁ + 2·x₂", "x₁ = 2 + x₅"};
+    // clang-format on
+}
+
+// Grabs for a look at each, in the class's notation.
+void ProvaVerifica::classe() {
+    QFETCH(Caso, caso);
+    QFETCH(QStringList, presenti);
+    Notazione::Imposta(Notazione::Stile::Classe);
+    FormVerifica f;
+    f.Mostra(caso);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString testo = f.Testo->toPlainText();
+    for (const QString& p : presenti)
+        QVERIFY2(testo.contains(p), qPrintable(testo));
+    const QString nome = QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_');
+    QVERIFY(f.grab().save(QStringLiteral("/tmp/verifica_classe_%1.png").arg(nome)));
+    f.resize(1000, 900);
+    QVERIFY(f.grab().save(QStringLiteral("/tmp/verifica_classe_%1_grande.png").arg(nome)));
+
+    // The PDF says the same: names with subscripts, decimals with a comma.
+    const QString lettore = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (lettore.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("verifica.pdf"));
+    QVERIFY(Salva::ScriviPdf(*f.Testo->document(), pdf, f.windowTitle(), QString()));
+    QProcess processo;
+    processo.start(lettore,
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(processo.waitForFinished());
+    const auto compatto = [](QString t) {
+        return t.remove(QRegularExpression(QStringLiteral("\\s+")));
+    };
+    const QString letto = compatto(QString::fromUtf8(processo.readAllStandardOutput()));
+    QVERIFY2(letto.contains(compatto(presenti.front())), qPrintable(letto));
+}
+
+// The tooltip a solve puts on a partly-read cell writes the value read as a
+// class does, and the advice what to type in Calcolo.
+void ProvaVerifica::suggerimentoClasse() {
+    Notazione::Imposta(Notazione::Stile::Classe);
+    Esecuzione e;
+    FormCalc& calc = ApriCalc(e);
+    Dimensioni(calc, QStringLiteral("2"), QStringLiteral("2"));
+    Riempi(calc, {{"1.5#", "1", "3"}, {"1", "2,5", "2"}});
+    Clicca(calc.Risolvi);
+    const Griglia& g = *calc.Matrice;
+    QCOMPARE(Ruolo(g, 1, 1, Qt::ToolTipRole).toString(),
+             QStringLiteral("letto come 1,5, ignorato \"#\""));
+    QCOMPARE(Ruolo(g, 2, 2, Qt::ToolTipRole).toString(),
+             QStringLiteral("letto come 2, ignorato \",5\" — scrivi 2.5, con il punto"));
+    QCOMPARE(Cella(g, 2, 2), QStringLiteral("2,5"));
 }
 
 QTEST_MAIN(ProvaVerifica)
