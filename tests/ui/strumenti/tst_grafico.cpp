@@ -6,6 +6,7 @@
 #include "core/modulo.h"
 #include "esatto/esatto.h"
 #include "spiega/geometria_grafico.h"
+#include "spiega/notazione.h"
 #include "ui/form_calc.h"
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/form_grafico.h"
@@ -85,7 +86,11 @@ class ProvaGrafico : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { TaciPiattaforma(); }
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() {
+        TaciPiattaforma();
+        Notazione::Imposta(Notazione::Stile::Calcolo);
+    }
 
     // Nearly parallel lines from scaled data still meet at (1, 1), and the mark
     // is drawn there: its black centre where the exact point maps.

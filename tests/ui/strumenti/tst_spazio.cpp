@@ -5,6 +5,7 @@
 
 #include "esatto/esatto.h"
 #include "spiega/geometria_spazio.h"
+#include "spiega/notazione.h"
 #include "ui/form_calc.h"
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/disegno_spazio.h"
@@ -54,7 +55,11 @@ class ProvaSpazio : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { TaciPiattaforma(); }
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() {
+        TaciPiattaforma();
+        Notazione::Imposta(Notazione::Stile::Calcolo);
+    }
 
     // The mark's black centre where the exact point projects, its ring round it.
     void segno_soluzione_data() {
