@@ -2,6 +2,7 @@
 // The additions every picture's caption shares.
 #include "spiega/didascalia.h"
 
+#include "spiega/notazione.h"
 #include "spiega/testo_numeri.h"
 
 #include "core/numero.h"
@@ -43,9 +44,19 @@ std::string AvvisoGenerale(const Esatto::Certificato& certificato) {
     return {};
 }
 
+std::string Verdetto(Esatto::Tipo tipo, bool comePunti) {
+    const bool classe = Notazione::InUso() == Notazione::Stile::Classe;
+    if (tipo == Esatto::Tipo::Unica) return classe ? "sistema determinato" : "una sola soluzione";
+    if (tipo == Esatto::Tipo::Infinite)
+        return classe ? "sistema indeterminato" : "infinite soluzioni";
+    if (classe) return "sistema impossibile";
+    return comePunti ? "nessun punto comune" : "nessuna soluzione";
+}
+
 std::string RigaImpossibile(int riga, double b) {
-    return "La riga " + std::to_string(riga) + " dice 0 = " + SenzaSpazioSegno(NumeroInTesto(b)) +
-           ": nessuna soluzione";
+    return "La riga " + std::to_string(riga) +
+           " dice 0 = " + Notazione::Decimale(SenzaSpazioSegno(NumeroInTesto(b))) + ": " +
+           Verdetto(Esatto::Tipo::Nessuna);
 }
 
 } // namespace Didascalia

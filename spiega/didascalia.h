@@ -40,8 +40,15 @@ std::string Completa(const std::string& frase, const Conclusione& disegnato,
 // "Celle lette solo in parte: vedi Verifica." when only that is so, else "".
 std::string AvvisoGenerale(const Esatto::Certificato& certificato);
 
+// How a picture's sentence ends, in the style in use. Calcolo's: "una sola
+// soluzione", "infinite soluzioni", and for none "nessun punto comune" when
+// the sentence speaks of lines or planes (comePunti), else "nessuna
+// soluzione". The class's: "sistema determinato", "sistema indeterminato",
+// "sistema impossibile", the words every added window uses.
+std::string Verdetto(Esatto::Tipo tipo, bool comePunti = false);
+
 // "La riga 2 dice 0 = 5: nessuna soluzione": riga counts from 1, b as the
-// program reads it.
+// program reads it ("0 = -1,25: sistema impossibile" in the class's style).
 std::string RigaImpossibile(int riga, double b);
 
 } // namespace Didascalia

@@ -13,6 +13,16 @@ namespace Spazio {
 
 namespace {
 
+using Esatto::Tipo;
+
+std::string Infinite() {
+    return Didascalia::Verdetto(Tipo::Infinite);
+}
+
+std::string NessunPunto() {
+    return Didascalia::Verdetto(Tipo::Nessuna, true);
+}
+
 // A clause after others: "I piani …" becomes "i piani …".
 std::string Dopo(const std::string& prima, std::string frase) {
     if (prima.empty()) return frase;
@@ -31,19 +41,18 @@ std::string FraseRetta(const Classe& k) {
     const std::size_t n = k.piani.size();
     if (k.gruppi.size() > 2)
         return Dopo(Coincidenze(k), "I " + PezziTesto::InParole(static_cast<int>(n)) +
-                                        " piani passano per una stessa retta: infinite soluzioni");
+                                        " piani passano per una stessa retta: " + Infinite());
     const auto& g1 = k.gruppi[0];
     const auto& g2 = k.gruppi[1];
     if (g1.size() == 1 && g2.size() == 1)
-        return "I due piani si tagliano lungo una retta: infinite soluzioni";
+        return "I due piani si tagliano lungo una retta: " + Infinite();
     if (g1.size() > 1 && g2.size() > 1)
         return "I piani " + PezziTesto::Elenco(g1) + " coincidono, e così i piani " +
-               PezziTesto::Elenco(g2) +
-               "; i due piani si tagliano lungo una retta: infinite soluzioni";
+               PezziTesto::Elenco(g2) + "; i due piani si tagliano lungo una retta: " + Infinite();
     const auto& molti = g1.size() > 1 ? g1 : g2;
     const auto& uno = g1.size() > 1 ? g2 : g1;
     return "I piani " + PezziTesto::Elenco(molti) + " coincidono; il piano " +
-           std::to_string(uno[0]) + " li taglia lungo una retta: infinite soluzioni";
+           std::to_string(uno[0]) + " li taglia lungo una retta: " + Infinite();
 }
 
 // The distinct planes (indices into k.gruppi) by direction: each set of two
@@ -117,14 +126,15 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
     const auto& d = k.diversi;
     if (rangoA == 1 && k.gruppi.size() == n)
         return "I " + PezziTesto::InParole(static_cast<int>(n)) +
-               " piani sono paralleli: nessun punto comune";
+               " piani sono paralleli: " + NessunPunto();
     if (const auto fasci = Fasci(k, eq); !fasci.empty())
-        return FraseFasci(k, fasci) + ": nessun punto comune";
+        return FraseFasci(k, fasci) + ": " + NessunPunto();
     if (rangoA == 2)
-        return Dopo(Coincidenze(k), d.size() == 3 ? "I piani si tagliano a due a due lungo tre "
-                                                    "rette parallele: nessun punto comune"
-                                                  : "I piani si tagliano a due a due lungo rette "
-                                                    "parallele: nessun punto comune");
+        return Dopo(Coincidenze(k), (d.size() == 3 ? "I piani si tagliano a due a due lungo tre "
+                                                     "rette parallele: "
+                                                   : "I piani si tagliano a due a due lungo rette "
+                                                     "parallele: ") +
+                                        NessunPunto());
     // Three that meet in one point, and one that misses it. The first three
     // that meet will do: were every plane through their point, A|b would not
     // have the greater rank.
@@ -134,9 +144,9 @@ std::string FraseNessuna(const Classe& k, const std::vector<Equazione>& eq, int 
                 return "I piani " +
                        PezziTesto::Elenco({t->Righe[0] + 1, t->Righe[1] + 1, t->Righe[2] + 1}) +
                        " si incontrano nel punto " + TestoPunto(t->Posizione) + "; il piano " +
-                       std::to_string(r + 1) + " non vi passa: nessun punto comune";
+                       std::to_string(r + 1) + " non vi passa: " + NessunPunto();
     return "I " + PezziTesto::InParole(static_cast<int>(n)) +
-           " piani non passano per uno stesso punto: nessun punto comune";
+           " piani non passano per uno stesso punto: " + NessunPunto();
 }
 
 } // namespace
@@ -157,7 +167,7 @@ std::string TestoPunto(const Vettore& x) {
     std::string t;
     for (int j = 0; j < 3; ++j) {
         if (j > 0) t += ", ";
-        t += "X(" + std::to_string(j + 1) + ") = " + Grafico::NumeroArrotondato(x[j]);
+        t += Grafico::Coordinata(j + 1, 3, x[j]);
     }
     return t;
 }
@@ -166,7 +176,7 @@ std::string Frase(const Classe& k, const std::vector<Equazione>& eq, int rangoA,
                   std::optional<int> vuota, const std::string& testoSoluzione) {
     const std::size_t n = k.piani.size();
     if (vuota) return Didascalia::RigaImpossibile(*vuota + 1, eq[*vuota].db);
-    if (n == 0) return "Ogni punto dello spazio è soluzione: infinite soluzioni";
+    if (n == 0) return "Ogni punto dello spazio è soluzione: " + Infinite();
     if (rangoA != rangoAb) return FraseNessuna(k, eq, rangoA);
     if (rangoA == 3)
         return Dopo(Coincidenze(k), "I " + PezziTesto::InParole(static_cast<int>(n)) +
@@ -174,9 +184,8 @@ std::string Frase(const Classe& k, const std::vector<Equazione>& eq, int rangoA,
     if (rangoA == 2) return FraseRetta(k);
     if (n == 1)
         return "Ogni punto del piano " + std::to_string(k.piani[0] + 1) +
-               " è soluzione: infinite soluzioni";
-    return "I " + PezziTesto::InParole(static_cast<int>(n)) +
-           " piani coincidono: infinite soluzioni";
+               " è soluzione: " + Infinite();
+    return "I " + PezziTesto::InParole(static_cast<int>(n)) + " piani coincidono: " + Infinite();
 }
 
 } // namespace Spazio

@@ -18,10 +18,11 @@ struct Classe {
     std::vector<std::vector<int>> gruppi; // the rows (1-based) of each distinct plane
 };
 
-// "riga 1: 2·X(1) - 3·X(2) + 1·X(3) = 5", as the plane view writes its lines.
+// "riga 1: 2·x - 3·y + z = 5", as the plane view writes its lines.
 std::string Legenda(int numero, const Equazione& e, Grafico::Genere tipo, int uguale);
 
-// "X(1) = 1, X(2) = 2, X(3) = 3".
+// "x = 1, y = 2, z = 3" ("X(1) = 1, X(2) = 2, X(3) = 3" in Calcolo's style),
+// each as Grafico::Coordinata writes it.
 std::string TestoPunto(const Vettore& x);
 
 // The sentence, from the ranks of the planes' A and A|b; vuota is the first

@@ -2,6 +2,7 @@
 // The picture of a system in one or two unknowns, worked out in exact rationals.
 #include "spiega/geometria_grafico.h"
 
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 #include "spiega/testo_numeri.h"
 
@@ -52,7 +53,7 @@ std::string Legenda(int numero, const Equazione& e, int n, Genere tipo) {
 }
 
 std::string TestoPunto(const mpq_class& x, const mpq_class& y) {
-    return "X(1) = " + NumeroArrotondato(x) + ", X(2) = " + NumeroArrotondato(y);
+    return Coordinata(1, 2, x) + ", " + Coordinata(2, 2, y);
 }
 
 bool Parallele(const Equazione& p, const Equazione& q) {
@@ -79,7 +80,7 @@ struct PuntoEsatto {
 };
 
 // Where two lines meet, when they cross in one point: Cramer's rule on
-// their a1·X(1) + a2·X(2) = b. The crossings drawn, the sentence's point and
+// their a1·x + a2·y = b. The crossings drawn, the sentence's point and
 // the lines' anchors all come from here.
 std::optional<PuntoEsatto> Incontro(const Equazione& e, const Equazione& f) {
     const mpq_class determinante = e.a1 * f.a2 - e.a2 * f.a1;
@@ -118,21 +119,23 @@ std::string FraseNessuna(const std::vector<Equazione>& eq, const std::vector<int
         for (std::size_t q = p + 1; q < rette.size(); ++q)
             if (Parallele(eq[rette[p]], eq[rette[q]]) && !Coincidenti(eq[rette[p]], eq[rette[q]]))
                 return "Le rette " + PezziTesto::Elenco({rette[p] + 1, rette[q] + 1}) +
-                       " sono parallele: nessun punto comune";
+                       " sono parallele: " + Didascalia::Verdetto(Esatto::Tipo::Nessuna, true);
     return "Le " + PezziTesto::InParole(static_cast<int>(rette.size())) +
-           " rette non passano per uno stesso punto: nessun punto comune";
+           " rette non passano per uno stesso punto: " +
+           Didascalia::Verdetto(Esatto::Tipo::Nessuna, true);
 }
 
 // All the lines are one, or there is none: every point of it (or of the plane) solves.
 std::string FraseInfinite(const std::vector<int>& rette) {
-    if (rette.empty()) return "Ogni punto del piano è soluzione: infinite soluzioni";
+    const std::string infinite = Didascalia::Verdetto(Esatto::Tipo::Infinite);
+    if (rette.empty()) return "Ogni punto del piano è soluzione: " + infinite;
     std::vector<int> numeri;
     for (int r : rette)
         numeri.push_back(r + 1);
     return rette.size() == 1
                ? "Ogni punto della retta " + PezziTesto::Elenco(numeri) +
-                     " è soluzione: infinite soluzioni"
-               : "Le rette " + PezziTesto::Elenco(numeri) + " coincidono: infinite soluzioni";
+                     " è soluzione: " + infinite
+               : "Le rette " + PezziTesto::Elenco(numeri) + " coincidono: " + infinite;
 }
 
 // The outcome and its sentence. Two lines that cross fix the only candidate,
@@ -240,22 +243,22 @@ void AnalizzaRetta(Analisi& a, const std::vector<Equazione>& eq, const std::vect
     }
     if (punti.empty()) {
         a.Esito = Esatto::Tipo::Infinite;
-        a.Frase = "Ogni punto della retta è soluzione: infinite soluzioni";
+        a.Frase = "Ogni punto della retta è soluzione: " + Didascalia::Verdetto(a.Esito);
         return;
     }
     for (std::size_t k = 1; k < punti.size(); ++k)
         if (x[k] != x[0]) {
             a.Esito = Esatto::Tipo::Nessuna;
             a.Frase = "I punti delle righe " + PezziTesto::Elenco({punti[0] + 1, punti[k] + 1}) +
-                      " sono diversi: nessuna soluzione";
+                      " sono diversi: " + Didascalia::Verdetto(a.Esito);
             return;
         }
     a.Esito = Esatto::Tipo::Unica;
     a.Soluzione = Punto{Doppio(x[0]), 0};
     a.Esatta.Punto = {x[0]};
-    a.TestoSoluzione = "X(1) = " + NumeroArrotondato(x[0]);
+    a.TestoSoluzione = Coordinata(1, 1, x[0]);
     a.Frase = punti.size() == 1 ? "La riga " + std::to_string(punti[0] + 1) + " dà il punto " +
-                                      a.TestoSoluzione + ": una sola soluzione"
+                                      a.TestoSoluzione + ": " + Didascalia::Verdetto(a.Esito)
                                 : "I " + PezziTesto::InParole(static_cast<int>(punti.size())) +
                                       " punti coincidono in " + a.TestoSoluzione;
 }
@@ -286,11 +289,19 @@ Punto InPiano(const Vista& v, double larghezza, double altezza, Punto pixel) {
 }
 
 std::string Numero(double x) {
-    return SenzaSpazioSegno(NumeroInTesto(x));
+    return Notazione::Decimale(SenzaSpazioSegno(NumeroInTesto(x)));
 }
 
 std::string NumeroArrotondato(const mpq_class& x) {
-    return SenzaSpazioSegno(TestoArrotondato(Doppio(x)));
+    return Notazione::Decimale(SenzaSpazioSegno(TestoArrotondato(Doppio(x))));
+}
+
+std::string Coordinata(int k, int n, const mpq_class& x) {
+    // Checked on the program's own writing, which Esatto::Valore reads.
+    const std::string scritto = SenzaSpazioSegno(TestoArrotondato(Doppio(x)));
+    const bool esatto =
+        Notazione::InUso() == Notazione::Stile::Calcolo || Esatto::Valore(scritto) == x;
+    return Notazione::Incognita(k, n) + (esatto ? " = " : " ≈ ") + Notazione::Decimale(scritto);
 }
 
 double PassoTacche(double minimo) {
@@ -379,15 +390,20 @@ std::string RigaLegenda(int numero, const std::vector<Termine>& termini, double 
     std::string testo = "riga ";
     testo += std::to_string(numero);
     testo += ": ";
+    // A class writes x, not 1·x; Calcolo's style keeps every coefficient.
+    const bool classe = Notazione::InUso() == Notazione::Stile::Classe;
+    const int n = static_cast<int>(termini.size());
     bool primo = true;
     for (std::size_t j = 0; j < termini.size(); ++j) {
         if (termini[j].Nullo) continue;
         const double c = termini[j].Valore;
         testo += primo ? (c < 0 ? "-" : "") : (c < 0 ? " - " : " + ");
-        testo += Numero(std::fabs(c));
-        testo += "·X(";
-        testo += std::to_string(j + 1);
-        testo += ')';
+        const std::string coefficiente = Numero(std::fabs(c));
+        if (!classe || coefficiente != "1") {
+            testo += coefficiente;
+            testo += "·";
+        }
+        testo += Notazione::Incognita(static_cast<int>(j) + 1, n);
         primo = false;
     }
     if (primo) testo += '0';

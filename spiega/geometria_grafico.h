@@ -34,12 +34,12 @@ struct Vista {
     double Semiampiezza = Inquadratura::SemiampiezzaVuota;
 };
 
-// One equation a1·X(1) + a2·X(2) = b (a·X(1) = b with one unknown).
+// One equation a1·x + a2·y = b (a·x = b with one unknown).
 enum class Genere { Retta, OgniPunto, NessunPunto };
 struct Riga {
     int Numero = 0; // 1-based row of the table
     Genere Tipo = Genere::Retta;
-    std::string Legenda; // "riga 1: 2·X(1) - 3·X(2) = 5"
+    std::string Legenda; // "riga 1: 2·x - 3·y = 5" ("2·X(1) - 3·X(2)" in Calcolo's style)
     // Where to draw it: a point of the line and its unit direction (with one
     // unknown, the point itself); the point lies on the exact solution when
     // the line passes through it, so every line through it meets the mark.
@@ -49,7 +49,8 @@ struct Riga {
 };
 
 // Where two lines cross: rows Prima and Seconda (1-based) meet at Posizione,
-// which Testo gives rounded as the program rounds ("X(1) = 1, X(2) = 2").
+// which Testo gives rounded as the program rounds ("x = 1, y = 2"), as
+// Coordinata writes it.
 struct Incrocio {
     Punto Posizione;
     int Prima = 0;
@@ -62,7 +63,7 @@ struct Analisi {
     std::vector<Riga> Righe;
     Esatto::Tipo Esito = Esatto::Tipo::Unica;
     std::optional<Punto> Soluzione; // the exact unique solution
-    std::string TestoSoluzione;     // "X(1) = 1, X(2) = 2"
+    std::string TestoSoluzione;     // "x = 1, y ≈ 0,3333", as Coordinata writes it
     std::optional<int> Comune;      // index in Righe of the common line, when infinite
     std::vector<Incrocio> Incroci;  // pairwise meeting points of the lines
     std::string Frase;              // the picture in one sentence
@@ -87,13 +88,18 @@ Punto InPiano(const Vista& v, double larghezza, double altezza, Punto pixel);
 // minimo units wide.
 double PassoTacche(double minimo);
 
-// The number as the program writes it, without the blank of the sign:
-// "2", "-.5", "1.000001".
+// The number as the program writes it, without the blank of the sign, in
+// the style in use: "2", "-0,5", "1,000001" ("-.5", "1.000001" in Calcolo's).
 std::string Numero(double x);
 
 // The exact value rounded to four decimals as the program rounds it, then
 // written as Numero writes it.
 std::string NumeroArrotondato(const mpq_class& x);
+
+// Unknown k of n and its value as NumeroArrotondato writes it: "x = 2",
+// "y = -0,5"; "x ≈ 0,3333" in the class's style when the rounding changed
+// the value, "X(1) = .3333" always in Calcolo's.
+std::string Coordinata(int k, int n, const mpq_class& x);
 
 // One term of a legend's equation: the coefficient as read, and whether it
 // is exactly 0.
@@ -102,11 +108,12 @@ struct Termine {
     bool Nullo = false;
 };
 
-// "riga 1: 2·X(1) - 3·X(2) = 5": the signs become operators (the ASCII minus
-// the caption's numbers and the windows' cells use), terms whose
-// coefficient is exactly 0 are left out, "0" when none is left; a row with
-// no unknown ends ", ogni punto" or ", nessun punto". Lines in the plane and
-// planes in space are written alike.
+// "riga 1: 2·x - 3·y = 5": the signs become operators (the ASCII minus the
+// caption's numbers and the windows' cells use), terms whose coefficient is
+// exactly 0 are left out, "0" when none is left; a row with no unknown ends
+// ", ogni punto" or ", nessun punto". In the class's style a coefficient 1
+// is not written ("x - y = 1"); in Calcolo's, "1·X(1) - 1·X(2) = 1". Lines
+// in the plane and planes in space are written alike.
 std::string RigaLegenda(int numero, const std::vector<Termine>& termini, double b, Genere tipo);
 
 } // namespace Grafico

@@ -38,11 +38,11 @@ struct Vista {
     double Elevazione = 25;
 };
 
-// One equation a1·X(1) + a2·X(2) + a3·X(3) = b.
+// One equation a1·x + a2·y + a3·z = b.
 struct Piano {
     int Numero = 0;                                // 1-based row of the table
     Grafico::Genere Tipo = Grafico::Genere::Retta; // Retta: a plane to draw
-    std::string Legenda;                           // "riga 1: 2·X(1) − 3·X(2) + 1·X(3) = 5"
+    std::string Legenda;                           // "riga 1: 2·x - 3·y + z = 5"
     int Uguale = 0; // the earlier row of the same plane, 0 when drawn itself
     // In the box's coordinates: Normale·q = Termine, Normale of length 1.
     Punto Normale{};
@@ -64,7 +64,7 @@ struct Analisi {
     int RangoAb = 0;                     // the same with b
     std::optional<Punto> Soluzione;      // the exact unique solution, in the box
     std::optional<Punto> SoluzioneMondo; // the same in the unknowns' units
-    std::string TestoSoluzione;          // "X(1) = 1, X(2) = 2, X(3) = 3"
+    std::string TestoSoluzione;          // "x = 1, y = 2, z = 3"
     std::optional<Retta> Comune;         // the line every plane holds
     std::vector<Retta> Rette;            // where two planes meet, the common line left out
     std::string Frase;                   // the picture in one sentence

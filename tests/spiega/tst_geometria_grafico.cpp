@@ -6,6 +6,7 @@
 #include "core/modulo.h"
 #include "esatto/esatto.h"
 #include "spiega/didascalia.h"
+#include "spiega/notazione.h"
 #include "spiega/pezzi_testo.h"
 
 #include "sistemi_scritti.h"
@@ -38,12 +39,22 @@ QString DidascaliaDopoCalcolo(const Celle& celle) {
         Didascalia::Completa(a.Frase, a.Esatta, r.Mostrato, r.Certificato));
 }
 
+// The class's notation for one test; the others read Calcolo's.
+struct StileClasse {
+    StileClasse() { Notazione::Imposta(Notazione::Stile::Classe); }
+    ~StileClasse() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    StileClasse(const StileClasse&) = delete;
+    StileClasse& operator=(const StileClasse&) = delete;
+};
+
 } // namespace
 
 class ProvaGeometriaGrafico : public QObject {
     Q_OBJECT
 
   private slots:
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() { Notazione::Imposta(Notazione::Stile::Calcolo); }
     void frase_data() {
         QTest::addColumn<QString>("righe");
         QTest::addColumn<QString>("frase");
@@ -233,6 +244,50 @@ class ProvaGeometriaGrafico : public QObject {
         for (const auto& r : a.Righe)
             scritte << QString::fromStdString(r.Legenda);
         QCOMPARE(scritte, legende);
+    }
+
+    // In the class's notation: x and y, decimals with a comma ("≈" where
+    // rounded), no coefficient 1, the verdict words every added window uses;
+    // the endings that set the picture beside Calcolo stay as they are.
+    void classe_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<QStringList>("legende");
+        // clang-format off
+        QTest::newRow("incontro")    << "2 3 8|1 -1 -1"   << "Le due rette si incontrano nel punto x = 1, y = 2"           << QStringList{"riga 1: 2·x + 3·y = 8", "riga 2: x - y = -1"};
+        // Calcolo reads "0,5" as 0: the picture draws what it read.
+        QTest::newRow("virgola")     << "0,5 1 2|1 -1 1"  << "Le due rette si incontrano nel punto x = 3, y = 2 (celle lette solo in parte: vedi Verifica)" << QStringList{"riga 1: y = 2", "riga 2: x - y = 1"};
+        QTest::newRow("decimali")    << ".5 1 2|3 0 1"    << "Le due rette si incontrano nel punto x ≈ 0,3333, y ≈ 1,8333" << QStringList{"riga 1: 0,5·x + y = 2", "riga 2: 3·x = 1"};
+        QTest::newRow("parallele")   << "1 2 3|2 4 7"     << "Le rette 1 e 2 sono parallele: sistema impossibile"          << QStringList{"riga 1: x + 2·y = 3", "riga 2: 2·x + 4·y = 7"};
+        QTest::newRow("coincidenti") << "1 2 3|2 4 6"     << "Le rette 1 e 2 coincidono: sistema indeterminato"            << QStringList{"riga 1: x + 2·y = 3", "riga 2: 2·x + 4·y = 6"};
+        QTest::newRow("zero")        << "1 1 3|0 0 -1.25" << "La riga 2 dice 0 = -1,25: sistema impossibile"               << QStringList{"riga 1: x + y = 3", "riga 2: 0 = -1,25, nessun punto"};
+        QTest::newRow("diverso")     << "0.000001 0.000002 0.000005|0.000003 0.000004 0.000006"
+                                     << "Le due rette si incontrano nel punto x = -4, y = 4,5. Il risultato mostrato nella finestra Calcolo è diverso: vedi Verifica."
+                                     << QStringList{"riga 1: 1E-06·x + 2E-06·y = 5E-06", "riga 2: 3E-06·x + 4E-06·y = 6E-06"};
+        QTest::newRow("n1")          << "4 -2"            << "La riga 1 dà il punto x = -0,5: sistema determinato"         << QStringList{"riga 1: 4·x = -2"};
+        QTest::newRow("n1_diversi")  << "2 6|-1 4"        << "I punti delle righe 1 e 2 sono diversi: sistema impossibile" << QStringList{"riga 1: 2·x = 6", "riga 2: -x = 4"};
+        QTest::newRow("n1_zero")     << "0 0"             << "Ogni punto della retta è soluzione: sistema indeterminato"   << QStringList{"riga 1: 0 = 0, ogni punto"};
+        // clang-format on
+    }
+    void classe() {
+        QFETCH(QString, righe);
+        QFETCH(QString, didascalia);
+        QFETCH(QStringList, legende);
+        const StileClasse classe;
+        QCOMPARE(DidascaliaDopoCalcolo(Leggi(righe)), didascalia);
+        QStringList scritte;
+        for (const auto& r : Grafico::Analizza(Letti(righe)).Righe)
+            scritte << QString::fromStdString(r.Legenda);
+        QCOMPARE(scritte, legende);
+    }
+
+    // What the pointer shows on a crossing: its point in x and y.
+    void classe_incroci() {
+        const StileClasse classe;
+        QStringList trovati;
+        for (const auto& i : Grafico::Analizza(Letti("1 0 1|0 1 .5|1 1 3")).Incroci)
+            trovati << QString::fromStdString(i.Testo);
+        QCOMPARE(trovati, (QStringList{"x = 1, y = 0,5", "x = 1, y = 2", "x = 2,5, y = 0,5"}));
     }
 
     void passo_tacche_data() {

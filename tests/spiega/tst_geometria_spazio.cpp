@@ -2,6 +2,7 @@
 // What the picture of a system in three unknowns says, and where it first
 // looks, worked out without any widget.
 #include "spiega/geometria_spazio.h"
+#include "spiega/notazione.h"
 
 #include "sistemi_scritti.h"
 
@@ -26,12 +27,22 @@ double Norma(const Spazio::Punto& q) {
     return std::hypot(q[0], q[1], q[2]);
 }
 
+// The class's notation for one test; the others read Calcolo's.
+struct StileClasse {
+    StileClasse() { Notazione::Imposta(Notazione::Stile::Classe); }
+    ~StileClasse() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    StileClasse(const StileClasse&) = delete;
+    StileClasse& operator=(const StileClasse&) = delete;
+};
+
 } // namespace
 
 class ProvaGeometriaSpazio : public QObject {
     Q_OBJECT
 
   private slots:
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() { Notazione::Imposta(Notazione::Stile::Calcolo); }
     void frase_data() {
         QTest::addColumn<QString>("righe");
         QTest::addColumn<QString>("frase");
@@ -220,6 +231,38 @@ class ProvaGeometriaSpazio : public QObject {
             for (const auto& p : a.Piani)
                 if (p.Numero == r.Riga1 || p.Numero == r.Riga2)
                     QVERIFY(std::fabs(Scarto(p, r.Passaggio)) < 1e-9);
+    }
+
+    // In the class's notation: x, y and z, decimals with a comma ("≈" where
+    // rounded), no coefficient 1, the verdict words every added window uses.
+    void classe_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<QStringList>("legende");
+        // clang-format off
+        QTest::newRow("punto")     << "1 1 1 6|1 -1 0 -1|0 1 -1 -1" << "I tre piani si incontrano nel punto x = 1, y = 2, z = 3"
+                                   << QStringList{"riga 1: x + y + z = 6", "riga 2: x - y = -1", "riga 3: y - z = -1"};
+        QTest::newRow("decimali")  << "3 0 0 1|0 3 0 -2|0 0 .5 1"   << "I tre piani si incontrano nel punto x ≈ 0,3333, y ≈ -0,6667, z = 2"
+                                   << QStringList{"riga 1: 3·x = 1", "riga 2: 3·y = -2", "riga 3: 0,5·z = 1"};
+        QTest::newRow("retta")     << "1 1 1 3|2 2 2 6|1 -1 0 0"    << "I piani 1 e 2 coincidono; il piano 3 li taglia lungo una retta: sistema indeterminato"
+                                   << QStringList{"riga 1: x + y + z = 3", "riga 2: 2·x + 2·y + 2·z = 6, stesso piano della riga 1", "riga 3: x - y = 0"};
+        QTest::newRow("paralleli") << "1 1 1 1|2 2 2 3|-1 -1 -1 5"  << "I tre piani sono paralleli: sistema impossibile"
+                                   << QStringList{"riga 1: x + y + z = 1", "riga 2: 2·x + 2·y + 2·z = 3", "riga 3: -x - y - z = 5"};
+        QTest::newRow("zero")      << "1 0 0 1|0 0 0 -2.5|0 1 0 2"  << "La riga 2 dice 0 = -2,5: sistema impossibile"
+                                   << QStringList{"riga 1: x = 1", "riga 2: 0 = -2,5, nessun punto", "riga 3: y = 2"};
+        // clang-format on
+    }
+    void classe() {
+        QFETCH(QString, righe);
+        QFETCH(QString, frase);
+        QFETCH(QStringList, legende);
+        const StileClasse classe;
+        const auto a = Spazio::Analizza(Letti(righe));
+        QCOMPARE(QString::fromStdString(a.Frase), frase);
+        QStringList scritte;
+        for (const auto& p : a.Piani)
+            scritte << QString::fromStdString(p.Legenda);
+        QCOMPARE(scritte, legende);
     }
 
     void non_tre_incognite() {

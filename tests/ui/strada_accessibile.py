@@ -321,7 +321,7 @@ def dentro(programma):
         azione(controllo(calc, "push button", "Grafico"), "Press")
         grafico = finestra("Grafico del sistema")
         aspetta("the picture described", lambda: grafico.description.startswith(
-            "Le due rette si incontrano nel punto X(1) = 1, X(2) = -1"), 10)
+            "Le due rette si incontrano nel punto x = 1, y = -1"), 10)
         azione(controllo(grafico, "push button", "Indietro"), "Press")
 
         passo("'Passaggi', then Cramer from the list of 'Metodo': D and X(i) read out")
@@ -349,7 +349,7 @@ def dentro(programma):
         azione(controllo(calc, "push button", "Grafico"), "Press")
         grafico = finestra("Grafico del sistema")
         aspetta("the planes described", lambda: grafico.description ==
-                "I due piani si tagliano lungo una retta: infinite soluzioni", 10)
+                "I due piani si tagliano lungo una retta: sistema indeterminato", 10)
         azione(controllo(grafico, "push button", "Indietro"), "Press")
 
         passo("'Indietro' and 'FINE' end the run")

@@ -3,6 +3,7 @@
 #include "ui/strumenti/disegno_grafico_etichette.h"
 
 #include "spiega/geometria_grafico.h"
+#include "spiega/notazione.h"
 #include "ui/strumenti/disegno_grafico_tela.h"
 #include "ui/strumenti/tinte_disegno.h"
 
@@ -152,22 +153,24 @@ struct Lavoro {
         }
     }
 
-    // At the positive ends: X(1) at the right above its axis, X(2) at the
-    // top beside its own. With an axis out of view, by its ticks' values.
+    // At the positive ends: the first unknown (x) at the right above its
+    // axis, the second (y) at the top beside its own. With an axis out of
+    // view, by its ticks' values.
     void Assi() {
         const double asseX = q.Y(0);
         const double destra = q.w - Margine - 1;
         const QColor& colore = Tinte::NomeAsse;
+        const int n = q.piano ? 2 : 1;
+        const QString prima = QString::fromStdString(Notazione::Incognita(1, n));
         if (asseX >= 0 && asseX <= q.h)
-            Aggiungi(Genere::Asse, QStringLiteral("X(1)"), colore,
+            Aggiungi(Genere::Asse, prima, colore,
                      {{{destra, asseX - 5}, Qt::BottomRightCorner},
                       {{destra, asseX + 5}, Qt::TopRightCorner}});
         else
-            Aggiungi(Genere::Asse, QStringLiteral("X(1)"), colore,
-                     {{{destra, q.rigaX + 4}, Qt::TopRightCorner}});
+            Aggiungi(Genere::Asse, prima, colore, {{{destra, q.rigaX + 4}, Qt::TopRightCorner}});
         if (!q.piano) return;
         const double alto = Margine + 1;
-        Aggiungi(Genere::Asse, QStringLiteral("X(2)"), colore,
+        Aggiungi(Genere::Asse, QString::fromStdString(Notazione::Incognita(2, n)), colore,
                  {{{q.colonnaY + 6, alto}, Qt::TopLeftCorner},
                   {{q.colonnaY - 6, alto}, Qt::TopRightCorner}});
     }

@@ -2,6 +2,7 @@
 // The planes of a system in three unknowns, painted in a turning box.
 #include "ui/strumenti/disegno_spazio.h"
 
+#include "spiega/notazione.h"
 #include "ui/base/toolkit.h"
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/disegno_grafico_tela.h"
@@ -405,8 +406,8 @@ void DisegnoSpazio::DisegnaAssi(QPainter& p, const Proiezione& pr,
     DisegnaTacche(p, pr, spigoli, occupati);
 }
 
-// X(1) and X(2) on the lowest edge on screen, X(3) on the leftmost; of two
-// alike, the nearer.
+// The ticks of x and y on the lowest edge on screen, z's on the leftmost;
+// of two alike, the nearer.
 std::array<DisegnoSpazio::Tacche, 3> DisegnoSpazio::SpigoliTacche(const Proiezione& pr) const {
     const QPointF centro = pr({0, 0, 0});
     std::array<Tacche, 3> spigoli;
@@ -444,7 +445,7 @@ void DisegnoSpazio::DisegnaNomiAssi(QPainter& p, const Proiezione& pr,
         }
         const QPointF c = pr(fine);
         const QPointF via = Unitario(c - pr(origine ? *origine : spigoli[j].da));
-        const QString t = QStringLiteral("X(%1)").arg(j + 1);
+        const QString t = Testo(Notazione::Incognita(j + 1, 3));
         const QSizeF misura(metriche.horizontalAdvance(t) + 6, metriche.height());
         const std::optional<QRectF> r = PostoAccanto(c, via, misura, occupati, width(), height());
         if (!r) continue;

@@ -8,6 +8,7 @@
 #include "spiega/discussione/scrivi_k.h"
 #include "spiega/geometria_grafico.h"
 #include "spiega/geometria_spazio.h"
+#include "spiega/notazione.h"
 #include "spiega/scrivi_esatto.h"
 #include "ui/base/aspetto.h"
 #include "ui/base/toolkit.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cctype>
 
 using namespace Toolkit;
 
@@ -58,6 +60,12 @@ class RiquadroDidascalia : public QPlainTextEdit {
     }
 };
 
+// The sentence and a few legend lines (and the line that names the
+// unknowns, when there is one); longer legends scroll.
+void AltaPer(QPlainTextEdit& d, int righe) {
+    d.setFixedHeight(d.fontMetrics().lineSpacing() * righe + 12);
+}
+
 QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
     auto* d = new RiquadroDidascalia(&finestra);
     d->setObjectName(QStringLiteral("Didascalia"));
@@ -66,9 +74,15 @@ QPlainTextEdit* NuovaDidascalia(QWidget& finestra) {
     d->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     d->setFont(Aspetto::SansSerif(9.75, true));
     Colori(*d, Qt::black, Qt::white);
-    // The sentence and a few legend lines; longer legends scroll.
-    d->setFixedHeight(d->fontMetrics().lineSpacing() * 4 + 12);
+    AltaPer(*d, 4);
     return d;
+}
+
+// "Le due rette …" as a clause after "Per k = 2, ".
+std::string Minuscola(std::string frase) {
+    if (!frase.empty())
+        frase[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(frase[0])));
+    return frase;
 }
 
 } // namespace
@@ -156,7 +170,7 @@ void FormGrafico::ComponiPiano(const Esatto::SistemaEsatto& letto,
     if (registro)
         analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,
                                              registro->Certificato);
-    MostraDidascalia(analisi.Frase, analisi.Righe);
+    MostraDidascalia(analisi.N, analisi.Frase, analisi.Righe);
     Disegno->Imposta(std::move(analisi));
     pagine_->setCurrentWidget(Disegno);
 }
@@ -167,7 +181,7 @@ void FormGrafico::ComponiSpazio(const Esatto::SistemaEsatto& letto,
     if (registro)
         analisi.Frase = Didascalia::Completa(analisi.Frase, analisi.Esatta, registro->Mostrato,
                                              registro->Certificato);
-    MostraDidascalia(analisi.Frase, analisi.Piani);
+    MostraDidascalia(3, analisi.Frase, analisi.Piani);
     Spaziale->Imposta(std::move(analisi));
     pagine_->setCurrentWidget(Spaziale);
 }
@@ -191,18 +205,22 @@ void FormGrafico::MostraAlValore() {
     const std::string valore = ScriviEsatto::Valore(lettera, k);
     EtichettaK->setText(QString::fromStdString(valore + (CursoreK->Speciale() ? " ●" : "")));
     const auto righe = Parametro::Valuta(discussione_->Sistema, k);
-    const std::string prima =
-        "Per " + valore + (CursoreK->Speciale() ? " (un valore speciale): " : ": ");
+    // The class's style reads it as one sentence: "Per k = 2, le due rette …".
+    const bool classe = Notazione::InUso() == Notazione::Stile::Classe;
+    const std::string prima = "Per " + valore +
+                              (CursoreK->Speciale() ? " (un valore speciale)" : "") +
+                              (classe ? ", " : ": ");
+    const auto frase = [&](const std::string& f) { return prima + (classe ? Minuscola(f) : f); };
     if (discussione_->Sistema.N == 3) {
         Spazio::Analisi analisi = Spazio::Analizza(righe);
-        analisi.Frase = prima + analisi.Frase;
-        MostraDidascalia(analisi.Frase, analisi.Piani);
+        analisi.Frase = frase(analisi.Frase);
+        MostraDidascalia(3, analisi.Frase, analisi.Piani);
         Spaziale->Imposta(std::move(analisi));
         pagine_->setCurrentWidget(Spaziale);
     } else {
         Grafico::Analisi analisi = Grafico::Analizza(righe);
-        analisi.Frase = prima + analisi.Frase;
-        MostraDidascalia(analisi.Frase, analisi.Righe);
+        analisi.Frase = frase(analisi.Frase);
+        MostraDidascalia(analisi.N, analisi.Frase, analisi.Righe);
         Disegno->Imposta(std::move(analisi));
         pagine_->setCurrentWidget(Disegno);
     }
@@ -210,10 +228,16 @@ void FormGrafico::MostraAlValore() {
 }
 
 // The sentence, then a legend line for each row; the sentence alone is what a
-// screen reader says first.
+// screen reader says first. In the class's style a first line ties x, y, z
+// to Calcolo's columns, before the sentence names them; the axes' names are
+// then plain letters, as in a notebook.
 template <typename Righe>
-void FormGrafico::MostraDidascalia(const std::string& frase, const Righe& righe) {
-    QString testo = QString::fromStdString(frase);
+void FormGrafico::MostraDidascalia(int n, const std::string& frase, const Righe& righe) {
+    // A picture that draws no row names no unknown.
+    const std::string legame = righe.empty() ? std::string() : Notazione::Legame(n);
+    QString testo = legame.empty() ? QString() : QString::fromStdString(legame) + u'\n';
+    testo += QString::fromStdString(frase);
+    AltaPer(*Didascalia, legame.empty() ? 4 : 5);
     for (const auto& riga : righe)
         testo += u'\n' + QString::fromStdString(riga.Legenda);
     Didascalia->setPlainText(testo);

@@ -69,7 +69,9 @@ class FormGrafico : public FinestraAggiunta {
     // when a solve is given.
     void ComponiPiano(const Esatto::SistemaEsatto& letto, const Esatto::Registro* registro);
     void ComponiSpazio(const Esatto::SistemaEsatto& letto, const Esatto::Registro* registro);
-    template <typename Righe> void MostraDidascalia(const std::string& frase, const Righe& righe);
+    // n: the system's unknowns, which the caption names.
+    template <typename Righe>
+    void MostraDidascalia(int n, const std::string& frase, const Righe& righe);
     QStackedWidget* const pagine_;
     QWidget* const rigaK_;
     std::optional<Parametro::Discussione> discussione_;

@@ -5,9 +5,13 @@
 
 #include "core/modulo.h"
 #include "esatto/esatto.h"
+#include "parametro/discussione.h"
+#include "parametro/lettura_parametro.h"
 #include "spiega/geometria_grafico.h"
+#include "spiega/notazione.h"
 #include "ui/form_calc.h"
 #include "ui/strumenti/disegno_grafico.h"
+#include "ui/strumenti/disegno_grafico_tela.h"
 #include "ui/strumenti/form_grafico.h"
 
 #include "sistemi_scritti.h"
@@ -79,13 +83,25 @@ int Neri(const QImage& immagine, QPointF lontanoDa, double raggio) {
     return quanti;
 }
 
+// The class's notation for one test; the others read Calcolo's.
+struct StileClasse {
+    StileClasse() { Notazione::Imposta(Notazione::Stile::Classe); }
+    ~StileClasse() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    StileClasse(const StileClasse&) = delete;
+    StileClasse& operator=(const StileClasse&) = delete;
+};
+
 } // namespace
 
 class ProvaGrafico : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { TaciPiattaforma(); }
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() {
+        TaciPiattaforma();
+        Notazione::Imposta(Notazione::Stile::Calcolo);
+    }
 
     // Nearly parallel lines from scaled data still meet at (1, 1), and the mark
     // is drawn there: its black centre where the exact point maps.
@@ -488,6 +504,65 @@ class ProvaGrafico : public QObject {
         }
         scritti.sort();
         QCOMPARE(scritti, nomi);
+    }
+
+    // In the class's notation: the caption ties x and y to Calcolo's columns
+    // before it names them, the axes are x and y (x alone on the number
+    // line), the pointer and the ticks write decimals with a comma.
+    void classe_data() {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QStringList>("didascalia");
+        QTest::addColumn<QStringList>("nomi");
+        QTest::addColumn<QString>("suggerimento");
+        // clang-format off
+        QTest::newRow("piano") << "2 3 8|1 -1 -1"
+                               << QStringList{"Le incognite: x = X(1), y = X(2) (le colonne di Calcolo).",
+                                              "Le due rette si incontrano nel punto x = 1, y = 2",
+                                              "riga 1: 2·x + 3·y = 8", "riga 2: x - y = -1"}
+                               << QStringList{"x", "y"} << "Soluzione: x = 1, y = 2";
+        QTest::newRow("retta") << "4 -2"
+                               << QStringList{"Le incognite: x = X(1) (le colonne di Calcolo).",
+                                              "La riga 1 dà il punto x = -0,5: sistema determinato",
+                                              "riga 1: 4·x = -2"}
+                               << QStringList{"riga 1", "x"} << "Soluzione: x = -0,5";
+        // clang-format on
+    }
+    void classe() {
+        QFETCH(QString, righe);
+        QFETCH(QStringList, didascalia);
+        QFETCH(QStringList, nomi);
+        QFETCH(QString, suggerimento);
+        const StileClasse classe;
+        FormGrafico f;
+        Mostra(f, righe);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.Didascalia->toPlainText().split(u'\n'), didascalia);
+        QCOMPARE(f.accessibleDescription(), didascalia[1]);
+        auto* d = f.Disegno;
+        d->grab();
+        QStringList scritti;
+        for (const auto& e : d->Etichette())
+            if (e.Tipo == Tela::Genere::Asse || e.Tipo == Tela::Genere::Riga) scritti << e.Testo;
+        scritti.sort();
+        QCOMPARE(scritti, nomi);
+        QCOMPARE(d->Suggerimento(d->InPixel(*d->Dati().Soluzione)), suggerimento);
+        QCOMPARE(Tela::TestoTacca(-.5, .5), QStringLiteral("-0,5"));
+    }
+
+    // From Discussione, at a value of k: one sentence after the value, in x and y.
+    void classe_parametro() {
+        const StileClasse classe;
+        const auto letto = Parametro::LeggiSistemaParametrico(
+            Modulo::Celle(Celle{{"1", "k", "1"}, {"k", "1", "1"}}));
+        QVERIFY(letto);
+        FormGrafico f;
+        f.MostraParametro(Parametro::Discuti(std::get<Parametro::SistemaParametrico>(*letto)),
+                          mpq_class(-1));
+        QCOMPARE(f.Didascalia->toPlainText().split(u'\n'),
+                 (QStringList{"Le incognite: x = X(1), y = X(2) (le colonne di Calcolo).",
+                              "Per k = -1 (un valore speciale), le rette 1 e 2 sono parallele: "
+                              "sistema impossibile",
+                              "riga 1: x - y = 1", "riga 2: -x + y = 1"}));
     }
 
     // Three lines with no common point: each pair's crossing is a dot, and

@@ -5,6 +5,7 @@
 
 #include "esatto/esatto.h"
 #include "spiega/geometria_spazio.h"
+#include "spiega/notazione.h"
 #include "ui/form_calc.h"
 #include "ui/strumenti/disegno_grafico.h"
 #include "ui/strumenti/disegno_spazio.h"
@@ -48,13 +49,25 @@ struct Pitture : QObject {
     QRegion Dipinto;
 };
 
+// The class's notation for one test; the others read Calcolo's.
+struct StileClasse {
+    StileClasse() { Notazione::Imposta(Notazione::Stile::Classe); }
+    ~StileClasse() { Notazione::Imposta(Notazione::Stile::Calcolo); }
+    StileClasse(const StileClasse&) = delete;
+    StileClasse& operator=(const StileClasse&) = delete;
+};
+
 } // namespace
 
 class ProvaSpazio : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { TaciPiattaforma(); }
+    // These texts are checked in Calcolo's notation; the class's has tests of its own.
+    void initTestCase() {
+        TaciPiattaforma();
+        Notazione::Imposta(Notazione::Stile::Calcolo);
+    }
 
     // The mark's black centre where the exact point projects, its ring round it.
     void segno_soluzione_data() {
@@ -349,6 +362,21 @@ class ProvaSpazio : public QObject {
         QCOMPARE(righeDidascalia.takeFirst(), frase);
         QCOMPARE(righeDidascalia.size(), 3);
         QCOMPARE(righeDidascalia.first(), QStringLiteral("riga 1: 1·X(1) = 1"));
+    }
+
+    // In the class's notation the caption first ties x, y and z to
+    // Calcolo's columns, then says the sentence and the legend in them.
+    void classe() {
+        const StileClasse classe;
+        FormGrafico f;
+        f.Mostra(Letti("1 1 1 6|1 -1 0 -1|0 1 -1 -1"));
+        const QString frase =
+            QStringLiteral("I tre piani si incontrano nel punto x = 1, y = 2, z = 3");
+        QCOMPARE(f.Didascalia->toPlainText().split(u'\n'),
+                 (QStringList{"Le incognite: x = X(1), y = X(2), z = X(3) (le colonne di Calcolo).",
+                              frase, "riga 1: x + y + z = 6", "riga 2: x - y = -1",
+                              "riga 3: y - z = -1"}));
+        QCOMPARE(f.Spaziale->accessibleDescription(), frase);
     }
 
     // The caption shows whole rows at every scroll, four planes or nine, and
