@@ -324,7 +324,7 @@ def dentro(programma):
             "Le due rette si incontrano nel punto x = 1, y = -1"), 10)
         azione(controllo(grafico, "push button", "Indietro"), "Press")
 
-        passo("'Passaggi', then Cramer from the list of 'Metodo': D and X(i) read out")
+        passo("'Passaggi', then Cramer from the list of 'Metodo': D, Dx and Dy read out")
         azione(controllo(calc, "push button", "Passaggi"), "Press")
         passaggi = finestra("Passaggi dell'eliminazione")
         # On Linux a combo box is named by the item it shows; its label stands beside it.
@@ -337,7 +337,7 @@ def dentro(programma):
         aspetta("Cramer chosen", lambda: metodo.name == "Cramer", 10)
         storia = controllo(passaggi, "label", "Metodo di Cramer")
         aspetta("Cramer's rule read out", lambda: all(riga in testo(storia) for riga in (
-            "D = 1·1 − 0·0 = 1 − 0 = 1", "X(2) = D(2) / D = (-1) / 1 = -1",
+            "D = 1·1 − 0·0 = 1 − 0 = 1", "y = Dy / D = (-1) / 1 = -1",
             "Conclusione: sistema determinato")), 10)
         azione(controllo(passaggi, "push button", "Indietro"), "Press")
 
