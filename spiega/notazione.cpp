@@ -46,6 +46,7 @@ std::string Legame(int n) {
     std::vector<std::string> coppie;
     for (int k = 1; k <= n; ++k)
         coppie.push_back(Incognita(k, n) + " = " + PezziTesto::Incognita(k));
+    if (n == 1) return "L'incognita: " + coppie.front() + " (la colonna di Calcolo).";
     return "Le incognite: " + PezziTesto::Unisci(coppie, ", ") + " (le colonne di Calcolo).";
 }
 

@@ -167,7 +167,7 @@ bool Soddisfa(const Sistema& s, const Risposta& r, int n) {
     return true;
 }
 
-bool ComeIlCertificato(const Risposta& r, const Esatto::Certificato& c) {
+bool ComeIlCertificato(const Risposta& r, const Esatto::RisultatoEsatto& c) {
     if (r.Tipo != c.Esatto) return false;
     if (r.Tipo == Esatto::Tipo::Unica) return r.Soluzione == c.Soluzione;
     if (r.Tipo == Esatto::Tipo::Nessuna) return true;
@@ -675,6 +675,7 @@ class ProvaMetodi : public QObject {
     void initTestCase() { Notazione::Imposta(Notazione::Stile::Calcolo); }
     void gauss();
     void riduzione();
+    void comeScrittoPassoPasso();
     void riduzioneDaSeguire();
     void riduzioneCasi_data();
     void riduzioneCasi();
@@ -733,6 +734,43 @@ void ProvaMetodi::riduzione() {
     for (const int t : tipi)
         QVERIFY(t > 20);
     QVERIFY(seconde > 0);
+}
+
+// The same checks on systems typed with decimal commas ("2,75"), which Calcolo
+// reads in part: every method derives the system as written, step by step,
+// and ends with its exact answer, not with that of the system read.
+void ProvaMetodi::comeScrittoPassoPasso() {
+    int scritti = 0;
+    for (auto [celle, registro] : Sistemi({2, 3, 4}, {2, 3}, 2)) {
+        for (int i = 1; i <= celle.M(); ++i)
+            for (int j = 1; j <= celle.N() + 1; ++j)
+                std::replace(celle.Cella(i, j).begin(), celle.Cella(i, j).end(), '.', ',');
+        registro = Registra(celle);
+        if (!registro.Scritto) continue;
+        ++scritti;
+        const Esatto::RisultatoEsatto& esatto = *registro.Certificato.Inteso;
+        const Sistema s = InEquazioni(registro.Scritto->Valori);
+        const int n = celle.N();
+        const std::string dove = Descrivi(celle);
+        const auto gauss = DerivaGauss(s, n);
+        QVERIFY2(Controlla(gauss, n).isEmpty(), dove.c_str());
+        QVERIFY2(ComeIlCertificato(gauss.Risultato, esatto), dove.c_str());
+        const auto riduzione = DerivaRiduzione(s, n);
+        QVERIFY2(Controlla(riduzione, s, n).isEmpty(), dove.c_str());
+        QVERIFY2(ComeIlCertificato(riduzione.Risultato, esatto), dove.c_str());
+        const auto sostituzione = DerivaSostituzione(s, n, riduzione.Risultato.Libere);
+        QVERIFY2(Controlla(sostituzione, n, riduzione.Risultato.Libere).isEmpty(), dove.c_str());
+        QVERIFY2(ComeIlCertificato(sostituzione.Risultato, esatto), dove.c_str());
+        if (celle.M() == 2 && n == 2) {
+            const auto confronto = DerivaConfronto(s);
+            QVERIFY2(Controlla(confronto).isEmpty(), dove.c_str());
+            QVERIFY2(ComeIlCertificato(confronto.Risultato, esatto), dove.c_str());
+        }
+        // The stories end with the same answer.
+        for (const Metodo m : {Metodo::Riduzione, Metodo::Gauss, Metodo::Sostituzione})
+            QCOMPARE(Racconta(m, registro).back().Frase, RigheRisposta(gauss.Risultato, n).front());
+    }
+    QVERIFY(scritti > 20);
 }
 
 void ProvaMetodi::sostituzione() {

@@ -39,7 +39,7 @@ void ProvaNotazione::incognite_data() {
     QTest::addColumn<QString>("nomi");
     QTest::addColumn<QString>("legame");
     QTest::newRow("una") << 1 << "x"
-                         << "Le incognite: x = X(1) (le colonne di Calcolo).";
+                         << "L'incognita: x = X(1) (la colonna di Calcolo).";
     QTest::newRow("tre") << 3 << "x y z"
                          << "Le incognite: x = X(1), y = X(2), z = X(3) (le colonne di Calcolo).";
     QTest::newRow("quattro") << 4 << "x y z t"

@@ -491,7 +491,7 @@ void ProvaTestoVerifica::classe_data() {
                        "det(A) | 0 | -0,000005", "riga 1:  0,001·x + 0,002·y = 0,003"}
         << "riga 1:";
     QTest::newRow("virgola") << DalleCelle({{"2,5", "5"}})
-        << QStringList{"Le incognite: x = X(1) (le colonne di Calcolo).\nAttenzione.",
+        << QStringList{"L'incognita: x = X(1) (la colonna di Calcolo).\nAttenzione.",
                        "ha letto \"2,5\" come 2 (vedi sotto). Come è scritto, il sistema ha una sola "
                        "soluzione (x = 2); quello risolto ne ha una sola (x = 5/2 = 2,5).",
                        "\"2,5\" letto come 2, ignorato \",5\" — scrivi 2.5, con il punto",
@@ -522,7 +522,8 @@ void ProvaTestoVerifica::classe() {
     const QString t = Testo(caso);
     for (const QString& p : presenti)
         QVERIFY2(t.contains(p), qPrintable(QStringLiteral("manca «%1» in:\n%2").arg(p, t)));
-    const QString legame = QStringLiteral("Le incognite: ");
+    const QString legame =
+        caso.celle.N() == 1 ? QStringLiteral("L'incognita: ") : QStringLiteral("Le incognite: ");
     QCOMPARE(t.count(legame), 1);
     QVERIFY2(t.indexOf(legame) < t.indexOf(primoNome), qPrintable(t));
 }

@@ -521,7 +521,7 @@ class ProvaGrafico : public QObject {
                                               "riga 1: 2·x + 3·y = 8", "riga 2: x - y = -1"}
                                << QStringList{"x", "y"} << "Soluzione: x = 1, y = 2";
         QTest::newRow("retta") << "4 -2"
-                               << QStringList{"Le incognite: x = X(1) (le colonne di Calcolo).",
+                               << QStringList{"L'incognita: x = X(1) (la colonna di Calcolo).",
                                               "La riga 1 dà il punto x = -0,5: sistema determinato",
                                               "riga 1: 4·x = -2"}
                                << QStringList{"riga 1", "x"} << "Soluzione: x = -0,5";
