@@ -2,6 +2,7 @@
 // What partly-read texts mean, and the system solved with those meanings.
 #include "esatto/come_inteso.h"
 
+#include "esatto/numero_scritto.h"
 #include "esatto/sistema_intero.h"
 #include "esatto/soluzioni.h"
 
@@ -12,39 +13,17 @@ namespace Esatto {
 
 namespace {
 
-bool Cifra(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A number without exponent from the front of t: an optional sign (when
-// segno), digits, and at most one decimal point or comma with digits around
-// it. Nothing when t does not start so; t is advanced past it.
+// A number from the front of t, as a student writes it, with an optional
+// sign (when segno); t is advanced past it.
 std::optional<mpq_class> Numero(std::string_view& t, bool segno, bool& virgola) {
     std::size_t k = 0;
     bool negativo = false;
     if (segno && k < t.size() && (t[k] == '-' || t[k] == '+')) negativo = t[k++] == '-';
-    std::string cifre;
-    long decimali = -1;
-    for (; k < t.size(); ++k) {
-        if (Cifra(t[k])) {
-            cifre += t[k];
-            if (decimali >= 0) ++decimali;
-        } else if ((t[k] == ',' || t[k] == '.') && decimali < 0) {
-            virgola = virgola || t[k] == ',';
-            decimali = 0;
-        } else {
-            break;
-        }
-    }
-    if (cifre.empty()) return std::nullopt;
+    const std::optional<NumeroScritto> n = LeggiNumeroScritto(t, k);
+    if (!n) return std::nullopt;
+    virgola = virgola || n->Virgola;
     t.remove_prefix(k);
-    mpq_class x(mpz_class(cifre, 10));
-    if (decimali > 0) {
-        mpz_class dieci;
-        mpz_ui_pow_ui(dieci.get_mpz_t(), 10, static_cast<unsigned long>(decimali));
-        x /= dieci;
-    }
-    return negativo ? mpq_class(-x) : x;
+    return negativo ? mpq_class(-n->Valore) : n->Valore;
 }
 
 // The blanks around a part of the text. A carriage return counts as one

@@ -3,6 +3,8 @@
 #include "parametro/algebra_cella.h"
 #include "parametro/lettura_parametro.h"
 
+#include "esatto/numero_scritto.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -15,7 +17,6 @@ constexpr int GradoMassimo = 9;
 // Far beyond any power a student writes of a number, and small enough that
 // the power stays cheap.
 constexpr unsigned long EsponenteMassimo = 64;
-constexpr long EsponenteDecimaleMassimo = 400;
 // Numerators and denominators beyond this many bits (about 19,700 digits)
 // are refused before they are computed: brackets stack powers, so
 // "((9^64)^64)^64" would otherwise take minutes and gigabytes.
@@ -200,44 +201,13 @@ class Lettore {
         Errore(Difetto::Illeggibile);
     }
 
-    // Digits with a point or a comma, and an exponent as the program reads it ("1e3").
+    // A number as the system as written reads it: digits with a point or a
+    // comma, and an exponent as the program reads it ("1e3").
     mpq_class Numero() {
-        std::string cifre;
-        long decimali = 0;
-        while (Cifra(Ora()))
-            cifre += t_[i_++];
-        if (Ora() == '.' || Ora() == ',') {
-            ++i_;
-            while (Cifra(Ora())) {
-                cifre += t_[i_++];
-                ++decimali;
-            }
-        }
-        if (cifre.empty()) Errore(Difetto::Illeggibile);
-        long esponente = 0;
-        if (Ora() == 'e' || Ora() == 'E') {
-            ++i_;
-            const bool meno = Meno();
-            if (!meno) Prendi("+");
-            if (!Cifra(Ora())) Errore(Difetto::Illeggibile);
-            while (Cifra(Ora())) {
-                esponente = esponente * 10 + (t_[i_++] - '0');
-                if (esponente > EsponenteDecimaleMassimo) Errore(Difetto::Illeggibile);
-            }
-            if (meno) esponente = -esponente;
-        }
-        mpq_class x{mpz_class(cifre, 10)};
-        const long scala = esponente - decimali;
-        mpz_class dieci;
-        mpz_ui_pow_ui(dieci.get_mpz_t(), 10,
-                      static_cast<unsigned long>(scala < 0 ? -scala : scala));
-        if (scala >= 0)
-            x *= dieci;
-        else
-            x /= dieci;
-        x.canonicalize();
-        if (Bit(Costante(x)) > BitMassimi) Errore(Difetto::Illeggibile);
-        return x;
+        const std::optional<Esatto::NumeroScritto> n = Esatto::LeggiNumeroScritto(t_, i_);
+        if (!n) Errore(Difetto::Illeggibile);
+        if (Bit(Costante(n->Valore)) > BitMassimi) Errore(Difetto::Illeggibile);
+        return n->Valore;
     }
 
     std::string t_;

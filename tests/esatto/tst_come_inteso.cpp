@@ -52,6 +52,10 @@ class ProvaComeInteso : public QObject {
         QTest::newRow("due punti")           << "3..4"   << "-";
         QTest::newRow("due virgole")         << "2,5,3"  << "-";
         QTest::newRow("esponente")           << "1e3,5"  << "-";
+        // Read as the cells with a parameter read a number.
+        QTest::newRow("virgola ed esponente") << "2,5e3" << "2500";
+        QTest::newRow("esponente negativo")  << "2,5E−1" << "1/4";
+        QTest::newRow("esponente enorme")    << "1,5e401" << "-";
         QTest::newRow("due frazioni")        << "1/2/3"  << "-";
         QTest::newRow("solo virgola senza cifre") << "," << "-";
         QTest::newRow("parole")              << "abc"    << "-";
