@@ -139,7 +139,7 @@ struct Lettore {
                              (una ? "essa." : "esse.")));
         }
         for (const auto& passo : d.Indietro)
-            r.push_back(Ricavo(passo));
+            Dici(r, Ricavo(passo));
     }
 
     Blocco Ricavo(const RicavoIndietro& passo) const {
@@ -159,7 +159,8 @@ struct Lettore {
             aggiungi(Sviluppata(scala, passo.Usate));
         }
         aggiungi(Scritta(passo.Semplificata));
-        aggiungi(Uguale(passo.Incognita, passo.Valore));
+        // "x = 1/2" just written becomes "x = 1/2 = 0,5", not said twice.
+        AggiungiValore(b.Righe, passo.Incognita, passo.Valore);
         return b;
     }
 };

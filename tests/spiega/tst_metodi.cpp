@@ -704,8 +704,15 @@ void ProvaMetodi::gauss() {
         const QString errore = Controlla(d, celle.N());
         QVERIFY2(errore.isEmpty(), qPrintable(errore + " in " + QString::fromStdString(dove)));
         QVERIFY2(ComeIlCertificato(d.Risultato, registro.Certificato), dove.c_str());
-        // The story ends with the answer it derived, in Verifica's words.
-        QCOMPARE(Gauss(registro).back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        // The story ends with the answer it derived, in Verifica's words, and
+        // says each line once.
+        const Passaggi::Racconto racconto = Gauss(registro);
+        QCOMPARE(racconto.back().Frase, RigheRisposta(d.Risultato, celle.N()).front());
+        Sistema scala = d.Iniziale;
+        for (const auto& p : d.Passi)
+            scala = Applica(scala, p.Operazione);
+        const QString ripetuta = Ripetuta(racconto, {d.Iniziale, scala});
+        QVERIFY2(ripetuta.isEmpty(), qPrintable(ripetuta + " in " + QString::fromStdString(dove)));
         ++tipi[static_cast<int>(d.Risultato.Tipo)];
     }
     for (const int t : tipi)
