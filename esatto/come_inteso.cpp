@@ -6,9 +6,6 @@
 #include "esatto/sistema_intero.h"
 #include "esatto/soluzioni.h"
 
-#include <array>
-#include <cctype>
-
 namespace Esatto {
 
 namespace {

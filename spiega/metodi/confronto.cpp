@@ -111,8 +111,7 @@ void Corpo(const DerivazioneConfronto& d, Racconto& r) {
         return;
     case Caso::Nessuna:
         r.push_back(Tolte(d.Tolte, ""));
-        r.push_back(
-            Solo("Non resta nessuna equazione: ogni valore delle incognite risolve il sistema."));
+        r.push_back(NessunaResta());
         return;
     case Caso::Una: {
         r.push_back(Tolte(d.Tolte, ""));

@@ -122,7 +122,7 @@ struct Lettore {
     void Indietro() {
         const Sistema& scala = Ora();
         if (scala.empty()) {
-            r.push_back(Solo("Nessuna equazione resta: ogni valore delle incognite le soddisfa."));
+            r.push_back(NessunaResta());
             return;
         }
         r.push_back(

@@ -119,6 +119,11 @@ Passaggi::Blocco Tolte(const std::vector<int>& numeri, const std::string& dove) 
     return Passaggi::Solo(std::move(frase));
 }
 
+Passaggi::Blocco NessunaResta() {
+    return Passaggi::Solo(
+        "Non resta nessuna equazione: ogni valore delle incognite risolve il sistema.");
+}
+
 Passaggi::Blocco Impossibile(int i, const Riga& r, const std::string& dove) {
     return Passaggi::Solo("La " + Ordinale(i) + " equazione" + dove +
                           " dice 0 = " + Esatto::TestoFrazione(r.b) +

@@ -55,6 +55,9 @@ Passaggi::Blocco Conclusione(const Risposta& r, int n);
 // (dove: " ora" after a substitution, or "").
 Passaggi::Blocco Tolte(const std::vector<int>& numeri, const std::string& dove);
 
+// Every equation said 0 = 0 and went: "Non resta nessuna equazione: ...".
+Passaggi::Blocco NessunaResta();
+
 // "La prima equazione dice 0 = 3, ...: sistema impossibile."
 Passaggi::Blocco Impossibile(int i, const Riga& r, const std::string& dove);
 

@@ -315,9 +315,7 @@ Racconto Racconta(const Sistema& s, int n, const std::string& intestazione) {
         for (std::size_t g = 0; g < d.Giri.size() && avanti; ++g)
             avanti = l.Giro(d.Giri[g]);
         if (avanti) {
-            if (d.Giri.empty())
-                l.r.push_back(
-                    Solo("Nessuna equazione resta: ogni valore delle incognite le soddisfa."));
+            if (d.Giri.empty()) l.r.push_back(NessunaResta());
             l.Libere();
             for (const auto& ricavo : d.Ricavi)
                 l.Ricavo(ricavo);

@@ -175,8 +175,7 @@ bool UsaAltre(const RitornoSostituzione& t) {
 // its value, and is not written again.
 void Indietro(const DerivazioneSostituzione& d, int n, Racconto& r) {
     if (d.Giri.empty()) {
-        r.push_back(
-            Solo("Non resta nessuna equazione: ogni valore delle incognite risolve il sistema."));
+        r.push_back(NessunaResta());
         return;
     }
     std::string frase = "Non restano altre equazioni.";
